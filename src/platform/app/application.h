@@ -1,0 +1,47 @@
+#pragma once
+// Application information and control: platform, language, screen, data
+// folders, the URL opener and quitting.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class RuntimePlatform { Desktop, Android, IPhone, Editor };
+
+class Application {
+ public:
+  static RuntimePlatform platform();
+  static void SetPlatform(RuntimePlatform p);
+  // Two-letter lower-case code from LANG ("en", "zh"); "en" when unknown.
+  static std::string systemLanguage();
+
+  static int screenWidth();
+  static int screenHeight();
+  static void SetScreenSize(int width, int height);
+  static int sleepTimeout();
+  static void SetSleepTimeout(int value);  // -1 never sleeps
+  static constexpr int kNeverSleep = -1;
+
+  // The user data folder of this variant (XDG data home/redline/<variant>/),
+  // created on first use; --data-dir replaces it.
+  static const std::string& userDataPath();
+  static void SetUserDataPath(const std::string& path);
+  // The per-application persistent data folder and the application's data folder
+  // (a folder inside the user data folder, so that its parent is writable).
+  static std::string persistentDataPath();
+  static std::string dataPath();
+
+  // Opens http, https and market addresses with the system's opener (no shell);
+  // anything else is refused and logged. Returns whether it was handed on.
+  static bool OpenURL(const std::string& url);
+  // Tests and the headless program record instead of opening.
+  static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+  static const std::string& lastOpenedUrl();
+
+  static void Quit();
+  static bool quitRequested();
+  static void ClearQuit();
+};
+
+}  // namespace platform

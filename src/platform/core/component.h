@@ -1,0 +1,85 @@
+#pragma once
+// Components: the game's code attached to game objects, called by the engine.
+//
+// Hook order within a frame is documented in engine.h. A component is created
+// with AddComponent<T>() and copied field by field when its object's template
+// is instantiated (copy constructor; Ref fields into the same template are
+// redirected to the copies).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/routine/routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy: the hooks run.
+  bool isActiveAndEnabled() const;
+
+  // --- Lifecycle hooks -------------------------------------------------------
+  // Created: once, when the component is added to an active object (or when its
+  // object is first activated), after the whole template copy exists.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  // Before the first frame hook, in the frame after the component was added.
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppFocus(bool /*focused*/) {}
+  // The immediate-mode pass, after the frame is drawn.
+  virtual void OnGui() {}
+  // Physics: delivered after the step, never from inside it.
+  virtual void OnContactBegin(const Collision&) {}
+  virtual void OnContactEnd(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+  // --- Routines owned by this component's object -----------------------------
+  // Runs the routine at once up to its first wait. It stops when the object is
+  // destroyed or deactivated, or when stopped by handle.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Copies this component (the concrete type's copy constructor).
+  std::unique_ptr<Component> Clone() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  GameObject* gameObject_ = nullptr;
+  Cloner cloner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not
+  bool destroying_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+// The engine: owns every live game object, runs the frame and the modules.
+//
+// One frame, in order:
+//   1. fixed steps, as many as the accumulated game time asks (none while the
+//      time scale is 0): physics step hooks, then each module's world step
+//      (the physics module steps Box2D and then delivers contact and trigger
+//      hooks);
+//   2. start hooks of components added since the last frame, then frame hooks;
+//   3. routines whose wait is over (next frame, seconds, condition);
+//   4. late frame hooks;
+//   5. drawing (modules) and the immediate-mode pass (gui hooks);
+//   6. end-of-frame routines;
+//   7. deferred destruction, then a pending scene switch.
+// Every pass iterates a snapshot: objects created during a pass start next frame,
+// and objects destroyed during it are skipped.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace platform {
+
+// A service that takes part in the frame (physics, audio, render, input, ui).
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  virtual void OnFrameBegin() {}
+  virtual void OnWorldStep(float /*step*/) {}
+  virtual void OnLateFrameEnd() {}
+  virtual void OnDraw() {}
+  virtual void OnFrameEnd() {}
+  // An object is about to be freed (its components already had their hooks).
+  virtual void OnObjectDestroyed(GameObject&) {}
+  virtual void OnComponentDestroyed(Component&) {}
+  virtual void OnActiveChanged(GameObject&, bool /*activeInHierarchy*/) {}
+};
+
+enum class ClockKind { Virtual, Steady };
+
+class Engine {
+ public:
+  static Engine& Get();
+  // Tears the world down (tests, and the program's exit).
+  static void Shutdown();
+
+  void UseVirtualClock(double frameSeconds = 1.0 / 60.0);
+  void UseSteadyClock();
+  ClockKind clockKind() const { return clockKind_; }
+  double virtualFrameSeconds() const { return virtualFrame_; }
+  // The next frame measures its time from now: a span spent outside the loop
+  // (the application paused behind an advert) does not count.
+  void ResetClock();
+
+  // One frame, timed by the clock.
+  void Frame();
+  // One frame of the given real length.
+  void Frame(double realSeconds);
+  void RunFrames(int frames);
+  // Frames of the clock's length until that much loop time has passed.
+  void RunSeconds(double seconds);
+
+  void AddModule(EngineModule* module);
+  void RemoveModule(EngineModule* module);
+
+  // Application life cycle, fanned out to every active component.
+  void SetAppPaused(bool paused);
+  void SetAppFocus(bool focused);
+  bool appPaused() const { return appPaused_; }
+
+  // Live objects (not templates, not destroyed), in creation order.
+  const std::vector<GameObject*>& objects() const { return liveObjects_; }
+  int objectCount() const { return static_cast<int>(liveObjects_.size()); }
+
+  // --- internal: used by GameObject, Component, Prefab and SceneManager ------
+  GameObject* Adopt(std::unique_ptr<GameObject> go);
+  void ComponentAttached(Component* c);
+  void ActiveChanged(GameObject* go, bool wasActiveInHierarchy);
+  void QueueDestroy(GameObject* go);
+  void QueueDestroy(Component* c);
+  void DestroyNow(GameObject* go);
+  void DestroyNow(Component* c);
+  void DestroySceneObjects(Scene* scene);
+  void RunCreated(GameObject* root);
+  std::uint64_t frameNumber() const { return frameNumber_; }
+  enum class Phase { Idle, Fixed, Frame, Routines, Late, Draw, EndOfFrame, Cleanup };
+  Phase phase() const { return phase_; }
+  std::vector<EngineModule*>& modules() { return modules_; }
+
+ private:
+  Engine();
+  void RunFixedSteps();
+  void RunStarts();
+  void RunHook(void (Component::*hook)());
+  void Cleanup();
+  void FreeObject(GameObject* go);
+  void SetComponentEnabledHooks(GameObject* go, bool active);
+
+  std::vector<std::unique_ptr<GameObject>> owned_;
+  std::vector<GameObject*> liveObjects_;
+  std::vector<Component*> components_;     // every live component, in order
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<EngineModule*> modules_;
+  std::vector<Component*> snapshot_;
+  ClockKind clockKind_ = ClockKind::Virtual;
+  double virtualFrame_ = 1.0 / 60.0;
+  std::int64_t lastSteadyNanos_ = 0;
+  bool clockReset_ = true;
+  bool appPaused_ = false;
+  std::uint64_t frameNumber_ = 0;
+  Phase phase_ = Phase::Idle;
+  int componentsFreedPending_ = 0;
+};
+
+// --- Look-ups over live objects -------------------------------------------------
+GameObject* FindObject(std::string_view name);  // active objects only
+GameObject* FindWithTag(std::string_view tag);
+std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (auto* go : Engine::Get().objects()) {
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    if (auto* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (auto* go : Engine::Get().objects()) {
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    for (auto* t : go->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The one seeded random generator: every random choice of the game goes
+// through it, so that a run repeats exactly for the same seed and inputs.
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+class Random {
+ public:
+  static void Seed(std::uint64_t seed);
+  static std::uint64_t seed();
+  // Uniform in [0, 1].
+  static float value();
+  // Uniform float in [min, max].
+  static float Range(float min, float max);
+  // Uniform integer in [min, max): max is excluded, as the rules' ranges are.
+  static int Range(int min, int max);
+  static std::mt19937_64& generator();
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// Textures (RGBA8 pixels kept on the CPU, uploaded by the renderer when their
+// version changes) and sprites (a texture region, for the UI).
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/resources/resources.h"
+
+namespace platform {
+
+class Texture : public Resource {
+ public:
+  Texture(int width, int height);
+  Texture(int width, int height, std::vector<std::uint8_t> rgba);
+
+  // Decodes PNG or JPEG bytes. Images larger than maxPixels (width x height) are
+  // refused before decoding; null with a reason in *error on failure.
+  static std::shared_ptr<Texture> FromImageBytes(std::span<const std::uint8_t> bytes,
+                                                 std::string* error = nullptr,
+                                                 long maxPixels = 4096L * 4096L);
+  // A copy resized with bilinear filtering.
+  std::shared_ptr<Texture> ResizedBilinear(int width, int height) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  void SetPixels(std::vector<std::uint8_t> rgba);
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const Color& c);
+
+  bool linearFilter = true;
+  bool repeat = false;
+  bool mipmaps = false;
+  // Bumped on every pixel change; the renderer re-uploads when it differs.
+  std::uint64_t version() const { return version_; }
+  // Opaque slot for the renderer's GPU object.
+  std::uint32_t gpuHandle = 0;
+  std::uint64_t gpuVersion = 0;
+
+ private:
+  int width_, height_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 1;
+};
+
+class Sprite : public Resource {
+ public:
+  Sprite() = default;
+  explicit Sprite(std::shared_ptr<Texture> t) : texture(std::move(t)) {}
+  std::shared_ptr<Texture> texture;
+  Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 within the texture (v down)
+  // Nine-slice borders in texture pixels (left, top, right, bottom); 0 = plain.
+  Vec4 border{0, 0, 0, 0};
+  float pixelsPerUnit = 1;
+};
+
+}  // namespace platform
