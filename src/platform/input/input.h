@@ -65,8 +65,9 @@ class Input {
   static void InjectTilt(float x);  // overrides the simulation until ClearTilt
   static void ClearTilt();
   static void InjectText(const std::string& utf8);
-  // Called by the engine at the start of each frame: ends the "this frame" edges.
-  static void BeginFrame();
+  // Called by the engine at the end of each frame: the "this frame" edges of
+  // the events injected before it end here.
+  static void EndFrame();
   static void Reset();
 };
 
