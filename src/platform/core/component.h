@@ -19,6 +19,9 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+namespace detail {
+struct ObjectCopier;
+}
 
 class Component : public Object {
  public:
@@ -72,6 +75,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend struct detail::ObjectCopier;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;

@@ -32,6 +32,9 @@ class EngineModule {
   virtual void OnWorldStep(float /*step*/) {}
   virtual void OnLateFrameEnd() {}
   virtual void OnDraw() {}
+  // Around the gui hooks of the immediate-mode pass.
+  virtual void OnGuiBegin() {}
+  virtual void OnGuiEnd() {}
   virtual void OnFrameEnd() {}
   // An object is about to be freed (its components already had their hooks).
   virtual void OnObjectDestroyed(GameObject&) {}
@@ -78,6 +81,11 @@ class Engine {
   // --- internal: used by GameObject, Component, Prefab and SceneManager ------
   GameObject* Adopt(std::unique_ptr<GameObject> go);
   void ComponentAttached(Component* c);
+  void ComponentEnabledChanged(Component* c);
+  // Hooks of components attached while this is above 0 wait until it returns
+  // to 0 (a scene being built, a template being copied).
+  void BeginDeferCreated() { ++deferDepth_; }
+  void EndDeferCreated();
   void ActiveChanged(GameObject* go, bool wasActiveInHierarchy);
   void QueueDestroy(GameObject* go);
   void QueueDestroy(Component* c);
@@ -97,7 +105,9 @@ class Engine {
   void RunHook(void (Component::*hook)());
   void Cleanup();
   void FreeObject(GameObject* go);
-  void SetComponentEnabledHooks(GameObject* go, bool active);
+  void RunCreatedAndEnable(Component* c);
+  void DestroyTree(GameObject* go);
+  void DestroyComponentNow(Component* c);
 
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> liveObjects_;
@@ -107,6 +117,7 @@ class Engine {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<EngineModule*> modules_;
   std::vector<Component*> snapshot_;
+  std::vector<Component*> startScratch_;
   ClockKind clockKind_ = ClockKind::Virtual;
   double virtualFrame_ = 1.0 / 60.0;
   std::int64_t lastSteadyNanos_ = 0;
@@ -114,7 +125,9 @@ class Engine {
   bool appPaused_ = false;
   std::uint64_t frameNumber_ = 0;
   Phase phase_ = Phase::Idle;
-  int componentsFreedPending_ = 0;
+  int deferDepth_ = 0;
+  std::vector<Component*> deferredCreated_;
+  bool needsCompaction_ = false;
 };
 
 // --- Look-ups over live objects -------------------------------------------------

@@ -15,6 +15,11 @@
 namespace platform {
 
 class Scene;
+class GameObject;
+namespace detail {
+void SetObjectScene(GameObject* go, Scene* scene);
+struct ObjectCopier;
+}
 
 class GameObject : public Object {
  public:
@@ -34,7 +39,7 @@ class GameObject : public Object {
   bool isTemplate() const { return isTemplate_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -101,7 +106,14 @@ class GameObject : public Object {
   friend class Engine;
   friend class Prefab;
   friend class Transform;
+  friend void detail::SetObjectScene(GameObject* go, Scene* scene);
+  friend struct detail::ObjectCopier;
   void Attach(std::unique_ptr<Component> c);
+  // Recomputes the cached hierarchy activity below this object and runs the
+  // enable/disable hooks of what changed, parents first.
+  void UpdateHierarchyActive();
+  // A child belongs to its parent's scene.
+  void ParentChanged();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -114,6 +126,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool isTemplate_ = false;
   bool destroying_ = false;
 };

@@ -6,6 +6,7 @@
 // nothing is ever left pointing at freed memory across frames.
 
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Object {
   const std::shared_ptr<LifeToken>& life() const { return life_; }
 
  protected:
+  friend class Engine;
   // Marks the object dead at once; its memory is freed later by its owner.
   void MarkDead() { life_->alive = false; }
 
@@ -51,7 +53,9 @@ class RefBase {
     life_ = other.life_;
     return *this;
   }
-  ~RefBase() = default;
+  ~RefBase() {
+    if (auto* c = ActiveRefCapture()) std::erase(*c, this);
+  }
 
   Object* RawTarget() const { return (life_ && life_->alive) ? target_ : nullptr; }
   void Assign(Object* target) {

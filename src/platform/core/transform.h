@@ -9,6 +9,11 @@
 namespace platform {
 
 class GameObject;
+class Engine;
+class Prefab;
+namespace detail {
+struct ObjectCopier;
+}
 
 class Transform {
  public:
@@ -58,6 +63,9 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Engine;
+  friend class Prefab;
+  friend struct detail::ObjectCopier;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

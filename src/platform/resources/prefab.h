@@ -20,8 +20,13 @@ class Prefab : public Resource {
   ~Prefab() override;
 
   GameObject* root() const { return root_; }
+  const std::string& name() const { return name_; }
+
+  // Internal: GameObject::Create hands objects made inside a builder to the template.
+  GameObject* AdoptTemplateObject(std::unique_ptr<GameObject> go);
 
  private:
+  std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   GameObject* root_ = nullptr;
 };

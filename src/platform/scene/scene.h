@@ -11,6 +11,7 @@
 namespace platform {
 
 class GameObject;
+struct SceneAccess;
 
 class Scene {
  public:
@@ -24,6 +25,7 @@ class Scene {
  private:
   friend class SceneManager;
   friend class Engine;
+  friend struct SceneAccess;
   int buildIndex_;
   std::string name_;
   bool loaded_ = false;

@@ -1,0 +1,372 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/routine/scheduler.h"
+#include "platform/scene/scene_internal.h"
+#include "platform/time/time.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Engine>& Instance() {
+  static std::unique_ptr<Engine> engine;
+  return engine;
+}
+// Longer frames are cut to this, so that a stall does not run a burst of
+// physics steps or jump the game clock.
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+constexpr int kMaxFixedStepsPerFrame = 12;
+
+std::int64_t SteadyNanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine& Engine::Get() {
+  auto& e = Instance();
+  if (!e) e.reset(new Engine());
+  return *e;
+}
+
+void Engine::Shutdown() {
+  auto& e = Instance();
+  if (!e) return;
+  const auto roots = e->liveObjects_;
+  for (auto* go : roots)
+    if (go->IsAlive() && !go->transform().parent()) e->DestroyTree(go);
+  RoutineScheduler::Get().Clear();
+  e->Cleanup();
+  e.reset();
+  Time::state() = Time::State{};
+  detail::ResetSceneState();
+}
+
+// --- Clock ------------------------------------------------------------------------
+
+void Engine::UseVirtualClock(double frameSeconds) {
+  clockKind_ = ClockKind::Virtual;
+  virtualFrame_ = frameSeconds;
+}
+void Engine::UseSteadyClock() {
+  clockKind_ = ClockKind::Steady;
+  ResetClock();
+}
+void Engine::ResetClock() { clockReset_ = true; }
+
+void Engine::Frame() {
+  double real = virtualFrame_;
+  if (clockKind_ == ClockKind::Steady) {
+    const std::int64_t now = SteadyNanos();
+    real = clockReset_ ? virtualFrame_ : (now - lastSteadyNanos_) * 1e-9;
+    lastSteadyNanos_ = now;
+  }
+  clockReset_ = false;
+  Frame(real);
+}
+
+void Engine::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+void Engine::RunSeconds(double seconds) {
+  const int frames = static_cast<int>(seconds / virtualFrame_ + 0.5);
+  RunFrames(frames);
+}
+
+// --- The frame ----------------------------------------------------------------------
+
+void Engine::Frame(double realSeconds) {
+  auto& t = Time::state();
+  const double unscaled = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
+  ++frameNumber_;
+  t.frameCount = static_cast<std::int64_t>(frameNumber_);
+  t.unscaledDeltaTime = static_cast<float>(unscaled);
+  t.deltaTime = static_cast<float>(unscaled * t.timeScale);
+  t.time += t.deltaTime;
+  t.unscaledTime += unscaled;
+  t.realtime += std::max(0.0, realSeconds);
+
+  for (auto* m : modules_) m->OnFrameBegin();
+  RunStarts();
+
+  phase_ = Phase::Fixed;
+  RunFixedSteps();
+
+  phase_ = Phase::Frame;
+  RunHook(&Component::OnFrame);
+
+  phase_ = Phase::Routines;
+  RoutineScheduler::Get().ResumeFrameWaits();
+
+  phase_ = Phase::Late;
+  RunHook(&Component::OnLateFrame);
+  for (auto* m : modules_) m->OnLateFrameEnd();
+
+  phase_ = Phase::Draw;
+  for (auto* m : modules_) m->OnDraw();
+  for (auto* m : modules_) m->OnGuiBegin();
+  RunHook(&Component::OnGui);
+  for (auto* m : modules_) m->OnGuiEnd();
+
+  phase_ = Phase::EndOfFrame;
+  RoutineScheduler::Get().ResumeEndOfFrame();
+
+  phase_ = Phase::Cleanup;
+  Cleanup();
+  detail::ProcessSceneLoads();
+  for (auto* m : modules_) m->OnFrameEnd();
+  Input::EndFrame();
+  phase_ = Phase::Idle;
+}
+
+void Engine::RunFixedSteps() {
+  auto& t = Time::state();
+  t.fixedAccumulator += t.deltaTime;
+  int steps = 0;
+  // The small slack keeps 50 steps a second exact despite float sums.
+  while (t.fixedAccumulator >= Time::kFixedStep - 1e-6) {
+    t.fixedAccumulator -= Time::kFixedStep;
+    if (++steps > kMaxFixedStepsPerFrame) {
+      t.fixedAccumulator = 0;
+      break;
+    }
+    t.inPhysicsStep = true;
+    RunHook(&Component::OnPhysicsStep);
+    for (auto* m : modules_) m->OnWorldStep(Time::kFixedStep);
+    t.inPhysicsStep = false;
+  }
+}
+
+void Engine::RunStarts() {
+  startScratch_.clear();
+  startScratch_.swap(pendingStart_);
+  for (auto* c : startScratch_) {
+    if (!c->IsAlive() || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+  startScratch_.clear();
+}
+
+void Engine::RunHook(void (Component::*hook)()) {
+  // Iterate a copy: hooks add and destroy components.
+  snapshot_.assign(components_.begin(), components_.end());
+  for (auto* c : snapshot_) {
+    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+  }
+}
+
+void Engine::AddModule(EngineModule* module) {
+  if (std::find(modules_.begin(), modules_.end(), module) == modules_.end())
+    modules_.push_back(module);
+}
+void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+void Engine::SetAppPaused(bool paused) {
+  appPaused_ = paused;
+  const std::vector<Component*> all = components_;
+  for (auto* c : all)
+    if (c->created_ && c->isActiveAndEnabled()) c->OnAppPause(paused);
+}
+
+void Engine::SetAppFocus(bool focused) {
+  const std::vector<Component*> all = components_;
+  for (auto* c : all)
+    if (c->created_ && c->isActiveAndEnabled()) c->OnAppFocus(focused);
+}
+
+// --- Objects and components -------------------------------------------------------------
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> go) {
+  GameObject* raw = go.get();
+  owned_.push_back(std::move(go));
+  liveObjects_.push_back(raw);
+  return raw;
+}
+
+void Engine::ComponentAttached(Component* c) {
+  components_.push_back(c);
+  if (deferDepth_ > 0)
+    deferredCreated_.push_back(c);
+  else
+    RunCreatedAndEnable(c);
+}
+
+void Engine::EndDeferCreated() {
+  if (--deferDepth_ > 0) return;
+  std::vector<Component*> created;
+  created.swap(deferredCreated_);
+  for (auto* c : created) RunCreatedAndEnable(c);
+}
+
+void Engine::RunCreatedAndEnable(Component* c) {
+  if (!c->IsAlive() || c->destroying_ || !c->gameObject_->activeInHierarchy()) return;
+  if (!c->created_) {
+    c->created_ = true;
+    c->OnCreated();
+    if (!c->IsAlive() || c->destroying_ || !c->gameObject_->activeInHierarchy()) return;
+  }
+  if (c->enabled_ && !c->enabledHookRan_) {
+    c->enabledHookRan_ = true;
+    c->OnEnabled();
+    if (!c->started_) pendingStart_.push_back(c);
+  }
+}
+
+void Engine::ComponentEnabledChanged(Component* c) {
+  if (c->enabled_) {
+    RunCreatedAndEnable(c);
+  } else if (c->enabledHookRan_) {
+    c->enabledHookRan_ = false;
+    c->OnDisabled();
+  }
+}
+
+void Engine::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+  const bool now = go->activeInHierarchy();
+  if (now == wasActiveInHierarchy || go->destroying_) return;
+  std::vector<Component*> comps;
+  comps.reserve(go->components_.size());
+  for (auto& c : go->components_) comps.push_back(c.get());
+  if (now) {
+    for (auto* c : comps) {
+      if (deferDepth_ > 0 && !c->created_)
+        deferredCreated_.push_back(c);
+      else
+        RunCreatedAndEnable(c);
+    }
+  } else {
+    for (auto* c : comps) {
+      if (c->enabledHookRan_ && c->IsAlive()) {
+        c->enabledHookRan_ = false;
+        c->OnDisabled();
+      }
+    }
+    RoutineScheduler::Get().StopOwnedBy(go);
+  }
+  for (auto* m : modules_) m->OnActiveChanged(*go, now);
+}
+
+void Engine::QueueDestroy(GameObject* go) {
+  if (!go->IsAlive() || go->destroying_) return;
+  if (go->isTemplate()) {
+    LogWarning("A template cannot be destroyed: " + go->name);
+    return;
+  }
+  go->destroying_ = true;
+  destroyQueue_.push_back(go);
+}
+
+void Engine::QueueDestroy(Component* c) {
+  if (!c->IsAlive() || c->destroying_) return;
+  componentDestroyQueue_.push_back(c);
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  if (!go->IsAlive() || go->isTemplate()) return;
+  DestroyTree(go);
+}
+
+void Engine::DestroyNow(Component* c) { DestroyComponentNow(c); }
+
+void Engine::DestroyTree(GameObject* go) {
+  if (!go->IsAlive()) return;
+  go->destroying_ = true;
+  for (auto& c : go->components_) {
+    Component* comp = c.get();
+    if (comp->destroying_) continue;
+    comp->destroying_ = true;
+    if (comp->enabledHookRan_) {
+      comp->enabledHookRan_ = false;
+      comp->OnDisabled();
+    }
+    if (comp->created_) comp->OnDestroyed();
+  }
+  RoutineScheduler::Get().StopOwnedBy(go);
+  for (auto* m : modules_) m->OnObjectDestroyed(*go);
+  const auto children = go->transform_.children_;
+  for (auto* child : children) DestroyTree(child->gameObject());
+  // Unlink now, so that memory can later be freed in any order.
+  if (auto* parent = go->transform_.parent_) {
+    std::erase(parent->children_, &go->transform_);
+    go->transform_.parent_ = nullptr;
+  }
+  for (auto& c : go->components_) c->MarkDead();
+  go->MarkDead();
+  std::erase(liveObjects_, go);
+  needsCompaction_ = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (!c->IsAlive() || c->destroying_) return;
+  c->destroying_ = true;
+  if (c->enabledHookRan_) {
+    c->enabledHookRan_ = false;
+    c->OnDisabled();
+  }
+  if (c->created_) c->OnDestroyed();
+  RoutineScheduler::Get().StopOwnedBy(c);
+  for (auto* m : modules_) m->OnComponentDestroyed(*c);
+  c->MarkDead();
+  needsCompaction_ = true;
+}
+
+void Engine::DestroySceneObjects(Scene* scene) {
+  const auto all = liveObjects_;
+  for (auto* go : all)
+    if (go->IsAlive() && go->scene_ == scene && !go->transform_.parent_) DestroyTree(go);
+}
+
+void Engine::RunCreated(GameObject* root) {
+  (void)root;  // created hooks of a copy run through EndDeferCreated()
+}
+
+void Engine::Cleanup() {
+  // Destroy hooks may destroy more: repeat until the queues are empty.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<GameObject*> gos;
+    gos.swap(destroyQueue_);
+    for (auto* go : gos) DestroyTree(go);
+    std::vector<Component*> comps;
+    comps.swap(componentDestroyQueue_);
+    for (auto* c : comps) DestroyComponentNow(c);
+  }
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+  std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
+  for (auto* go : liveObjects_)
+    std::erase_if(go->components_, [](const auto& c) { return !c->IsAlive(); });
+  std::erase_if(owned_, [](const auto& go) { return !go->IsAlive(); });
+}
+
+// --- Look-ups -------------------------------------------------------------------------------
+
+GameObject* FindObject(std::string_view name) {
+  for (auto* go : Engine::Get().objects())
+    if (go->activeInHierarchy() && go->name == name) return go;
+  return nullptr;
+}
+
+GameObject* FindWithTag(std::string_view tag) {
+  for (auto* go : Engine::Get().objects())
+    if (go->activeInHierarchy() && go->tag == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (auto* go : Engine::Get().objects())
+    if (go->activeInHierarchy() && go->tag == tag) out.push_back(go);
+  return out;
+}
+
+}  // namespace platform

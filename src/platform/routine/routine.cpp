@@ -1,0 +1,186 @@
+#include "platform/routine/routine.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/log/log.h"
+#include "platform/routine/scheduler.h"
+#include "platform/time/time.h"
+
+namespace platform {
+
+// --- Routine ----------------------------------------------------------------------
+
+void Routine::promise_type::unhandled_exception() {
+  // Game rules throw nothing; a stray exception ends this routine, not the game.
+  LogError("A routine ended with an exception");
+  if (state) state->finished = true;
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = o.handle_;
+    o.handle_ = nullptr;
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+void Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
+  RoutineState* state = awaiting.promise().state;
+  Handle child = Release();
+  child.promise().state = state;
+  state->stack.push_back(child);
+  state->wait = WaitKind::Child;
+}
+
+void WaitAwaitable::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* s = h.promise().state;
+  s->wait = kind;
+  s->suspendFrame = Engine::Get().frameNumber();
+  s->suspendedInEndPhase = Engine::Get().phase() == Engine::Phase::EndOfFrame;
+  s->condition = std::move(condition);
+  if (kind == WaitKind::GameSeconds) s->until = Time::time() + seconds;
+  if (kind == WaitKind::RealSeconds) s->until = Time::realtimeSinceStartup() + seconds;
+}
+
+bool RoutineHandle::IsRunning() const {
+  auto s = state_.lock();
+  return s && !s->finished;
+}
+
+void RoutineHandle::Stop() {
+  if (auto s = state_.lock()) RoutineScheduler::Get().Stop(s);
+  state_.reset();
+}
+
+// --- Scheduler ----------------------------------------------------------------------
+
+RoutineState::~RoutineState() {
+  // Innermost first: a nested routine's frame refers to nothing of its parent's,
+  // but destroying from the top keeps destruction order natural.
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+}
+
+RoutineScheduler& RoutineScheduler::Get() {
+  static RoutineScheduler scheduler;
+  return scheduler;
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  auto state = std::make_shared<RoutineState>();
+  Routine::Handle h = routine.Release();
+  h.promise().state = state.get();
+  state->stack.push_back(h);
+  state->owner = owner;
+  state->ownerObject = owner->gameObject();
+  routines_.push_back(state);
+  Resume(state);
+  return RoutineHandle(state);
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+  state->running = true;
+  while (!state->finished && !state->stack.empty()) {
+    Routine::Handle top = state->stack.back();
+    state->wait = WaitKind::None;
+    top.resume();
+    if (state->finished) break;
+    if (top.done()) {
+      top.destroy();
+      state->stack.pop_back();
+      if (state->stack.empty()) state->finished = true;
+      continue;  // the parent goes on at once
+    }
+    if (state->wait == WaitKind::Child) continue;  // run the nested routine now
+    break;
+  }
+  state->running = false;
+  if (state->finished) {
+    // Free the frames now unless a stop arrived from inside (then the flag suffices).
+    for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it) it->destroy();
+    state->stack.clear();
+  }
+}
+
+void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+  if (state->finished) return;
+  state->finished = true;
+  if (state->running) return;  // Resume() frees the frames when the routine yields
+  for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it) it->destroy();
+  state->stack.clear();
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+  for (auto& s : routines_)
+    if (s->owner.get() == owner) Stop(s);
+}
+
+void RoutineScheduler::StopOwnedBy(const GameObject* owner) {
+  for (auto& s : routines_)
+    if (s->ownerObject.get() == owner) Stop(s);
+}
+
+bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase) const {
+  const std::uint64_t frame = Engine::Get().frameNumber();
+  switch (s.wait) {
+    case WaitKind::EndOfFrame:
+      return endPhase && (frame > s.suspendFrame || !s.suspendedInEndPhase);
+    case WaitKind::NextFrame:
+      return !endPhase && frame > s.suspendFrame;
+    case WaitKind::GameSeconds:
+      return !endPhase && frame > s.suspendFrame && Time::time() >= s.until;
+    case WaitKind::RealSeconds:
+      return !endPhase && frame > s.suspendFrame && Time::realtimeSinceStartup() >= s.until;
+    case WaitKind::Until:
+      return !endPhase && frame > s.suspendFrame && (!s.condition || s.condition());
+    default:
+      return false;
+  }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+  snapshot_.assign(routines_.begin(), routines_.end());
+  for (auto& s : snapshot_) {
+    if (s->finished) continue;
+    GameObject* go = s->ownerObject.get();
+    if (!go || !s->owner || !go->activeInHierarchy()) {
+      Stop(s);
+      continue;
+    }
+    if (Ready(*s, false)) Resume(s);
+  }
+  snapshot_.clear();
+  Prune();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  snapshot_.assign(routines_.begin(), routines_.end());
+  for (auto& s : snapshot_) {
+    if (s->finished || s->wait != WaitKind::EndOfFrame) continue;
+    GameObject* go = s->ownerObject.get();
+    if (!go || !s->owner || !go->activeInHierarchy()) {
+      Stop(s);
+      continue;
+    }
+    if (Ready(*s, true)) Resume(s);
+  }
+  snapshot_.clear();
+  Prune();
+}
+
+void RoutineScheduler::Prune() {
+  std::erase_if(routines_, [](const auto& s) { return s->finished; });
+}
+
+void RoutineScheduler::Clear() {
+  for (auto& s : routines_) Stop(s);
+  routines_.clear();
+}
+
+}  // namespace platform
