@@ -1,5 +1,143 @@
 #include "program/program.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/app/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/log/log.h"
+#include "platform/prefs/store.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+#include "platform/window/window.h"
+#include "program/options.h"
+#include "program/report.h"
+#include "program/variants.h"
+
 namespace program {
-int Main(int, char**) { return 0; }
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+std::string DefaultDataDir(const std::string& variant) {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.local/share";
+  else
+    base = "/tmp";
+  return base + "/redline/" + variant;
+}
+
+struct RunState {
+  long frames = 0;
+  Clock::time_point start = Clock::now();
+};
+
+void AddBaseReport(const Options& o, const RunState& run) {
+  AddReportSection("", [&o, &run] {
+    const auto* scene = platform::SceneManager::GetActiveScene();
+    return nlohmann::json{
+        {"variant", o.variant},
+        {"frames", run.frames},
+        {"gameTime", platform::Time::time()},
+        {"wallSeconds", std::chrono::duration<double>(Clock::now() - run.start).count()},
+        {"activeScene", {{"buildIndex", scene->buildIndex()}, {"name", scene->name()}}},
+        {"seed", platform::Random::seed()},
+    };
+  });
+}
+
+// The stop rule: --frames, or --seconds of loop time (unscaled).
+bool ShouldStop(const Options& o, const RunState& run, double loopSeconds) {
+  if (o.frames && run.frames >= *o.frames) return true;
+  if (o.seconds && loopSeconds + 1e-9 >= *o.seconds) return true;
+  return platform::Application::quitRequested();
+}
+
+int RunHeadless(const Options& o, RunState& run) {
+  auto& engine = platform::Engine::Get();
+  engine.UseVirtualClock(1.0 / 60.0);
+  if (!o.frames && !o.seconds)
+    platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
+  while (!ShouldStop(o, run, run.frames / 60.0)) {
+    engine.Frame();
+    ++run.frames;
+  }
+  return 0;
+}
+
+int RunWindow(const Options& o, RunState& run) {
+  platform::WindowOptions wo;
+  wo.width = o.windowWidth;
+  wo.height = o.windowHeight;
+  wo.fullscreen = o.fullscreen;
+  wo.fpsCap = o.fps;
+  wo.vsync = o.vsync && o.screenshot.empty();
+  std::string error;
+  if (!platform::Window::Open(wo, &error)) {
+    std::fprintf(stderr, "Cannot open a window: %s\n(try --headless, or SDL_VIDEODRIVER=offscreen)\n",
+                 error.c_str());
+    return 1;
+  }
+  auto& engine = platform::Engine::Get();
+  engine.UseSteadyClock();
+  const auto loopStart = Clock::now();
+  int rc = 0;
+  for (;;) {
+    if (!platform::Window::PumpEvents()) break;
+    engine.Frame();
+    ++run.frames;
+    const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+    if (ShouldStop(o, run, loopSeconds)) {
+      if (!o.screenshot.empty() && !platform::Window::SaveScreenshot(o.screenshot, &error)) {
+        std::fprintf(stderr, "Cannot write the screenshot: %s\n", error.c_str());
+        rc = 1;
+      }
+      break;
+    }
+    platform::Window::Present();
+  }
+  platform::Window::Close();
+  return rc;
+}
+}  // namespace
+
+int Main(int argc, char** argv) {
+  Options o;
+  if (auto rc = ParseOptions(argc, argv, o)) return *rc;
+  platform::SetLogQuiet(o.quiet);
+
+  platform::Application::SetUserDataPath(o.dataDir.empty() ? DefaultDataDir(o.variant) : o.dataDir);
+  platform::Prefs::OpenFile(platform::Application::userDataPath() + "/prefs.db");
+  const std::uint64_t seed =
+      o.seed ? *o.seed
+             : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
+  platform::Random::Seed(seed);
+  if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
+
+  RunState run;
+  AddBaseReport(o, run);
+  const int first = SetUpVariant(o);
+  const int startScene = o.startScene.value_or(first);
+  if (!platform::SceneManager::Exists(startScene)) {
+    std::fprintf(stderr, "--start-scene %d: the %s variant has no such scene\n", startScene,
+                 o.variant.c_str());
+    return 2;
+  }
+  platform::SceneManager::LoadSceneImmediately(startScene);
+
+  const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
+
+  platform::Prefs::Close();
+  if (o.report) std::cout << BuildReport().dump() << std::endl;
+  platform::Engine::Shutdown();
+  return rc;
+}
+
 }  // namespace program

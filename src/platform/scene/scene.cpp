@@ -98,6 +98,11 @@ void SceneManager::LoadScene(const std::string& name) {
   S().pending = e->index;
 }
 
+void SceneManager::LoadSceneImmediately(int buildIndex) {
+  LoadScene(buildIndex);
+  detail::ProcessSceneLoads();
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   auto op = std::make_shared<AsyncOperation>();
   if (!ByIndex(buildIndex)) {

@@ -54,6 +54,8 @@ class SceneManager {
   // Switches at the end of this frame. An unknown scene logs an error and does nothing.
   static void LoadScene(int buildIndex);
   static void LoadScene(const std::string& name);
+  // Start-up only: builds the scene at once, before the first frame.
+  static void LoadSceneImmediately(int buildIndex);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 

@@ -1,0 +1,23 @@
+#pragma once
+// Data files of the promotion feed: where they live, reading and writing them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class FileManager {
+ public:
+  // Full path of a data file. The name must be a plain file name: one with a
+  // folder separator or a parent reference (it may come from downloaded data)
+  // is refused with an empty path and a log line.
+  std::string PathForFile(const std::string& filename) const;
+  // Creates or replaces the file and writes all bytes; throws std::runtime_error
+  // when the file cannot be written.
+  void SaveNativeFile(const std::vector<std::uint8_t>& bytes, const std::string& path) const;
+  // Reads a whole file; throws std::runtime_error when it is missing or unreadable.
+  std::vector<std::uint8_t> ReadFile(const std::string& filePath) const;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the redline program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace program {
+
+struct Options {
+  std::string variant = "bike";
+  bool headless = false;
+  std::optional<double> seconds;     // loop time, unscaled
+  std::optional<long> frames;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::optional<int> startScene;
+  bool report = false;
+  std::string screenshot;
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  int fps = 60;
+  bool vsync = true;
+  std::string mode;                  // race mode: One, Two, Timer, No
+  bool bot = false;
+  std::string script;
+  std::string services = "simulator";  // simulator | editor
+  std::string servicesPolicy = "grant";
+  bool quiet = false;
+};
+
+// Parses argv. Returns the exit code to leave with (0 after --help, 2 for a bad
+// flag, with the message printed), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace program

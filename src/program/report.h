@@ -1,0 +1,16 @@
+#pragma once
+// The run report: one JSON object, printed as the last line of standard output
+// at exit (and at "report" lines of a script). Subsystems add their sections.
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace program {
+
+// A section is left out while its function returns null.
+void AddReportSection(const std::string& name, std::function<nlohmann::json()> section);
+void ClearReportSections();
+nlohmann::json BuildReport();
+
+}  // namespace program
