@@ -16,6 +16,7 @@
 #include "platform/window/window.h"
 #include "program/options.h"
 #include "program/report.h"
+#include "program/script.h"
 #include "program/variants.h"
 
 namespace program {
@@ -37,6 +38,8 @@ std::string DefaultDataDir(const std::string& variant) {
 struct RunState {
   long frames = 0;
   Clock::time_point start = Clock::now();
+  Script script;
+  bool hasScript = false;
 };
 
 void AddBaseReport(const Options& o, const RunState& run) {
@@ -66,6 +69,7 @@ int RunHeadless(const Options& o, RunState& run) {
   if (!o.frames && !o.seconds)
     platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
   while (!ShouldStop(o, run, run.frames / 60.0)) {
+    if (run.hasScript) run.script.RunDue(run.frames / 60.0);
     engine.Frame();
     ++run.frames;
   }
@@ -91,9 +95,10 @@ int RunWindow(const Options& o, RunState& run) {
   int rc = 0;
   for (;;) {
     if (!platform::Window::PumpEvents()) break;
+    const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+    if (run.hasScript) run.script.RunDue(loopSeconds);
     engine.Frame();
     ++run.frames;
-    const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
     if (ShouldStop(o, run, loopSeconds)) {
       if (!o.screenshot.empty() && !platform::Window::SaveScreenshot(o.screenshot, &error)) {
         std::fprintf(stderr, "Cannot write the screenshot: %s\n", error.c_str());
@@ -122,6 +127,14 @@ int Main(int argc, char** argv) {
   if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
 
   RunState run;
+  if (!o.script.empty()) {
+    std::string error;
+    if (!run.script.Load(o.script, &error)) {
+      std::fprintf(stderr, "--script: %s\n", error.c_str());
+      return 2;
+    }
+    run.hasScript = true;
+  }
   AddBaseReport(o, run);
   const int first = SetUpVariant(o);
   const int startScene = o.startScene.value_or(first);

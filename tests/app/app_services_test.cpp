@@ -116,3 +116,29 @@ TEST(FileManagerTest, PathsWriteAndReadAndRefuseUnsafeNames) {
 }
 
 }  // namespace
+
+#include "app/logs_rk.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+TEST(LogsTest, LinesEndWithCarriageReturnAndLineFeed) {
+  app::LogsRk::logstr.clear();
+  app::LogsRk::Log("a");
+  app::LogsRk::Log("b");
+  EXPECT_EQ(app::LogsRk::logstr, "a\r\nb\r\n");
+}
+
+TEST(LogsTest, BugLogShowsTheWholeBufferAndIsHarmlessWithoutALog) {
+  app::Log::BugLog("nobody listens");  // no Log yet: nothing happens
+  auto* go = platform::GameObject::Create("log");
+  auto* text = go->AddComponent<platform::Text>();
+  auto* log = go->AddComponent<app::Log>();
+  log->text = text;
+  app::Log::BugLog("one");
+  app::Log::BugLog("two");
+  EXPECT_EQ(text->text, "\none\ntwo");
+  platform::Engine::Shutdown();
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Scripts drive the game as a player would, for tests and for reproducing a bug:
+//
+//   # comment
+//   at 3.5 press btnThrottleG1
+//   at 4 release btnThrottleG1
+//   at 10 click btnPause
+//   at 11 key Space down          (keys by name: Left, Right, Up, Down, Space, Enter,
+//   at 11.2 key Space up           Escape, A-Z, 0-9, F1-F12)
+//   at 12 report                  (prints a report line at that moment)
+//
+// Times are loop seconds (unscaled), in any order; a line runs before the first
+// frame that starts at or after its time.
+
+#include <string>
+#include <vector>
+
+namespace program {
+
+class Script {
+ public:
+  // False with "file:line: reason" in *error when the file cannot be read or a line is wrong.
+  bool Load(const std::string& path, std::string* error);
+  bool Parse(const std::string& text, const std::string& name, std::string* error);
+  // Runs every line whose time has come.
+  void RunDue(double loopSeconds);
+  bool finished() const { return next_ >= lines_.size(); }
+
+ private:
+  struct Line {
+    double at = 0;
+    std::string action;  // press, release, click, key, report
+    std::string target;
+    bool down = true;
+    int number = 0;
+  };
+  std::vector<Line> lines_;
+  size_t next_ = 0;
+};
+
+}  // namespace program

@@ -1,0 +1,91 @@
+// The program's command line and its report, run in-process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program/program.h"
+
+namespace {
+
+struct Run {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Run RunProgram(std::vector<std::string> args) {
+  args.insert(args.begin(), "redline");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int code = program::Main(static_cast<int>(argv.size()), argv.data());
+  Run r{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return r;
+}
+
+nlohmann::json LastLineJson(const std::string& out) {
+  std::istringstream in(out);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return nlohmann::json::parse(last, nullptr, false);
+}
+
+std::string TempDir() {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("redline-program-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TEST(ProgramTest, HeadlessFiveSecondsIsThreeHundredFrames) {
+  const auto r = RunProgram({"--headless", "--variant", "bike", "--seconds", "5", "--report",
+                             "--data-dir", TempDir(), "--seed", "7"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto report = LastLineJson(r.out);
+  ASSERT_FALSE(report.is_discarded()) << r.out;
+  EXPECT_EQ(report["variant"], "bike");
+  EXPECT_EQ(report["frames"], 300);
+  EXPECT_NEAR(report["gameTime"].get<double>(), 5.0, 1e-6);
+  EXPECT_TRUE(report["wallSeconds"].is_number());
+  EXPECT_TRUE(report["activeScene"]["buildIndex"].is_number());
+  EXPECT_TRUE(report["activeScene"]["name"].is_string());
+  EXPECT_EQ(report["seed"], 7);
+}
+
+TEST(ProgramTest, FramesFlagStopsAtThatFrame) {
+  const auto r = RunProgram({"--headless", "--frames", "12", "--report", "--data-dir", TempDir()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(LastLineJson(r.out)["frames"], 12);
+}
+
+TEST(ProgramTest, BadFlagsExitWithTwoAndSayWhy) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--variant", "plane"}, {"--bogus"},          {"--seconds", "-3"},
+      {"--window", "huge"},   {"--start-scene", "99", "--headless", "--frames", "1"},
+      {"--mode", "Fast"},
+  };
+  for (const auto& c : cases) {
+    auto args = c;
+    args.push_back("--data-dir");
+    args.push_back(TempDir());
+    const auto r = RunProgram(args);
+    EXPECT_EQ(r.code, 2) << c[0];
+    EXPECT_FALSE(r.err.empty() && r.out.empty()) << c[0] << ": no message";
+  }
+}
+
+TEST(ProgramTest, HelpListsTheFlags) {
+  const auto r = RunProgram({"--help"});
+  EXPECT_EQ(r.code, 0);
+  for (const char* flag : {"--variant", "--headless", "--seconds", "--frames", "--seed",
+                           "--data-dir", "--start-scene", "--report", "--screenshot"})
+    EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
