@@ -17,6 +17,7 @@ class Texture : public Resource {
  public:
   Texture(int width, int height);
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  ~Texture() override;  // hands its GPU object back to the renderer
 
   // Decodes PNG or JPEG bytes. Images larger than maxPixels (width x height) are
   // refused before decoding; null with a reason in *error on failure.

@@ -1,0 +1,48 @@
+#include "app/gateway/device_services.h"
+
+#include "ads/ads.h"
+#include "app/build_settings.h"
+#include "app/gateway/android_rec_msg.h"
+#include "app/gateway/game_rk.h"
+#include "platform/app/application.h"
+#include "platform/core/game_object.h"
+#include "platform/java/java_bridge.h"
+#include "platform/java/simulator/device_simulator.h"
+#include "platform/log/log.h"
+
+namespace app {
+
+std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
+  if (choice.services == "editor") {
+    platform::java::Java::Uninstall();
+    platform::Application::SetPlatform(platform::RuntimePlatform::Editor);
+    platform::LogInfo("device services: editor bypass (no Java calls, grants at once)");
+    return {};
+  }
+  if (choice.services != "simulator") return "unknown --services: " + choice.services;
+  const auto policy = platform::java::ParseServicesPolicy(choice.policy);
+  if (!policy) return "unknown --services-policy: " + choice.policy + " (grant|cancel|nofill|slow)";
+
+  platform::java::SimulatorOptions options;
+  options.policy = *policy;
+  options.inConsentArea = choice.inConsentArea;
+  options.receiverObject = build::kAndroidReceiverObject;
+  options.packageName = [] { return GameRk::packageName; };
+  options.installedPackages = {build::kStorePackage};
+  options.privacyPolicyUrl = build::kPrivacyPolicyUrl;
+  options.termsOfUseUrl = build::kTermsOfUseUrl;
+  options.drawOverlays = choice.drawOverlays;
+  platform::java::InstallSimulator(std::move(options));
+  platform::LogInfo(std::string("device services: simulator, policy ") + choice.policy);
+  return {};
+}
+
+platform::GameObject* CreateServicesObject() {
+  auto* go = platform::GameObject::Create(build::kAndroidReceiverObject);
+  go->AddComponent<AndroidRecMsg>();
+  go->AddComponent<ads::Ads>();
+  platform::KeepAlive(go);
+  return go;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/gateway/screen_log.h"
+
+#include "platform/log/log.h"
+
+namespace app {
+
+namespace {
+std::function<void(const std::string&)>& Sink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+}  // namespace
+
+void ScreenLog(const std::string& line) {
+  if (auto& sink = Sink()) {
+    sink(line);
+    return;
+  }
+  platform::LogInfo(line);
+}
+
+void SetScreenLogSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+
+}  // namespace app

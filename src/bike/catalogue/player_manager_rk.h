@@ -1,0 +1,18 @@
+#pragma once
+// Owner of the player's profile; created, and the profile loaded, on first use.
+
+#include "bike/catalogue/player_rk.h"
+
+namespace bike {
+
+class PlayerManagerRk {
+ public:
+  static PlayerManagerRk& Instance();
+
+  PlayerRk player;
+
+ private:
+  PlayerManagerRk() = default;
+};
+
+}  // namespace bike

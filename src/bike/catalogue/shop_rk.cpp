@@ -1,0 +1,27 @@
+#include "bike/catalogue/shop_rk.h"
+
+#include "bike/catalogue/player_manager_rk.h"
+#include "bike/catalogue/string_rk.h"
+#include "bike/screens/msg_panel.h"
+
+namespace bike {
+
+bool ShopRk::CostCoinOrDiamond(std::int32_t value, int priceState) {
+  PlayerRk& player = PlayerManagerRk::Instance().player;
+  if (priceState == 0) {
+    if (player.Coins() < value) {
+      MsgPanel::Post(StringRk::NotEnoughCoins);
+      return false;
+    }
+    player.SetCoins(player.Coins() - value);
+    return true;
+  }
+  if (player.Diamond() < value) {
+    MsgPanel::Post(StringRk::NotEnoughDiamond);
+    return false;
+  }
+  player.SetDiamond(player.Diamond() - value);
+  return true;
+}
+
+}  // namespace bike

@@ -1,0 +1,31 @@
+#include "bike/catalogue/string_rk.h"
+
+#include <cctype>
+
+namespace bike {
+
+std::string StringRk::Format(std::string_view pattern,
+                             std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(pattern.size());
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      size_t j = i + 1;
+      size_t index = 0;
+      while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) {
+        index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+        ++j;
+      }
+      if (j > i + 1 && j < pattern.size() && pattern[j] == '}' && index < args.size()) {
+        out += *(args.begin() + index);
+        i = j + 1;
+        continue;
+      }
+    }
+    out += pattern[i++];
+  }
+  return out;
+}
+
+}  // namespace bike

@@ -1,0 +1,56 @@
+#pragma once
+// The autopilot: rides the player's vehicle like a player, through the inputs
+// the HUD feeds it (the pedals, and the steering of whichever control the
+// settings choose). It holds the gas, burns nitro when the road ahead is
+// clear, picks the lane whose traffic it reaches last, slips past traffic in
+// the next lane close enough for a near miss, keeps off the oncoming half of
+// a two-way road and heads for time pickups.
+
+#include <array>
+
+#include "platform/core/component.h"
+
+namespace bike {
+
+class CarControllerLineRk;
+
+class AutopilotRk : public platform::Component {
+ public:
+  static constexpr int kMaxLanes = 8;
+
+  // Seconds of clear road a lane is worth at most (beyond it all look alike).
+  float horizon = 6;
+
+  void OnFrame() override;
+  void OnDisabled() override;
+
+  // Where it is heading across the road, and the lane it chose (tests, tools).
+  float targetX() const { return targetX_; }
+  int lane() const { return lane_; }
+
+ private:
+  struct Footprint {
+    float halfWidth = 0.4f, halfLength = 1.1f;
+  };
+  void Measure(CarControllerLineRk& car);
+  // Seconds until the vehicle reaches traffic in a lane centred at laneX.
+  float ClearTime(const CarControllerLineRk& car, float laneX, float* closestGap) const;
+  void ChooseLane(CarControllerLineRk& car);
+  float AimForNearMiss(const CarControllerLineRk& car, float laneX) const;
+  void Pedals(CarControllerLineRk& car);
+  void Steer(CarControllerLineRk& car, float desired);
+
+  Footprint own_;
+  float trafficHalfWidth_ = 0.9f;
+  float nearMissHalfWidth_ = 1.5f;
+  bool measured_ = false;
+  std::array<float, kMaxLanes> clear_{};
+  float targetX_ = 0;
+  int lane_ = -1;
+  float sinceLaneChange_ = 0;
+  bool burning_ = false;
+  float steerButton_ = 0;
+  bool tilting_ = false;
+};
+
+}  // namespace bike

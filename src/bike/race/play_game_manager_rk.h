@@ -1,0 +1,22 @@
+#pragma once
+// Sets a race up and starts it. Lives for the process.
+
+namespace bike {
+
+class PlayGameManagerRk {
+ public:
+  static PlayGameManagerRk& Instance();
+
+  // False until the first race passes its countdown; never cleared after.
+  static inline bool isGameStarted = false;
+
+  // The race set-up: traffic, the player's vehicle, pickups, in this order.
+  void Init();
+  // "GO": time runs and the race's routines start.
+  void StartGame();
+
+ private:
+  PlayGameManagerRk() = default;
+};
+
+}  // namespace bike

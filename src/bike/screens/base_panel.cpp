@@ -1,0 +1,135 @@
+#include "bike/screens/base_panel.h"
+
+#include "bike/catalogue/game_mgr_rk.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace bike {
+
+PanelBase::PanelBase() = default;
+PanelBase::~PanelBase() = default;
+
+void PanelBase::OnCreated() {
+  InitButton();
+  InitText();
+  InitImage();
+}
+
+namespace {
+// The controls of a screen are its panel root and everything below it,
+// inactive ones included: most screens start hidden.
+template <class T>
+std::vector<T*> ControlsUnder(const platform::Ref<platform::GameObject>& root) {
+  if (!root) return {};
+  return root->GetComponentsInChildren<T>(true);
+}
+}  // namespace
+
+void PanelBase::InitButton() {
+  for (platform::Button* button : ControlsUnder<platform::Button>(panelObj)) {
+    platform::Ref<platform::GameObject> obj = button->gameObject();
+    platform::Ref<PanelBase> self = this;
+    button->onClick.AddListener([self, obj] {
+      if (self && obj) self->OnBtnClick(obj.get());
+    });
+    // The first button found with a name wins; later ones still get the listener.
+    BtnDict.try_emplace(button->gameObject()->name, button);
+  }
+}
+
+void PanelBase::InitText() {
+  for (platform::Text* text : ControlsUnder<platform::Text>(panelObj))
+    TxtDict.try_emplace(text->gameObject()->name, text);
+}
+
+void PanelBase::InitImage() {
+  for (platform::Image* image : ControlsUnder<platform::Image>(panelObj))
+    ImgDict.try_emplace(image->gameObject()->name, image);
+}
+
+std::function<void(platform::GameObject*)>& PanelBase::ClickSound() {
+  static std::function<void(platform::GameObject*)> sound;
+  return sound;
+}
+
+void PanelBase::SetClickSound(std::function<void(platform::GameObject*)> sound) {
+  ClickSound() = std::move(sound);
+}
+
+void PanelBase::OnBtnClick(platform::GameObject* obj) {
+  // The race keeps its own sound; the click would cut across the engine.
+  if (GameMgrRk::GameState() == GameState::PLAY_PANEL) return;
+  if (auto& sound = ClickSound()) sound(obj);
+}
+
+void PanelBase::ShowPanel() {
+  if (panelObj) panelObj->SetActive(true);
+  GameMgrRk::SetGameState(gameState);
+}
+
+void PanelBase::HidePanel() {
+  if (!CurrTween.empty()) return;
+  HideAndShowFlag = false;
+  if (panelObj) panelObj->SetActive(false);
+}
+
+void PanelBase::HideAndShowPanel() {
+  if (gameObject()->activeSelf()) {
+    HideAndShowFlag = true;
+    HidePanel();
+  } else {
+    ShowPanel();
+  }
+}
+
+void PanelBase::OnHideComplete() {
+  if (!HideAndShowFlag) {
+    if (panelObj) panelObj->SetActive(false);
+  } else {
+    HideAndShowFlag = false;
+    ShowPanel();
+  }
+}
+
+platform::Button* PanelBase::Btn(const std::string& name) const {
+  auto it = BtnDict.find(name);
+  return it == BtnDict.end() ? nullptr : it->second.get();
+}
+
+platform::Text* PanelBase::Txt(const std::string& name) const {
+  auto it = TxtDict.find(name);
+  return it == TxtDict.end() ? nullptr : it->second.get();
+}
+
+platform::Image* PanelBase::Img(const std::string& name) const {
+  auto it = ImgDict.find(name);
+  return it == ImgDict.end() ? nullptr : it->second.get();
+}
+
+platform::GameObject* PanelBase::Obj(const std::string& name) const {
+  if (auto* i = Img(name)) return i->gameObject();
+  if (auto* t = Txt(name)) return t->gameObject();
+  if (auto* b = Btn(name)) return b->gameObject();
+  // Plain grouping objects carry no control.
+  if (panelObj) return platform::FindUiObject(*panelObj, name);
+  return nullptr;
+}
+
+void PanelBase::SetText(const std::string& name, const std::string& value) const {
+  if (auto* t = Txt(name)) t->SetText(value);
+}
+
+void PanelBase::SetActive(const std::string& name, bool active) const {
+  if (auto* go = Obj(name); go && go->activeSelf() != active) go->SetActive(active);
+}
+
+bool PanelBase::IsActive(const std::string& name) const {
+  auto* go = Obj(name);
+  return go && go->activeSelf();
+}
+
+bool PanelBase::isShown() const { return panelObj && panelObj->activeInHierarchy(); }
+
+}  // namespace bike

@@ -1,0 +1,87 @@
+#pragma once
+// The base of every bike screen: one live instance per screen class, the
+// screen's buttons, texts and images by object name, one click handler for
+// all its buttons, and show/hide that also switch the screen state.
+//
+// A screen's layout builds the whole object tree first and adds the screen
+// component last, so that the look-ups of OnCreated see every control.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "bike/catalogue/enums_rk.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+
+namespace platform {
+class Button;
+class Text;
+class Image;
+}  // namespace platform
+
+namespace bike {
+
+// What every screen shares, whatever its own class.
+class PanelBase : public platform::Component {
+ public:
+  PanelBase();
+  ~PanelBase() override;
+
+  std::unordered_map<std::string, platform::Ref<platform::Button>> BtnDict;
+  std::unordered_map<std::string, platform::Ref<platform::Text>> TxtDict;
+  std::unordered_map<std::string, platform::Ref<platform::Image>> ImgDict;
+  // Id of a running show/hide animation; empty means none (no screen starts one).
+  std::string CurrTween;
+  bool HideAndShowFlag = false;
+  // The root of the screen's visible content, assigned by the layout.
+  platform::Ref<platform::GameObject> panelObj;
+  // The state this screen stands for; each screen sets it when created.
+  GameState gameState = GameState::NONE;
+
+  virtual void InitRegTween() {}
+  virtual void OnBtnClick(platform::GameObject* obj);
+  virtual void OnShowComplete() {}
+  virtual void OnHideComplete();
+  virtual void HidePanel();
+  virtual void ShowPanel();
+  virtual void InitButton();
+  virtual void InitText();
+  virtual void InitImage();
+  void HideAndShowPanel();
+
+  // Registers the controls; screens run this first in their own OnCreated.
+  void OnCreated() override;
+
+  // --- look-ups by object name (null when the layout lacks the name) ---------
+  platform::Button* Btn(const std::string& name) const;
+  platform::Text* Txt(const std::string& name) const;
+  platform::Image* Img(const std::string& name) const;
+  // The object of a named image, text or button, in that order of search.
+  platform::GameObject* Obj(const std::string& name) const;
+  void SetText(const std::string& name, const std::string& value) const;
+  void SetActive(const std::string& name, bool active) const;
+  bool IsActive(const std::string& name) const;
+  bool isShown() const;
+
+  // The click sound of the race audio; silent when nobody installs one.
+  static void SetClickSound(std::function<void(platform::GameObject*)> sound);
+
+ private:
+  static std::function<void(platform::GameObject*)>& ClickSound();
+};
+
+template <class T>
+class BasePanel : public PanelBase {
+ public:
+  // The screen of this class in the loaded scene; null once it is destroyed.
+  static inline platform::Ref<T> Instance;
+
+  void OnCreated() override {
+    Instance = static_cast<T*>(this);
+    PanelBase::OnCreated();
+  }
+};
+
+}  // namespace bike

@@ -1,0 +1,28 @@
+#pragma once
+// Keyboard and gamepad for the race screens, through the same named buttons a
+// finger presses: P or pad Start pauses, C or pad Y switches the camera, Back
+// (Escape, pad B) pauses, resumes or declines the continue offer, and the
+// arrows, Enter and pad A move between and press the popups' buttons, whose
+// focus starts on the button a player most likely wants. The pedals and
+// steering keys are the race's desktop driver.
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace bike {
+
+class ScreenKeys : public platform::Component {
+ public:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void OnFrame() override;
+
+  // What "back" does in the current screen state (public for tests).
+  void Back();
+
+ private:
+  void FocusDefault();
+  int backListener_ = 0;
+};
+
+}  // namespace bike

@@ -1,0 +1,51 @@
+#include "bike/screens/top_panel.h"
+
+#include <map>
+#include <string>
+
+#include "bike/catalogue/game_mgr_rk.h"
+#include "bike/catalogue/player_manager_rk.h"
+
+namespace bike {
+
+namespace {
+std::map<GameState, std::function<void()>>& BackActions() {
+  static std::map<GameState, std::function<void()>> actions;
+  return actions;
+}
+}  // namespace
+
+void TopPanel::OnCreated() {
+  BasePanel::OnCreated();
+  gameState = GameState::NONE;
+}
+
+void TopPanel::OnStart() { UpdateTop(); }
+
+void TopPanel::UpdateTop() {
+  SetText("txtPlayerCoin", std::to_string(PlayerManagerRk::Instance().player.Coins()));
+}
+
+void TopPanel::ShowTitle(const std::string& title) { SetText("txtTitle", title); }
+
+void TopPanel::OnBtnClick(platform::GameObject* obj) {
+  PanelBase::OnBtnClick(obj);
+  if (obj->name == "btnBack") {
+    auto& actions = BackActions();
+    if (auto it = actions.find(GameMgrRk::GameState()); it != actions.end() && it->second)
+      it->second();
+  }
+  // "btnGetFree" has no action of its own.
+}
+
+void TopPanel::Refresh() {
+  if (Instance) Instance->UpdateTop();
+}
+
+void TopPanel::SetBackAction(GameState state, std::function<void()> action) {
+  BackActions()[state] = std::move(action);
+}
+
+void TopPanel::ClearBackActions() { BackActions().clear(); }
+
+}  // namespace bike

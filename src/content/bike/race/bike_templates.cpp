@@ -1,0 +1,129 @@
+#include "content/bike/race/bike_templates.h"
+
+#include <string>
+
+#include "bike/catalogue/enums_rk.h"
+#include "bike/race/car_controller_line_rk.h"
+#include "bike/race/car_paint_material_rk.h"
+#include "bike/race/point_rk.h"
+#include "bike/race/race_scene_contract.h"
+#include "bike/race/trigger_car_spark_rk.h"
+#include "bike/race/trigger_near_miss_rk.h"
+#include "content/bike/race/bike_art.h"
+#include "content/bike/race/object_helpers.h"
+#include "content/bike/race/race_layout.h"
+#include "content/bike/race/race_materials.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+
+namespace content::bike_race {
+
+namespace rc = bike::race_contract;
+using platform::GameObject;
+
+namespace {
+
+// The steering buttons ease in: a light touch nudges, a held button swings
+// the bike over within about a third of a second (the factor is applied per
+// frame, times 0.15 and the sensitivity).
+bike::AnimationCurve SteerButtonCurve() {
+  return bike::AnimationCurve({{0.0f, 0.35f}, {0.15f, 0.6f}, {0.4f, 1.0f}});
+}
+
+void BuildCamera(GameObject& root, const BikeArt& art) {
+  GameObject* poses = Child(rc::kCameraPoses, &root);
+  // Behind and above, looking a little down the road past the rider.
+  GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 1.75f, -3.5f}, {9, 0, 0});
+  // Just in front of the helmet's visor.
+  Child(rc::kCameraInCarPos, poses, art.eye, {7, 0, 0});
+  // Ahead and to the side, looking back at the bike: the fly-in's start.
+  Child(rc::kCameraStartGamePos, poses, {2.4f, 1.5f, 6.0f}, {8, 200, 0});
+
+  GameObject* container = Child("CameraContainer", behind);
+  GameObject* cam = Child("Camera", container);
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<platform::Camera>();
+  camera->fieldOfView = 60;
+  camera->nearClip = 0.1f;
+  camera->farClip = 900;
+}
+
+void BuildTriggers(GameObject& root, const BikeArt& art) {
+  GameObject* nearMiss = Child(rc::kNearMiss, &root, {0, 0.6f, 0});
+  nearMiss->layer = rc::kLayerPlayerTrigger;
+  AddBox(nearMiss, {kNearMissWidth, 1.2f, kNearMissLength}, {0, 0, 0}, true);
+  nearMiss->AddComponent<bike::TriggerNearMissRk>();
+
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* trigger = Child(side < 0 ? "SparkLeft" : "SparkRight", &root, {side * 0.55f, 0.5f, 0.2f});
+    trigger->layer = rc::kLayerPlayerTrigger;
+    AddBox(trigger, {0.35f, 1.0f, 1.6f}, {0, 0, 0}, true);
+    GameObject* spark = Child("Spark", trigger, {side * 0.1f, 0.1f, 0});
+    AddMesh(spark, art.spark, GlowMaterial());
+    spark->SetActive(false);
+    trigger->AddComponent<bike::TriggerCarSparkRk>()->spark = spark;
+  }
+}
+
+void BuildBody(GameObject& root, const BikeArt& art, std::shared_ptr<platform::Material> paint) {
+  GameObject* body = Child(rc::kBody, &root);
+  AddMesh(Child("Paint", body), art.paint, paint);
+  AddMesh(Child("Chassis", body), art.trim, LitVertexMaterial());
+  AddMesh(Child("Lamps", body), art.lamps, GlowMaterial());
+
+  // Bars and rider turn about the hip together; the head turns on its own.
+  GameObject* steer = Child("Steer", body, art.hip);
+  AddMesh(steer, art.bars, LitVertexMaterial());
+  GameObject* driver = Child("Driver", steer);
+  AddMesh(driver, art.rider, LitVertexMaterial());
+  AddMesh(Child("Head", driver, art.neck - art.hip), art.head, LitVertexMaterial());
+
+  GameObject* dial = Child("Dial", body, art.dialCentre, {art.dialTilt, 0, 0});
+  AddMesh(dial, art.dial, GlowMaterial());
+  // A hair in front of the dial face, towards the rider.
+  const platform::Vec3 lift = platform::EulerDegrees(art.dialTilt, 0, 0) * platform::Vec3(0, 0, -0.004f);
+  GameObject* needle = Child("Needle", body, art.dialCentre + lift, {art.dialTilt, 0, 0});
+  AddMesh(needle, art.needle, GlowMaterial());
+  auto* point = needle->AddComponent<bike::PointRk>();
+  point->startZ = 135;  // lower left at a standstill
+  point->endZ = -270;   // clockwise round to lower right at full scale
+
+  GameObject* flame = Child("Flame", body, art.exhaustEnd);
+  AddMesh(flame, art.flame, GlowMaterial());
+  flame->SetActive(false);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Prefab> BuildBikeTemplate(int vehicleId) {
+  const BikeDesign& design = BikeDesignOf(vehicleId);
+  const std::string name = "spee" + std::to_string(vehicleId);
+  return std::make_shared<platform::Prefab>(name, [&design](GameObject& root) {
+    const BikeArt art = BuildBikeArt(design);
+    root.tag = "Player";
+    root.layer = rc::kLayerPlayer;
+
+    auto paint = PaintMaterial(design.paint);
+    BuildBody(root, art, paint);
+    BuildCamera(root, art);
+    BuildTriggers(root, art);
+
+    GameObject* shadow = Child("Shadow", &root, {0, 0.03f, 0});
+    AddMesh(shadow, art.shadow, ShadowMaterial());
+
+    auto* rb = root.AddComponent<platform::Rigidbody>();
+    rb->isKinematic = true;
+    rb->mass = design.mass;
+    AddBox(&root, {0.8f, 1.4f, art.length}, {0, 0.7f, 0}, false);
+
+    auto* controller = root.AddComponent<bike::CarControllerLineRk>();
+    controller->gameType = bike::GameTypeRk::spee;
+    controller->maxSpeed = design.needleScale;
+    controller->btnSteerAnimationCurve = SteerButtonCurve();
+
+    root.AddComponent<bike::CarPaintMaterialRk>()->carPoint = {paint};
+  });
+}
+
+}  // namespace content::bike_race

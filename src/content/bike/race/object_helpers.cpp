@@ -1,0 +1,32 @@
+#include "content/bike/race/object_helpers.h"
+
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace content::bike_race {
+
+using platform::GameObject;
+
+GameObject* Child(const std::string& name, GameObject* parent, const platform::Vec3& position,
+                  const platform::Vec3& eulerDegrees) {
+  GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->transform().SetLocalPosition(position);
+  go->transform().SetLocalEulerAngles(eulerDegrees);
+  return go;
+}
+
+void AddMesh(GameObject* go, std::shared_ptr<platform::Mesh> mesh,
+             std::shared_ptr<platform::Material> material) {
+  go->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+platform::BoxCollider* AddBox(GameObject* go, const platform::Vec3& size,
+                              const platform::Vec3& center, bool isTrigger) {
+  auto* box = go->AddComponent<platform::BoxCollider>();
+  box->size = size;
+  box->center = center;
+  box->isTrigger = isTrigger;
+  return box;
+}
+
+}  // namespace content::bike_race

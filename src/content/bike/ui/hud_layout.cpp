@@ -1,0 +1,205 @@
+// The race HUD: read-outs along the top and round the speedometer, the three
+// pedal layouts in the bottom corners, badges and pop-ups in the middle.
+
+#include <string>
+
+#include "bike/screens/play_panel.h"
+#include "bike/screens/steering_wheel_control.h"
+#include "content/bike/ui/layout_helpers.h"
+#include "content/bike/ui/race_ui.h"
+#include "content/bike/ui/screen_art.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace content::bike_ui {
+
+using platform::TextAnchor;
+using platform::Vec2;
+
+namespace {
+
+// A read-out card: a small caption over a big value.
+platform::GameObject* ReadoutCard(platform::GameObject* parent, const std::string& name,
+                                  const Place& place, const std::string& caption,
+                                  const std::string& valueName, const std::string& value,
+                                  int valueSize) {
+  auto* card = Panel(parent, name, place, palette::kGlass, 16)->gameObject();
+  Label(card, name + "Caption", {{0.5f, 1}, {0, -8}, {place.size.x - 24, 24}, {0.5f, 1}}, caption,
+        18, palette::kTextSoft);
+  Label(card, valueName, {{0.5f, 0}, {0, 6}, {place.size.x - 24, place.size.y - 34}, {0.5f, 0}},
+        value, valueSize);
+  return card;
+}
+
+// A nitro button with its gauge underneath, whose fill the HUD drives.
+void NitroButton(platform::GameObject* group, int set, Vec2 anchor, Vec2 position) {
+  const std::string n = std::to_string(set);
+  auto* button = IconButton(group, "btnFuel" + n, {anchor, position, {124, 124}},
+                            art::Icon(art::IconKind::Nitro), palette::kNitro);
+  auto* gauge = Panel(button->gameObject(), "imgFuel" + n, {{0.5f, 0.5f}, {0, 0}, {150, 150}},
+                      palette::kNitro, 0, art::Ring());
+  gauge->type = platform::Image::Type::Filled;
+  gauge->fillMethod = platform::Image::FillMethod::Radial360;
+  gauge->fillOrigin = 2;
+  gauge->SetFillAmount(0);
+}
+
+void Pedals(platform::GameObject* group, int set, bool besideSteer) {
+  const std::string n = std::to_string(set);
+  // The throttle takes the corner a right thumb rests on; the brake sits
+  // inwards of it, or in the left corner when nothing steers there.
+  IconButton(group, "btnThrottleG" + n, {{1, 0}, {-130, 130}, {200, 200}},
+             art::Icon(art::IconKind::Throttle), palette::kGo);
+  if (besideSteer)
+    IconButton(group, "btnBrakeG" + n, {{1, 0}, {-345, 100}, {160, 140}},
+               art::Icon(art::IconKind::Brake), palette::kDanger);
+  else
+    IconButton(group, "btnBrakeG" + n, {{0, 0}, {130, 110}, {200, 160}},
+               art::Icon(art::IconKind::Brake), palette::kDanger);
+  NitroButton(group, set, {1, 0}, {-130, 330});
+}
+
+}  // namespace
+
+platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "PlayPanel");
+  auto* root = Group(screen, "PlayRoot");
+
+  // --- top: score, distance, mode strip, buttons -------------------------------
+  ReadoutCard(root, "ScoreCard", {{0, 1}, {24, -20}, {280, 96}, {0, 1}}, "SCORE", "txtScore", "0",
+              46);
+  auto* distance =
+      ReadoutCard(root, "DistanceCard", {{0.5f, 1}, {0, -20}, {260, 96}, {0.5f, 1}}, "DISTANCE",
+                  "txtDistance", "0.00", 46);
+  Label(distance, "lblKm", {{1, 0}, {-14, 12}, {50, 30}, {1, 0}}, "km", 20, palette::kTextSoft);
+
+  auto* timer = Panel(root, "imgP1", {{0.5f, 1}, {0, -124}, {230, 60}, {0.5f, 1}},
+                      palette::kAccent, 14)
+                    ->gameObject();
+  Panel(timer, "imgClock", {{0, 0.5f}, {34, 0}, {40, 40}}, palette::kText, 0,
+        art::Icon(art::IconKind::Clock));
+  Label(timer, "txtTime", {{0.5f, 0.5f}, {18, 0}, {160, 56}}, "60.00", 38);
+
+  auto* best = Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}},
+                     palette::kGlass, 12)
+                   ->gameObject();
+  Label(best, "lblBest", {{0, 0.5f}, {14, 0}, {80, 40}, {0, 0.5f}}, "BEST", 20, palette::kAccent,
+        TextAnchor::MiddleLeft);
+  Label(best, "txtBestScore", {{1, 0.5f}, {-14, 0}, {130, 40}, {1, 0.5f}}, "0", 24,
+        palette::kText, TextAnchor::MiddleRight);
+
+  IconButton(root, "btnPause", {{1, 1}, {-64, -64}, {92, 92}}, art::Icon(art::IconKind::Pause),
+             palette::kGlassLight);
+  IconButton(root, "btnCamera", {{1, 1}, {-170, -64}, {92, 92}},
+             art::Icon(art::IconKind::Camera), palette::kGlassLight);
+
+  // --- the vehicle offer, on the left edge --------------------------------------
+  auto* offer = ButtonBox(root, "btnReCar", {{0, 0.5f}, {84, 90}, {136, 136}}, "",
+                          palette::kGlassLight)
+                    ->gameObject();
+  for (int i = 1; i <= 8; ++i)
+    Panel(offer, "imgspee" + std::to_string(i), {{0.5f, 0.5f}, {0, 10}, {108, 86}},
+          palette::kText, 0, art::BikeBadge(i - 1))
+        ->gameObject()
+        ->SetActive(i == 1);
+  Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20,
+        palette::kAccent);
+
+  // --- badges under the distance --------------------------------------------------
+  auto* high = Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, palette::kAccent,
+                     14)
+                   ->gameObject();
+  Label(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "TOP SPEED", 16,
+        palette::kText, TextAnchor::MiddleLeft);
+  Label(high, "txtHighSpeed", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
+        palette::kText, TextAnchor::MiddleRight);
+  high->SetActive(false);
+
+  auto* wrong = Panel(root, "imgErrorRoad", {{0.5f, 1}, {270, -196}, {220, 56}},
+                      palette::kDanger, 14)
+                    ->gameObject();
+  Label(wrong, "lblErrorRoad", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "WRONG WAY", 16,
+        palette::kText, TextAnchor::MiddleLeft);
+  Label(wrong, "txtErrorRoadTime", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
+        palette::kText, TextAnchor::MiddleRight);
+  wrong->SetActive(false);
+
+  auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {0, -196}, {170, 50}}, palette::kGo, 14)
+                      ->gameObject();
+  Label(addTime, "lblAddTime", {{0.5f, 0.5f}, {0, 0}, {160, 46}}, "+ TIME", 26);
+  addTime->SetActive(false);
+
+  // --- the combo ring, right of centre --------------------------------------------
+  auto* combo = Rect(root, "imgOverTake", {{1, 0.5f}, {-120, 150}, {160, 160}});
+  combo->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, palette::kGlass, 0,
+        art::Disc());
+  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {160, 160}}, palette::kAccent,
+                     0, art::Ring());
+  ring->type = platform::Image::Type::Filled;
+  ring->fillMethod = platform::Image::FillMethod::Radial360;
+  ring->fillOrigin = 2;
+  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 34}, {140, 26}}, "COMBO", 18, palette::kTextSoft);
+  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -8}, {140, 60}}, "X2", 48, palette::kAccent);
+  combo->SetActive(false);
+
+  // Near-miss pop-up templates: the HUD clones them, they stay hidden.
+  Label(root, "txtScoreLeft", {{0.5f, 0.5f}, {-280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+      ->gameObject()
+      ->SetActive(false);
+  Label(root, "txtScoreRight", {{0.5f, 0.5f}, {280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+      ->gameObject()
+      ->SetActive(false);
+
+  // --- speedometer, bottom centre ------------------------------------------------
+  auto* speedo = Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {250, 130}, {0.5f, 0}},
+                       palette::kGlass, 20)
+                     ->gameObject();
+  Label(speedo, "txtCurrentSpeed", {{0, 1}, {16, -6}, {160, 84}, {0, 1}}, "0", 72, palette::kText,
+        TextAnchor::MiddleRight);
+  Label(speedo, "lblKmh", {{0, 0}, {16, 10}, {160, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
+        TextAnchor::MiddleRight);
+  auto* gear = Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0,
+                     art::Disc())
+                   ->gameObject();
+  Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "0", 40);
+
+  // --- the three control layouts ----------------------------------------------
+  auto* tilt = Group(root, "GyroControl");
+  Pedals(tilt, 1, false);
+
+  auto* buttons = Group(root, "LeftRightControll");
+  IconButton(buttons, "btnSteerLeft", {{0, 0}, {110, 110}, {170, 170}},
+             art::Icon(art::IconKind::ArrowLeft), palette::kGlassLight);
+  IconButton(buttons, "btnSteerRight", {{0, 0}, {300, 110}, {170, 170}},
+             art::Icon(art::IconKind::ArrowRight), palette::kGlassLight);
+  Pedals(buttons, 2, true);
+
+  auto* wheel = Group(root, "SteeringWheelControll");
+  auto* wheelImage = Panel(wheel, "imgSteeringWheel", {{0, 0}, {180, 180}, {280, 280}},
+                           palette::kText, 0, art::Icon(art::IconKind::Wheel));
+  wheelImage->raycastTarget = true;
+  wheelImage->gameObject()->AddComponent<bike::SteeringWheelControl>();
+  Pedals(wheel, 3, true);
+
+  // --- countdown, centre -------------------------------------------------------------
+  const char* counts[] = {"img3", "img2", "img1", "imgGo"};
+  const char* captions[] = {"3", "2", "1", "GO"};
+  for (int i = 0; i < 4; ++i) {
+    auto* c = Panel(root, counts[i], {{0.5f, 0.5f}, {0, 40}, {280, 280}},
+                    i == 3 ? palette::kGo : palette::kAccent, 0, art::Disc())
+                  ->gameObject();
+    Label(c, std::string("lbl") + captions[i], {{0.5f, 0.5f}, {0, 0}, {260, 200}}, captions[i],
+          i == 3 ? 120 : 150);
+    c->SetActive(false);
+  }
+
+  auto* panel = screen->AddComponent<bike::PlayPanel>();
+  panel->panelObj = root;
+  return screen;
+}
+
+}  // namespace content::bike_ui

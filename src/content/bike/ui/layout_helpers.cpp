@@ -1,0 +1,91 @@
+#include "content/bike/ui/layout_helpers.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace content::bike_ui {
+
+DeferCreated::DeferCreated() { platform::Engine::Get().BeginDeferCreated(); }
+DeferCreated::~DeferCreated() { platform::Engine::Get().EndDeferCreated(); }
+
+platform::GameObject* Rect(platform::GameObject* parent, const std::string& name,
+                           const Place& place) {
+  auto* go = platform::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  auto* rt = go->AddComponent<platform::RectTransform>();
+  rt->Place(place.anchor, place.position, place.size, place.pivot);
+  return go;
+}
+
+platform::GameObject* Group(platform::GameObject* parent, const std::string& name) {
+  auto* go = platform::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->AddComponent<platform::RectTransform>()->Stretch();
+  return go;
+}
+
+platform::Image* Panel(platform::GameObject* parent, const std::string& name, const Place& place,
+                       platform::Color color, float cornerRadius,
+                       std::shared_ptr<platform::Sprite> sprite) {
+  auto* go = Rect(parent, name, place);
+  auto* image = go->AddComponent<platform::Image>();
+  image->color = color;
+  image->cornerRadius = cornerRadius;
+  image->sprite = std::move(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+platform::Image* Backdrop(platform::GameObject* parent, const std::string& name,
+                          platform::Color color) {
+  auto* go = Group(parent, name);
+  auto* image = go->AddComponent<platform::Image>();
+  image->color = color;
+  image->raycastTarget = true;
+  return image;
+}
+
+platform::Text* Label(platform::GameObject* parent, const std::string& name, const Place& place,
+                      const std::string& text, int fontSize, platform::Color color,
+                      platform::TextAnchor alignment, bool bold) {
+  auto* go = Rect(parent, name, place);
+  auto* t = go->AddComponent<platform::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = alignment;
+  t->bold = bold;
+  t->wrap = false;
+  t->shadowColor = {0, 0, 0, 0.55f};
+  return t;
+}
+
+platform::Button* ButtonBox(platform::GameObject* parent, const std::string& name,
+                            const Place& place, const std::string& caption, platform::Color color,
+                            int fontSize) {
+  auto* go = Rect(parent, name, place);
+  auto* image = go->AddComponent<platform::Image>();
+  image->color = color;
+  image->cornerRadius = std::min(place.size.x, place.size.y) * 0.22f;
+  auto* button = go->AddComponent<platform::Button>();
+  if (!caption.empty())
+    Label(go, name + "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, fontSize);
+  return button;
+}
+
+platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
+                             const Place& place, std::shared_ptr<platform::Sprite> icon,
+                             platform::Color plate) {
+  auto* button = ButtonBox(parent, name, place, "", plate);
+  if (icon) {
+    auto* img = Panel(button->gameObject(), name + "Icon",
+                      {{0.5f, 0.5f}, {0, 0}, place.size * 0.62f}, palette::kText, 0, icon);
+    img->preserveAspect = true;
+  }
+  return button;
+}
+
+}  // namespace content::bike_ui

@@ -1,0 +1,194 @@
+// The pause screen, the end-of-race screen (crash, continue offer, results),
+// the message popup and the menu screens' top bar.
+
+#include <string>
+
+#include "bike/screens/msg_panel.h"
+#include "bike/screens/over_panel.h"
+#include "bike/screens/pause_panel.h"
+#include "bike/screens/top_panel.h"
+#include "content/bike/ui/layout_helpers.h"
+#include "content/bike/ui/race_ui.h"
+#include "content/bike/ui/screen_art.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace content::bike_ui {
+
+using platform::TextAnchor;
+using platform::Vec2;
+
+namespace {
+
+// A card in the middle of the screen with a title along its top.
+platform::GameObject* Card(platform::GameObject* parent, const std::string& name, Vec2 size,
+                           const std::string& title, platform::Color titleColor) {
+  auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, 0}, size}, palette::kGlass, 28)->gameObject();
+  Label(card, name + "Title", {{0.5f, 1}, {0, -22}, {size.x - 40, 64}, {0.5f, 1}}, title, 52,
+        titleColor);
+  return card;
+}
+
+// A small round service button with an icon and a caption under it.
+void ServiceButton(platform::GameObject* parent, const std::string& name, float x,
+                   art::IconKind icon, const std::string& caption) {
+  auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 78}, {84, 84}}, art::Icon(icon),
+                       palette::kGlassLight);
+  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -30}, {120, 24}, {0.5f, 0}}, caption, 16,
+        palette::kTextSoft);
+}
+
+// One line of the results: a caption, the race figure and the coins it earned.
+void ResultLine(platform::GameObject* card, int row, const std::string& caption,
+                const std::string& valueName, const std::string& coinsName) {
+  const float y = 150 - row * 54.0f;
+  Label(card, "lbl" + valueName, {{0.5f, 0.5f}, {-300, y}, {260, 48}, {0, 0.5f}}, caption, 26,
+        palette::kTextSoft, TextAnchor::MiddleLeft, false);
+  Label(card, valueName, {{0.5f, 0.5f}, {60, y}, {170, 48}, {1, 0.5f}}, "0", 30, palette::kText,
+        TextAnchor::MiddleRight);
+  Panel(card, "imgCoin" + valueName, {{0.5f, 0.5f}, {150, y}, {34, 34}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(card, coinsName, {{0.5f, 0.5f}, {300, y}, {120, 48}, {1, 0.5f}}, "0", 30, palette::kCoin,
+        TextAnchor::MiddleRight);
+}
+
+}  // namespace
+
+platform::GameObject* BuildPausePanel(platform::GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "PausePanel");
+  auto* root = Group(screen, "PauseRoot");
+  Backdrop(root, "imgPauseBack");
+  auto* card = Card(root, "PauseCard", {600, 560}, "PAUSED", palette::kText);
+  ButtonBox(card, "btnResume", {{0.5f, 0.5f}, {0, 110}, {400, 96}}, "RESUME", palette::kGo, 38);
+  ButtonBox(card, "btnRestart", {{0.5f, 0.5f}, {0, 0}, {400, 84}}, "RESTART", palette::kAccent, 32);
+  ButtonBox(card, "btnQuit", {{0.5f, 0.5f}, {0, -100}, {400, 84}}, "GARAGE", palette::kGlassLight,
+            32);
+  ServiceButton(card, "btnNext", -150, art::IconKind::Play, "MODE");
+  ServiceButton(card, "btnSet", 0, art::IconKind::Gear, "SETTINGS");
+  ServiceButton(card, "btnAd", 150, art::IconKind::Star, "MORE GAMES");
+  screen->AddComponent<bike::PausePanel>()->panelObj = root;
+  return screen;
+}
+
+platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "OverPanel");
+  auto* root = Group(screen, "OverRoot");
+
+  // --- the crash screen ---------------------------------------------------------
+  auto* broken = Backdrop(root, "imgBroken", {0.55f, 0.02f, 0.02f, 0.35f})->gameObject();
+  auto* banner = Panel(broken, "BrokenBanner", {{0.5f, 0.5f}, {0, 60}, {1280, 150}},
+                       {0.08f, 0.02f, 0.02f, 0.78f}, 0)
+                     ->gameObject();
+  Label(banner, "lblBroken", {{0.5f, 0.5f}, {0, 12}, {900, 100}}, "CRASHED!", 90, palette::kDanger);
+  Label(banner, "lblBrokenHint", {{0.5f, 0}, {0, 8}, {900, 30}, {0.5f, 0}}, "", 22,
+        palette::kTextSoft);
+
+  // --- the continue offer ---------------------------------------------------------
+  auto* offer = Backdrop(root, "imgContinue")->gameObject();
+  auto* offerCard = Card(offer, "ContinueCard", {620, 580}, "CONTINUE?", palette::kAccent);
+  Panel(offerCard, "imgReliveBack", {{0.5f, 0.5f}, {0, 60}, {230, 230}}, palette::kGlassLight, 0,
+        art::Ring());
+  auto* ring = Panel(offerCard, "imgRelive", {{0.5f, 0.5f}, {0, 60}, {230, 230}},
+                     palette::kAccent, 0, art::Ring());
+  ring->type = platform::Image::Type::Filled;
+  ring->fillMethod = platform::Image::FillMethod::Radial360;
+  ring->fillOrigin = 2;
+  Panel(offerCard, "imgReliveClock", {{0.5f, 0.5f}, {0, 60}, {110, 110}}, palette::kText, 0,
+        art::Icon(art::IconKind::Clock));
+  auto* free = ButtonBox(offerCard, "btnFree", {{0.5f, 0.5f}, {0, -120}, {440, 96}}, "",
+                         palette::kGo)
+                   ->gameObject();
+  Panel(free, "imgFreeVideo", {{0, 0.5f}, {56, 0}, {64, 64}}, palette::kText, 0,
+        art::Icon(art::IconKind::Video));
+  Label(free, "lblFree", {{0.5f, 0.5f}, {30, 0}, {320, 80}}, "KEEP RIDING", 36);
+  ButtonBox(offerCard, "btnCancel", {{0.5f, 0.5f}, {0, -222}, {260, 64}}, "NO THANKS",
+            palette::kGlassLight, 26);
+
+  // --- the results ----------------------------------------------------------------
+  auto* over = Backdrop(root, "imgOver")->gameObject();
+  auto* card = Card(over, "ResultsCard", {900, 640}, "RACE RESULTS", palette::kText);
+  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -96}, {520, 48}, {0.5f, 1}},
+                     palette::kGlassLight, 14)
+                   ->gameObject();
+  Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
+        art::Icon(art::IconKind::Trophy));
+  Label(best, "lblHighScore", {{0, 0.5f}, {60, 0}, {200, 44}, {0, 0.5f}}, "BEST SCORE", 24,
+        palette::kAccent, TextAnchor::MiddleLeft);
+  Label(best, "txtHighScoreValue", {{1, 0.5f}, {-20, 0}, {220, 44}, {1, 0.5f}}, "0", 30,
+        palette::kText, TextAnchor::MiddleRight);
+
+  ResultLine(card, 0, "Score", "txtScoreValue", "txtScoreCoins");
+  ResultLine(card, 1, "Distance", "txtDistanceValue", "txtDistanceCoins");
+  ResultLine(card, 2, "Near misses", "txtNearMissValue", "txtMissCoins");
+  ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
+  ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
+
+  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -128}, {700, 60}}, palette::kGlassLight,
+                      16)
+                    ->gameObject();
+  Label(total, "lblTotal", {{0, 0.5f}, {24, 0}, {200, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
+        TextAnchor::MiddleLeft);
+  Label(total, "txtX", {{0.5f, 0.5f}, {40, 0}, {110, 46}}, "X2", 30, palette::kGo);
+  Panel(total, "imgTotalCoin", {{1, 0.5f}, {-200, 0}, {40, 40}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(total, "txtTotalCoins", {{1, 0.5f}, {-24, 0}, {160, 54}, {1, 0.5f}}, "0", 40,
+        palette::kCoin, TextAnchor::MiddleRight);
+
+  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-160, 150}, {260, 84}}, "GARAGE", palette::kGlassLight,
+            32);
+  ButtonBox(card, "btnRestart", {{0.5f, 0}, {160, 150}, {300, 90}}, "RACE AGAIN", palette::kGo, 34);
+  ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
+  ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
+  ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");
+  ServiceButton(card, "btnRate", 150, art::IconKind::Star, "RATE");
+  ServiceButton(card, "btnAd", 300, art::IconKind::Play, "MORE GAMES");
+
+  broken->SetActive(false);
+  offer->SetActive(false);
+  over->SetActive(false);
+  screen->AddComponent<bike::OverPanel>()->panelObj = root;
+  return screen;
+}
+
+platform::GameObject* BuildMsgPanel(platform::GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "MsgPanel");
+  auto* root = Group(screen, "MsgRoot");
+  auto* back = Panel(root, "imgMsg", {{0.5f, 0.5f}, {0, 150}, {760, 96}},
+                     {0.06f, 0.08f, 0.12f, 0.9f}, 24)
+                   ->gameObject();
+  Label(back, "txtMsg", {{0.5f, 0.5f}, {30, 0}, {640, 80}}, "", 32);
+  Panel(back, "imgOk", {{0, 0.5f}, {56, 0}, {52, 52}}, palette::kGo, 0, art::Disc());
+  for (int i = 0; i < bike::MsgPanel::kPlaySlots; ++i)
+    Label(root, "txtMsgPlay" + std::to_string(i), {{0.5f, 0.5f}, {0, 250 - i * 70.0f}, {800, 64}},
+          "", 40, palette::kAccent)
+        ->gameObject()
+        ->SetActive(false);
+  back->SetActive(false);
+  screen->AddComponent<bike::MsgPanel>()->panelObj = root;
+  return screen;
+}
+
+platform::GameObject* BuildTopPanel(platform::GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "TopPanel");
+  auto* root = Group(screen, "TopRoot");
+  auto* bar = Panel(root, "TopBar", {{0.5f, 1}, {0, 0}, {1280, 84}, {0.5f, 1}}, palette::kGlass, 0)
+                  ->gameObject();
+  IconButton(bar, "btnBack", {{0, 0.5f}, {60, 0}, {76, 76}}, art::Icon(art::IconKind::ArrowLeft),
+             palette::kGlassLight);
+  Label(bar, "txtTitle", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, "", 40);
+  auto* coins = Panel(bar, "CoinStrip", {{1, 0.5f}, {-140, 0}, {240, 56}}, palette::kGlassLight, 16)
+                    ->gameObject();
+  Panel(coins, "imgPlayerCoin", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32,
+        palette::kCoin, TextAnchor::MiddleRight);
+  screen->AddComponent<bike::TopPanel>()->panelObj = root;
+  return screen;
+}
+
+}  // namespace content::bike_ui

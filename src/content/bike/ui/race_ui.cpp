@@ -1,0 +1,39 @@
+#include "content/bike/ui/race_ui.h"
+
+#include "bike/screens/screen_keys.h"
+#include "bike/screens/screens_autopilot.h"
+#include "content/bike/ui/layout_helpers.h"
+#include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace content {
+
+namespace bike_ui {
+
+platform::GameObject* BuildCanvas(const char* name, int sortOrder) {
+  auto* go = platform::GameObject::Create(name);
+  auto* canvas = go->AddComponent<platform::Canvas>();
+  canvas->referenceResolution = {1280, 720};
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->sortOrder = sortOrder;
+  return go;
+}
+
+}  // namespace bike_ui
+
+platform::GameObject* BuildBikeRaceUi() {
+  // The screens look their controls up when created: hold creation back until
+  // every screen's tree is complete (a scene build already does; a test may not).
+  bike_ui::DeferCreated defer;
+  platform::GameObject* canvas = bike_ui::BuildCanvas("RaceCanvas", 10);
+  bike_ui::BuildPlayPanel(canvas);
+  bike_ui::BuildOverPanel(canvas);
+  bike_ui::BuildPausePanel(canvas);
+  bike_ui::BuildMsgPanel(canvas);
+  canvas->AddComponent<bike::ScreenKeys>();
+  canvas->AddComponent<bike::ScreensAutopilot>();
+  return canvas;
+}
+
+}  // namespace content

@@ -1,0 +1,236 @@
+#include "content/bike/ui/screen_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/texture.h"
+
+namespace content::bike_ui::art {
+
+namespace {
+
+using platform::Vec2;
+
+// Shapes as signed distances in unit space (0..1 across the sprite), negative
+// inside; the painter turns them into anti-aliased coverage.
+using Shape = std::function<float(Vec2)>;
+
+Shape Circle(Vec2 c, float r) {
+  return [=](Vec2 p) { return glm::length(p - c) - r; };
+}
+Shape RingShape(Vec2 c, float r, float width) {
+  return [=](Vec2 p) { return std::abs(glm::length(p - c) - r) - width * 0.5f; };
+}
+Shape Box(Vec2 c, Vec2 half, float radius = 0) {
+  return [=](Vec2 p) {
+    Vec2 q = glm::abs(p - c) - half + Vec2(radius);
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+  };
+}
+Shape Segment(Vec2 a, Vec2 b, float width) {
+  return [=](Vec2 p) {
+    Vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - width * 0.5f;
+  };
+}
+// A convex polygon, corners in either winding.
+Shape Poly(std::vector<Vec2> pts) {
+  float area = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (area < 0) std::reverse(pts.begin(), pts.end());
+  return [pts](Vec2 p) {
+    float d = -1e9f;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+      Vec2 e = glm::normalize(b - a);
+      Vec2 n(e.y, -e.x);  // outward for counter-clockwise corners
+      d = std::max(d, glm::dot(p - a, n));
+    }
+    return d;
+  };
+}
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes](Vec2 p) {
+    float d = 1e9f;
+    for (auto& s : shapes) d = std::min(d, s(p));
+    return d;
+  };
+}
+Shape Minus(Shape a, Shape b) {
+  return [a, b](Vec2 p) { return std::max(a(p), -b(p)); };
+}
+Shape Rotated(Shape s, Vec2 c, float degrees) {
+  const float r = -degrees * platform::kDegToRad, cs = std::cos(r), sn = std::sin(r);
+  return [=](Vec2 p) {
+    Vec2 d = p - c;
+    return s(c + Vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs));
+  };
+}
+
+std::shared_ptr<platform::Sprite> Paint(const Shape& shape, int size = 128) {
+  std::vector<std::uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      // Sprites are stored top row first; shapes are drawn with y up.
+      Vec2 p((x + 0.5f) / size, 1.0f - (y + 0.5f) / size);
+      float cover = std::clamp(0.5f - shape(p) * size, 0.0f, 1.0f);
+      px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(cover * 255);
+    }
+  auto sprite = std::make_shared<platform::Sprite>(
+      std::make_shared<platform::Texture>(size, size, std::move(px)));
+  sprite->pixelsPerUnit = 1;
+  return sprite;
+}
+
+Shape Star(Vec2 c, float outer, float inner) {
+  std::vector<Shape> parts;
+  std::vector<Vec2> innerPts;
+  for (int i = 0; i < 5; ++i) {
+    float a = (90 + i * 72) * platform::kDegToRad, b = (90 + 36 + i * 72) * platform::kDegToRad;
+    innerPts.push_back(c + Vec2(std::cos(b), std::sin(b)) * inner);
+    Vec2 tip = c + Vec2(std::cos(a), std::sin(a)) * outer;
+    float l = (90 + i * 72 - 36) * platform::kDegToRad;
+    Vec2 left = c + Vec2(std::cos(l), std::sin(l)) * inner;
+    parts.push_back(Poly({tip, left, c + Vec2(std::cos(b), std::sin(b)) * inner}));
+  }
+  parts.push_back(Poly(innerPts));
+  return Union(parts);
+}
+
+Shape IconShape(IconKind kind) {
+  const Vec2 c(0.5f, 0.5f);
+  switch (kind) {
+    case IconKind::Pause:
+      return Union({Box({0.36f, 0.5f}, {0.08f, 0.28f}, 0.04f),
+                    Box({0.64f, 0.5f}, {0.08f, 0.28f}, 0.04f)});
+    case IconKind::Camera:
+      return Union({Minus(Box({0.5f, 0.45f}, {0.36f, 0.24f}, 0.06f), Circle({0.5f, 0.45f}, 0.15f)),
+                    Circle({0.5f, 0.45f}, 0.09f), Box({0.5f, 0.72f}, {0.12f, 0.06f}, 0.02f)});
+    case IconKind::ArrowLeft:
+      return Union({Poly({{0.18f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}}),
+                    Box({0.62f, 0.5f}, {0.2f, 0.1f}, 0.03f)});
+    case IconKind::ArrowRight:
+      return Union({Poly({{0.82f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}}),
+                    Box({0.38f, 0.5f}, {0.2f, 0.1f}, 0.03f)});
+    case IconKind::Throttle: {
+      Shape pedal = Box(c, {0.2f, 0.34f}, 0.07f);
+      for (int i = 0; i < 4; ++i)
+        pedal = Minus(pedal, Box({0.5f, 0.3f + i * 0.13f}, {0.13f, 0.025f}, 0.02f));
+      return pedal;
+    }
+    case IconKind::Brake: {
+      Shape pedal = Box(c, {0.34f, 0.22f}, 0.07f);
+      for (int i = 0; i < 3; ++i)
+        pedal = Minus(pedal, Box({0.5f, 0.37f + i * 0.13f}, {0.26f, 0.025f}, 0.02f));
+      return pedal;
+    }
+    case IconKind::Nitro:
+      return Union({Poly({{0.58f, 0.9f}, {0.24f, 0.45f}, {0.5f, 0.45f}}),
+                    Poly({{0.5f, 0.55f}, {0.76f, 0.55f}, {0.42f, 0.1f}}),
+                    Box({0.5f, 0.5f}, {0.13f, 0.06f})});
+    case IconKind::Clock:
+      return Union({RingShape(c, 0.36f, 0.09f), Segment(c, {0.5f, 0.76f}, 0.07f),
+                    Segment(c, {0.7f, 0.5f}, 0.07f)});
+    case IconKind::Wheel:
+      return Union({RingShape(c, 0.4f, 0.1f), Circle(c, 0.1f), Segment(c, {0.12f, 0.56f}, 0.08f),
+                    Segment(c, {0.88f, 0.56f}, 0.08f), Segment(c, {0.5f, 0.1f}, 0.08f)});
+    case IconKind::Play:
+      return Poly({{0.3f, 0.2f}, {0.3f, 0.8f}, {0.8f, 0.5f}});
+    case IconKind::Coin:
+      return Minus(Circle(c, 0.4f), RingShape(c, 0.28f, 0.05f));
+    case IconKind::Trophy:
+      return Union({Minus(Box({0.5f, 0.62f}, {0.22f, 0.2f}, 0.1f), Box({0.5f, 0.8f}, {0.3f, 0.02f})),
+                    RingShape({0.28f, 0.62f}, 0.1f, 0.05f), RingShape({0.72f, 0.62f}, 0.1f, 0.05f),
+                    Box({0.5f, 0.33f}, {0.05f, 0.1f}), Box({0.5f, 0.2f}, {0.18f, 0.05f}, 0.02f)});
+    case IconKind::Medal:
+      return Union({Circle({0.5f, 0.38f}, 0.24f), Poly({{0.3f, 0.9f}, {0.42f, 0.9f}, {0.52f, 0.55f}, {0.4f, 0.55f}}),
+                    Poly({{0.7f, 0.9f}, {0.58f, 0.9f}, {0.48f, 0.55f}, {0.6f, 0.55f}})});
+    case IconKind::Share:
+      return Union({Circle({0.72f, 0.76f}, 0.11f), Circle({0.28f, 0.5f}, 0.11f),
+                    Circle({0.72f, 0.24f}, 0.11f), Segment({0.72f, 0.76f}, {0.28f, 0.5f}, 0.06f),
+                    Segment({0.28f, 0.5f}, {0.72f, 0.24f}, 0.06f)});
+    case IconKind::Star:
+      return Star(c, 0.42f, 0.18f);
+    case IconKind::Home:
+      return Union({Poly({{0.5f, 0.85f}, {0.12f, 0.5f}, {0.88f, 0.5f}}),
+                    Minus(Box({0.5f, 0.33f}, {0.26f, 0.2f}), Box({0.5f, 0.25f}, {0.07f, 0.12f}))});
+    case IconKind::Restart:
+      return Union({Minus(RingShape(c, 0.3f, 0.09f), Poly({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}})),
+                    Poly({{0.62f, 0.88f}, {0.62f, 0.55f}, {0.9f, 0.72f}})});
+    case IconKind::Gear: {
+      std::vector<Shape> teeth{Circle(c, 0.3f)};
+      for (int i = 0; i < 8; ++i) teeth.push_back(Rotated(Box({0.5f, 0.82f}, {0.07f, 0.1f}, 0.02f), c, i * 45.0f));
+      return Minus(Union(teeth), Circle(c, 0.12f));
+    }
+    case IconKind::Video:
+      return Union({Minus(Box({0.44f, 0.5f}, {0.3f, 0.22f}, 0.06f), Poly({{0.36f, 0.64f}, {0.36f, 0.36f}, {0.56f, 0.5f}})),
+                    Poly({{0.74f, 0.5f}, {0.92f, 0.68f}, {0.92f, 0.32f}})});
+    case IconKind::Lock:
+      return Union({Box({0.5f, 0.36f}, {0.26f, 0.2f}, 0.04f),
+                    Minus(RingShape({0.5f, 0.6f}, 0.16f, 0.07f), Box({0.5f, 0.45f}, {0.3f, 0.1f}))});
+  }
+  return Circle(c, 0.4f);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sprite> Icon(IconKind kind) {
+  static std::map<IconKind, std::shared_ptr<platform::Sprite>> cache;
+  auto& s = cache[kind];
+  if (!s) s = Paint(IconShape(kind));
+  return s;
+}
+
+std::shared_ptr<platform::Sprite> Ring() {
+  static auto s = Paint(RingShape({0.5f, 0.5f}, 0.44f, 0.08f), 256);
+  return s;
+}
+
+std::shared_ptr<platform::Sprite> Disc() {
+  static auto s = Paint(Circle({0.5f, 0.5f}, 0.48f), 256);
+  return s;
+}
+
+std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
+  static std::map<int, std::shared_ptr<platform::Sprite>> cache;
+  auto& s = cache[vehicleId];
+  if (s) return s;
+  static const std::array<platform::Color, 8> colours = {{
+      {0.95f, 0.80f, 0.30f, 1}, {0.90f, 0.25f, 0.20f, 1}, {0.25f, 0.75f, 0.35f, 1},
+      {0.30f, 0.55f, 0.95f, 1}, {0.40f, 0.85f, 0.25f, 1}, {0.95f, 0.55f, 0.15f, 1},
+      {0.75f, 0.35f, 0.90f, 1}, {0.95f, 0.95f, 0.95f, 1}}};
+  const platform::Color paint = colours[static_cast<size_t>(vehicleId) % colours.size()];
+  const int w = 128, h = 96;
+  Shape wheels = Union({RingShape({0.22f, 0.3f}, 0.15f, 0.06f), RingShape({0.78f, 0.3f}, 0.15f, 0.06f)});
+  Shape frame = Union({Poly({{0.3f, 0.36f}, {0.72f, 0.36f}, {0.64f, 0.6f}, {0.36f, 0.6f}}),
+                       Segment({0.22f, 0.3f}, {0.38f, 0.52f}, 0.05f),
+                       Segment({0.78f, 0.3f}, {0.7f, 0.68f}, 0.05f)});
+  Shape rider = Union({Circle({0.5f, 0.9f}, 0.08f), Segment({0.48f, 0.62f}, {0.62f, 0.8f}, 0.12f)});
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Vec2 p((x + 0.5f) / w, 1.0f - (y + 0.5f) / h);
+      auto cover = [&](const Shape& sh) { return std::clamp(0.5f - sh(p) * w, 0.0f, 1.0f); };
+      float cw = cover(wheels), cf = cover(frame), cr = cover(rider);
+      platform::Color c = {0.1f, 0.1f, 0.12f, std::max({cw, cf, cr})};
+      if (cf > 0) c = {paint.r, paint.g, paint.b, std::max(cf, c.a)};
+      size_t i = (static_cast<size_t>(y) * w + x) * 4;
+      px[i] = static_cast<std::uint8_t>(c.r * 255);
+      px[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+      px[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+      px[i + 3] = static_cast<std::uint8_t>(c.a * 255);
+    }
+  s = std::make_shared<platform::Sprite>(std::make_shared<platform::Texture>(w, h, std::move(px)));
+  return s;
+}
+
+}  // namespace content::bike_ui::art

@@ -1,0 +1,154 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_system.h"
+#include "platform/log/log.h"
+
+namespace platform {
+
+using detail::AudioSystem;
+
+// --- Clips -----------------------------------------------------------------------
+
+namespace {
+bool CheckFormat(const std::string& name, int sampleRate, int channels, size_t count) {
+  std::string problem;
+  if (channels != 1 && channels != 2) {
+    problem = std::to_string(channels) + " channels (1 or 2 are playable)";
+  } else if (sampleRate < 1000 || sampleRate > 192000) {
+    problem = "a sample rate of " + std::to_string(sampleRate) + " Hz";
+  } else if (count % static_cast<size_t>(channels) != 0) {
+    problem = "a sample count that is not a whole number of frames";
+  }
+  if (problem.empty()) return true;
+  LogError("Sound clip " + name + " has " + problem + "; it is not loaded");
+  return false;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, int sampleRate, int channels,
+                                                std::span<const std::int16_t> samples) {
+  if (!CheckFormat(name, sampleRate, channels, samples.size())) return nullptr;
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::move(name);
+  clip->sampleRate_ = sampleRate;
+  clip->channels_ = channels;
+  clip->samples_.assign(samples.begin(), samples.end());
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate, int channels,
+                                                std::span<const float> samples) {
+  if (!CheckFormat(name, sampleRate, channels, samples.size())) return nullptr;
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::move(name);
+  clip->sampleRate_ = sampleRate;
+  clip->channels_ = channels;
+  clip->samples_.resize(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const float s = std::isnan(samples[i]) ? 0.0f : std::clamp(samples[i], -1.0f, 1.0f);
+    clip->samples_[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+  }
+  return clip;
+}
+
+AudioClip::~AudioClip() { AudioSystem::Get().ClipDestroyed(this); }
+
+// --- Sources ---------------------------------------------------------------------
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      pitch(other.pitch),
+      loop(other.loop),
+      mute(other.mute),
+      playOnCreated(other.playOnCreated),
+      spatialBlend(other.spatialBlend),
+      minDistance(other.minDistance),
+      maxDistance(other.maxDistance) {}
+
+AudioSource::~AudioSource() {
+  if (voice_) AudioSystem::Get().ReleaseVoice(voice_);
+}
+
+void AudioSource::Play() {
+  if (!voice_) voice_ = AudioSystem::Get().CreateVoice(this);
+  AudioSystem::Get().Play(voice_, pendingTime_);
+  pendingTime_ = 0;
+}
+
+void AudioSource::Stop() {
+  pendingTime_ = 0;
+  if (voice_) AudioSystem::Get().Stop(voice_);
+}
+
+void AudioSource::Pause() {
+  if (voice_) AudioSystem::Get().Pause(voice_, true);
+}
+void AudioSource::UnPause() {
+  if (voice_) AudioSystem::Get().Pause(voice_, false);
+}
+
+bool AudioSource::isPlaying() const { return voice_ && AudioSystem::Get().IsPlaying(voice_); }
+
+float AudioSource::time() const {
+  if (voice_ && !(voice_->state == detail::VoiceState::Stopped)) {
+    return AudioSystem::Get().Time(voice_);
+  }
+  return pendingTime_;
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (voice_ && voice_->state != detail::VoiceState::Stopped) {
+    AudioSystem::Get().SetTime(voice_, seconds);
+  } else {
+    pendingTime_ = std::isnan(seconds) ? 0.0f : std::max(seconds, 0.0f);
+  }
+}
+
+void AudioSource::OnCreated() {
+  if (playOnCreated && clip) Play();
+}
+
+// Like a real player: a source switched off or hidden stops.
+void AudioSource::OnDisabled() { Stop(); }
+
+void AudioSource::OnDestroyed() {
+  if (voice_) AudioSystem::Get().ReleaseVoice(voice_);
+  voice_ = nullptr;
+}
+
+AudioListener::~AudioListener() { AudioSystem::Get().RemoveListener(this); }
+void AudioListener::OnEnabled() { AudioSystem::Get().AddListener(this); }
+void AudioListener::OnDisabled() { AudioSystem::Get().RemoveListener(this); }
+
+// --- The module ------------------------------------------------------------------
+
+Audio::Backend Audio::Install(Backend backend) { return AudioSystem::Get().Install(backend); }
+Audio::Backend Audio::Init(Backend backend) { return AudioSystem::Get().Init(backend); }
+void Audio::Shutdown() { AudioSystem::Get().Shutdown(); }
+bool Audio::installed() { return AudioSystem::Get().installed(); }
+Audio::Backend Audio::backend() { return AudioSystem::Get().backend(); }
+
+void Audio::SetMasterVolume(float volume) { AudioSystem::Get().SetMasterVolume(volume); }
+float Audio::masterVolume() { return AudioSystem::Get().masterVolume(); }
+void Audio::SetMuted(bool muted) { AudioSystem::Get().SetMuted(muted); }
+bool Audio::muted() { return AudioSystem::Get().muted(); }
+void Audio::SetPaused(bool paused) { AudioSystem::Get().SetPaused(paused); }
+bool Audio::paused() { return AudioSystem::Get().paused(); }
+
+void Audio::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, const Vec3& position,
+                            float volume) {
+  AudioSystem::Get().PlayAtPoint(clip, position, volume);
+}
+int Audio::oneShotCount() { return AudioSystem::Get().oneShotCount(); }
+
+std::vector<float> Audio::RenderLoopback(int frames) {
+  return AudioSystem::Get().RenderLoopback(frames);
+}
+std::vector<float> Audio::TakeCapture() { return AudioSystem::Get().TakeCapture(); }
+
+}  // namespace platform

@@ -1,0 +1,665 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/log/log.h"
+
+namespace platform::detail {
+
+namespace {
+
+// A kinematic or follower body is a Box2D dynamic body this heavy: Box2D has
+// no contacts between kinematic and static bodies, so it stays dynamic, and
+// the mass keeps the dynamic bodies it meets from moving it noticeably. Its
+// pose is set from its transform before every step anyway.
+constexpr float kDrivenMass = 1.0e7f;
+// A transform move longer than this within one step is a teleport, not motion
+// (Box2D units; just under the most Box2D moves a body in one step).
+constexpr float kTeleportDistance = 1.9f;
+constexpr float kMinHalfExtent = 0.001f;  // Box2D needs a polygon with area
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+float WrapAngle(float a) {
+  constexpr float kPi = 3.14159265358979f;
+  while (a > kPi) a -= 2 * kPi;
+  while (a < -kPi) a += 2 * kPi;
+  return a;
+}
+
+float PlaneAngle(const Vec3& right) { return std::atan2(right.z, right.x); }
+
+ColliderProxy* ProxyOf(const b2Fixture* f) {
+  return reinterpret_cast<ColliderProxy*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+bool IsDriven(BodyKind k) { return k == BodyKind::Kinematic || k == BodyKind::Follower; }
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: colliders may leave the world from static destructors at exit.
+  static PhysicsWorld* world = new PhysicsWorld();
+  return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+  world_->SetContactListener(this);
+  world_->SetContactFilter(this);
+  world_->SetAllowSleeping(false);
+  layerMatrix_.fill(0xffffffffu);
+  layerNames_[0] = "Default";
+  pending_.reserve(256);
+}
+
+// The engine may have been shut down and made anew since (tests): ask it.
+bool PhysicsWorld::installed() const {
+  const auto& modules = Engine::Get().modules();
+  return std::find(modules.begin(), modules.end(), this) != modules.end();
+}
+
+void PhysicsWorld::Install() {
+  if (!installed()) Engine::Get().AddModule(this);
+}
+
+void PhysicsWorld::Uninstall() {
+  if (installed()) Engine::Get().RemoveModule(this);
+}
+
+// --- Membership ------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider* c) {
+  if (!c || c->proxy_ || !c->IsAlive() || !c->enabled()) return;
+  GameObject* go = c->gameObject();
+  if (!go || go->isTemplate() || !go->IsAlive() || !go->activeInHierarchy()) return;
+  auto proxy = std::make_unique<ColliderProxy>();
+  proxy->collider = c;
+  proxy->serial = nextSerial_++;
+  proxy->layer = go->layer;
+  proxy->isTrigger = c->isTrigger;
+  BodyProxy* body = BodyFor(go);
+  proxy->body = body;
+  body->colliders.push_back(proxy.get());
+  c->proxy_ = proxy.get();
+  BuildFixture(proxy.get());
+  colliders_.push_back(std::move(proxy));
+  UpdateMass(body);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+  if (!c || !c->proxy_) return;
+  ColliderProxy* proxy = c->proxy_;
+  BodyProxy* body = proxy->body;
+  DestroyFixture(proxy);
+  std::erase(body->colliders, proxy);
+  c->proxy_ = nullptr;
+  auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                         [&](const auto& p) { return p.get() == proxy; });
+  if (it != colliders_.end()) {
+    std::swap(*it, colliders_.back());
+    colliders_.pop_back();
+  }
+  if (body->colliders.empty()) {
+    DestroyBody(body);
+  } else {
+    UpdateMass(body);
+  }
+}
+
+void PhysicsWorld::RigidbodyChanged(Rigidbody* rb, bool removed) {
+  // Rare (a body added, removed, switched on or off): review every body, since
+  // the colliders below the Rigidbody's object change kind too.
+  for (auto& body : bodies_) {
+    body->needsReview = true;
+    if (removed && body->rigidbody == rb) body->rigidbody = nullptr;
+  }
+}
+
+BodyProxy* PhysicsWorld::BodyFor(GameObject* go) {
+  if (auto it = bodyByObject_.find(go); it != bodyByObject_.end()) return it->second;
+  auto body = std::make_unique<BodyProxy>();
+  body->owner = go;
+  const Mat4 m = go->transform().localToWorld();
+  const Vec3 right(m[0]);
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = ToPlane(Vec3(m[3]));
+  def.angle = PlaneAngle(right);
+  def.allowSleep = false;
+  def.gravityScale = 0;
+  body->body = world_->CreateBody(&def);
+  body->seenPosition = Vec3(m[3]);
+  body->seenRight = right;
+  body->seenScale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+  BodyProxy* raw = body.get();
+  bodies_.push_back(std::move(body));
+  bodyByObject_[go] = raw;
+  ReviewBody(raw);
+  return raw;
+}
+
+void PhysicsWorld::DestroyBody(BodyProxy* body) {
+  ++suppress_;
+  world_->DestroyBody(body->body);
+  --suppress_;
+  bodyByObject_.erase(body->owner);
+  auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                         [&](const auto& b) { return b.get() == body; });
+  if (it != bodies_.end()) {
+    std::swap(*it, bodies_.back());
+    bodies_.pop_back();
+  }
+}
+
+void PhysicsWorld::ReviewBody(BodyProxy* body) {
+  GameObject* go = body->owner;
+  Rigidbody* rb = go->GetComponent<Rigidbody>();
+  if (rb && !rb->enabled()) rb = nullptr;
+  BodyKind kind = BodyKind::Static;
+  if (rb) {
+    kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+  } else {
+    for (Transform* t = go->transform().parent(); t; t = t->parent()) {
+      Rigidbody* up = t->gameObject()->GetComponent<Rigidbody>();
+      if (up && up->enabled()) {
+        rb = up;
+        kind = BodyKind::Follower;
+        break;
+      }
+    }
+  }
+  body->parentSeen = go->transform().parent();
+  body->needsReview = false;
+
+  const bool rigidbodyChanged = rb != body->rigidbody;
+  const BodyKind was = body->kind;
+  body->rigidbody = rb;
+  body->kind = kind;
+  b2Body* b = body->body;
+  const b2BodyType type = kind == BodyKind::Static ? b2_staticBody : b2_dynamicBody;
+  if (b->GetType() != type) {
+    ++suppress_;  // changing type ends Box2D's contacts; the game hears nothing of it
+    b->SetType(type);
+    --suppress_;
+  }
+  if (type == b2_dynamicBody) {
+    b->SetSleepingAllowed(false);
+    b->SetAwake(true);
+    b->SetGravityScale(0);
+    const bool fixed = IsDriven(kind) || (rb && rb->freezeRotation());
+    if (b->IsFixedRotation() != fixed) b->SetFixedRotation(fixed);
+    if (was != kind) {
+      // Velocity of a driven body is the transform's motion; a body that starts
+      // being simulated starts at rest unless the game gives it a velocity.
+      b->SetLinearVelocity(b2Vec2(0, 0));
+      b->SetAngularVelocity(0);
+      if (rb) {
+        body->writtenVelocity = rb->velocity;
+        body->writtenAngular = rb->angularVelocity;
+      }
+    }
+  }
+  body->massSet = -1;
+  if (rb) body->constraintsSet = rb->constraints;
+  UpdateMass(body);
+  if (rigidbodyChanged) {
+    for (ColliderProxy* c : body->colliders)
+      if (c->fixture) c->fixture->Refilter();
+  }
+}
+
+void PhysicsWorld::ShapeOf(const Collider* c, const Vec3& scale, Vec2* half, Vec2* offset) {
+  Vec3 size(1, 1, 1), center(0, 0, 0);
+  if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
+    size = box->size;
+    center = box->center;
+  }
+  *half = {std::max(std::abs(size.x * scale.x) * 0.5f / kMetresPerUnit, kMinHalfExtent),
+           std::max(std::abs(size.z * scale.z) * 0.5f / kMetresPerUnit, kMinHalfExtent)};
+  *offset = {center.x * scale.x / kMetresPerUnit, center.z * scale.z / kMetresPerUnit};
+}
+
+void PhysicsWorld::BuildFixture(ColliderProxy* proxy) {
+  BodyProxy* body = proxy->body;
+  ShapeOf(proxy->collider, body->seenScale, &proxy->halfExtents, &proxy->offset);
+  proxy->isTrigger = proxy->collider->isTrigger;
+  proxy->layer = body->owner->layer;
+  b2PolygonShape shape;
+  shape.SetAsBox(proxy->halfExtents.x, proxy->halfExtents.y,
+                 b2Vec2(proxy->offset.x, proxy->offset.y), 0);
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.density = 1;
+  def.friction = 0;  // arcade bodies slide along barriers and each other
+  def.restitution = 0;
+  def.isSensor = proxy->isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
+  proxy->fixture = body->body->CreateFixture(&def);
+}
+
+void PhysicsWorld::DestroyFixture(ColliderProxy* proxy) {
+  if (!proxy->fixture) return;
+  ++suppress_;  // leaving the world reports no end or exit
+  proxy->body->body->DestroyFixture(proxy->fixture);
+  --suppress_;
+  proxy->fixture = nullptr;
+}
+
+void PhysicsWorld::UpdateMass(BodyProxy* body) {
+  b2Body* b = body->body;
+  if (b->GetType() != b2_dynamicBody || body->colliders.empty()) return;
+  float mass = kDrivenMass;
+  if (body->kind == BodyKind::Dynamic && body->rigidbody) {
+    mass = body->rigidbody->mass;
+    if (!(mass > 0)) mass = 1.0e-4f;
+  }
+  b->ResetMassData();
+  b2MassData md;
+  b->GetMassData(&md);
+  if (md.mass > 0) {
+    const float k = mass / md.mass;
+    md.I *= k;
+  }
+  md.mass = mass;
+  b->SetMassData(&md);
+  body->massSet = body->kind == BodyKind::Dynamic && body->rigidbody ? body->rigidbody->mass
+                                                                       : kDrivenMass;
+}
+
+// --- The step --------------------------------------------------------------------
+
+void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
+  GameObject* go = body->owner;
+  if (body->needsReview || go->transform().parent() != body->parentSeen ||
+      (body->kind == BodyKind::Kinematic) != (body->rigidbody && body->kind != BodyKind::Follower &&
+                                              body->rigidbody->isKinematic)) {
+    ReviewBody(body);
+  }
+  Rigidbody* rb = body->rigidbody;
+  b2Body* b = body->body;
+
+  const Mat4 m = go->transform().localToWorld();
+  const Vec3 pos(m[3]);
+  const Vec3 right(m[0]);
+  const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+  const bool fresh = body->fresh;
+  body->fresh = false;
+  const bool moved = !fresh && (pos != body->seenPosition || right != body->seenRight);
+  const b2Vec2 target = ToPlane(pos);
+  const float targetAngle = PlaneAngle(right);
+  const b2Vec2 seen = ToPlane(body->seenPosition);
+  const float seenAngle = PlaneAngle(body->seenRight);
+
+  body->driveVelocity.SetZero();
+  body->driveAngular = 0;
+  switch (body->kind) {
+    case BodyKind::Static: {
+      body->motionVelocity.SetZero();
+      if (moved) {
+        const b2Vec2 d = target - seen;
+        if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
+      }
+      if (b->GetPosition() != target || b->GetAngle() != targetAngle)
+        b->SetTransform(target, targetAngle);
+      break;
+    }
+    case BodyKind::Kinematic:
+    case BodyKind::Follower: {
+      if (moved) {
+        const b2Vec2 d = target - seen;
+        if (d.Length() <= kTeleportDistance) {
+          body->driveVelocity = (1.0f / h) * d;
+          body->driveAngular = WrapAngle(targetAngle - seenAngle) / h;
+        }
+      }
+      // Placed where the transform is, so contacts are found there; the velocity
+      // is only for pushing dynamic bodies and for reports.
+      if (b->GetPosition() != target || b->GetAngle() != targetAngle)
+        b->SetTransform(target, targetAngle);
+      b->SetLinearVelocity(body->driveVelocity);
+      b->SetAngularVelocity(body->driveAngular);
+      body->motionVelocity = body->driveVelocity;
+      break;
+    }
+    case BodyKind::Dynamic: {
+      if (rb->mass != body->massSet) UpdateMass(body);
+      if (rb->constraints != body->constraintsSet) {
+        body->constraintsSet = rb->constraints;
+        if (b->IsFixedRotation() != rb->freezeRotation()) b->SetFixedRotation(rb->freezeRotation());
+      }
+      b2Vec2 v = b->GetLinearVelocity();
+      float w = b->GetAngularVelocity();
+      if (rb->velocity != body->writtenVelocity) v = ToPlane(rb->velocity);
+      if (rb->angularVelocity != body->writtenAngular) w = -rb->angularVelocity.y;
+      const auto c = rb->constraints;
+      if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+      if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.y = 0;
+      if (rb->freezeRotation()) w = 0;
+      if (fresh) b->SetTransform(target, targetAngle);
+      if (moved) {
+        // The game moved the body: sweep it there during the step, so that what
+        // stands in the way stops it, instead of jumping into it.
+        const b2Vec2 d = target - b->GetPosition();
+        if (d.Length() <= kTeleportDistance) {
+          body->driveVelocity = (1.0f / h) * d;
+          body->driveAngular = WrapAngle(targetAngle - b->GetAngle()) / h;
+        } else {
+          b->SetTransform(target, targetAngle);
+        }
+      }
+      b->SetLinearVelocity(v + body->driveVelocity);
+      b->SetAngularVelocity(w + body->driveAngular);
+      body->motionVelocity = v + body->driveVelocity;
+      body->stepStart = b->GetPosition();
+      break;
+    }
+  }
+
+  bool reshaped = false;
+  for (size_t i = 0; i < body->colliders.size(); ++i) {
+    ColliderProxy* c = body->colliders[i];
+    if (c->collider->isTrigger != c->isTrigger) {
+      // A new kind of collider: its overlaps start again as the new kind.
+      DestroyFixture(c);
+      body->seenScale = scale;
+      BuildFixture(c);
+      reshaped = true;
+      continue;
+    }
+    if (go->layer != c->layer) {
+      c->layer = go->layer;
+      c->fixture->Refilter();
+    }
+    Vec2 half, offset;
+    ShapeOf(c->collider, scale, &half, &offset);
+    if (half != c->halfExtents || offset != c->offset) {
+      // Reshaped in place: the fixture and its contacts live on.
+      c->halfExtents = half;
+      c->offset = offset;
+      static_cast<b2PolygonShape*>(c->fixture->GetShape())
+          ->SetAsBox(half.x, half.y, b2Vec2(offset.x, offset.y), 0);
+      reshaped = true;
+    }
+  }
+  if (reshaped) {
+    b->SetTransform(b->GetPosition(), b->GetAngle());  // refreshes the broad-phase boxes
+    UpdateMass(body);
+  }
+  body->seenPosition = pos;
+  body->seenRight = right;
+  body->seenScale = scale;
+}
+
+void PhysicsWorld::WriteBack(BodyProxy* body, float h) {
+  Rigidbody* rb = body->rigidbody;
+  if (!rb) return;
+  b2Body* b = body->body;
+  if (body->kind == BodyKind::Kinematic) {
+    rb->velocity = FromPlane(body->motionVelocity);
+    rb->angularVelocity = Vec3(0, -body->driveAngular, 0);
+    body->writtenVelocity = rb->velocity;
+    body->writtenAngular = rb->angularVelocity;
+    return;
+  }
+  if (body->kind != BodyKind::Dynamic) return;
+
+  b2Vec2 p = b->GetPosition();
+  const auto c = rb->constraints;
+  const bool freezeX = HasConstraint(c, RigidbodyConstraints::FreezePositionX);
+  const bool freezeZ = HasConstraint(c, RigidbodyConstraints::FreezePositionZ);
+  if (freezeX) p.x = body->stepStart.x + body->driveVelocity.x * h;
+  if (freezeZ) p.y = body->stepStart.y + body->driveVelocity.y * h;
+  if (freezeX || freezeZ) b->SetTransform(p, b->GetAngle());
+
+  // What the solver did to the velocity, less the part that only cancelled the
+  // game's own move (a wall stops a driven body; it does not bounce it back).
+  b2Vec2 delta = b->GetLinearVelocity() - body->motionVelocity;
+  const b2Vec2 u = body->driveVelocity;
+  const float dl = delta.Length();
+  if (dl > 0 && u.LengthSquared() > 0) {
+    const b2Vec2 dir = (1.0f / dl) * delta;
+    const float blocked = -b2Dot(u, dir);
+    if (blocked > 0) delta -= std::min(dl, blocked) * dir;
+  }
+  b2Vec2 v = body->motionVelocity - u + delta;
+  float w = b->GetAngularVelocity() - body->driveAngular;
+  if (freezeX) v.x = 0;
+  if (freezeZ) v.y = 0;
+  if (rb->freezeRotation()) w = 0;
+  b->SetLinearVelocity(v);
+  b->SetAngularVelocity(w);
+
+  Transform& t = body->owner->transform();
+  const float turned = WrapAngle(b->GetAngle() - PlaneAngle(body->seenRight));
+  t.SetPosition(FromPlane(p, body->seenPosition.y));
+  if (turned != 0) t.SetRotation(glm::angleAxis(-turned, Vec3(0, 1, 0)) * t.rotation());
+  const Mat4 m = t.localToWorld();
+  body->seenPosition = Vec3(m[3]);
+  body->seenRight = Vec3(m[0]);
+
+  rb->velocity = FromPlane(v);
+  rb->angularVelocity = Vec3(0, -w, 0);
+  body->writtenVelocity = rb->velocity;
+  body->writtenAngular = rb->angularVelocity;
+}
+
+void PhysicsWorld::OnWorldStep(float step) {
+  if (step <= 0) return;
+  stepping_ = true;
+  if (refilterAll_) {
+    for (auto& c : colliders_)
+      if (c->fixture) c->fixture->Refilter();
+    refilterAll_ = false;
+  }
+  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i].get(), step);
+  world_->Step(step, kVelocityIterations, kPositionIterations);
+  for (size_t i = 0; i < bodies_.size(); ++i) WriteBack(bodies_[i].get(), step);
+  stepping_ = false;
+  Dispatch();
+}
+
+void PhysicsWorld::SyncPoses() {
+  if (stepping_) return;
+  for (auto& body : bodies_) {
+    const Mat4 m = body->owner->transform().localToWorld();
+    const b2Vec2 p = ToPlane(Vec3(m[3]));
+    const float a = PlaneAngle(Vec3(m[0]));
+    if (body->body->GetPosition() != p || body->body->GetAngle() != a)
+      body->body->SetTransform(p, a);
+  }
+}
+
+// --- Box2D callbacks -------------------------------------------------------------
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  const ColliderProxy* a = ProxyOf(fa);
+  const ColliderProxy* b = ProxyOf(fb);
+  if (!a || !b) return false;
+  // Colliders of one Rigidbody are one thing: they never meet each other.
+  if (a->body->rigidbody && a->body->rigidbody == b->body->rigidbody) return false;
+  return GetLayerCollision(a->layer, b->layer);
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+  // Bodies driven by their transforms report contacts with each other and with
+  // static colliders but never push them.
+  const BodyKind ka = ProxyOf(contact->GetFixtureA())->body->kind;
+  const BodyKind kb = ProxyOf(contact->GetFixtureB())->body->kind;
+  if (ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) contact->SetEnabled(false);
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  if (suppress_ == 0) Record(contact, true);
+}
+void PhysicsWorld::EndContact(b2Contact* contact) {
+  if (suppress_ == 0) Record(contact, false);
+}
+
+void PhysicsWorld::Record(b2Contact* contact, bool begin) {
+  const b2Fixture* fa = contact->GetFixtureA();
+  const b2Fixture* fb = contact->GetFixtureB();
+  ColliderProxy* a = ProxyOf(fa);
+  ColliderProxy* b = ProxyOf(fb);
+  if (!a || !b) return;
+  const bool trigger = fa->IsSensor() || fb->IsSensor();
+  PendingEvent e{};
+  e.type = trigger ? (begin ? EventType::TriggerEnter : EventType::TriggerExit)
+                   : (begin ? EventType::ContactBegin : EventType::ContactEnd);
+  e.a = a->collider;
+  e.b = b->collider;
+  e.serialA = a->serial;
+  e.serialB = b->serial;
+  e.velocityA = a->body->motionVelocity;
+  e.velocityB = b->body->motionVelocity;
+  const b2Manifold* manifold = contact->GetManifold();
+  if (!trigger && manifold->pointCount > 0) {
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    b2Vec2 sum(0, 0);
+    for (int i = 0; i < manifold->pointCount; ++i) sum += wm.points[i];
+    e.point = (1.0f / static_cast<float>(manifold->pointCount)) * sum;
+    e.normal = wm.normal;
+  } else {
+    e.point = 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
+  }
+  pending_.push_back(std::move(e));
+}
+
+// --- Delivery --------------------------------------------------------------------
+
+void PhysicsWorld::DeliverTo(const PendingEvent& e, bool toA) {
+  auto valid = [&] {
+    Collider* a = e.a.get();
+    Collider* b = e.b.get();
+    return a && b && a->proxy_ && b->proxy_ && a->proxy_->serial == e.serialA &&
+           b->proxy_->serial == e.serialB;
+  };
+  if (!valid()) return;
+  Collider* self = toA ? e.a.get() : e.b.get();
+  Collider* other = toA ? e.b.get() : e.a.get();
+  GameObject* go = self->gameObject();
+  Collision collision;
+  collision.collider = other;
+  collision.gameObject = other->gameObject();
+  collision.rigidbody = other->proxy_->body->rigidbody;
+  const b2Vec2 rel = toA ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
+  collision.relativeVelocity = FromPlane(rel);
+  collision.point = FromPlane(e.point, go->transform().position().y);
+  collision.normal = FromPlaneDirection(toA ? -e.normal : e.normal);
+  // By index: a hook may add components; validity is checked before each call
+  // because a hook may also take either collider out of the world or destroy it.
+  for (size_t i = 0; valid() && i < go->components().size(); ++i) {
+    Component* comp = go->components()[i].get();
+    if (!comp->isActiveAndEnabled()) continue;
+    switch (e.type) {
+      case EventType::ContactBegin: comp->OnContactBegin(collision); break;
+      case EventType::ContactEnd: comp->OnContactEnd(collision); break;
+      case EventType::TriggerEnter: comp->OnTriggerEnter(*other); break;
+      case EventType::TriggerExit: comp->OnTriggerExit(*other); break;
+    }
+  }
+}
+
+void PhysicsWorld::Dispatch() {
+  // Hooks run outside the step, so they may create, move or destroy anything.
+  dispatching_.swap(pending_);
+  for (size_t i = 0; i < dispatching_.size(); ++i) {
+    DeliverTo(dispatching_[i], true);
+    DeliverTo(dispatching_[i], false);
+  }
+  dispatching_.clear();
+}
+
+// --- Engine notifications --------------------------------------------------------
+
+void PhysicsWorld::OnObjectDestroyed(GameObject& go) {
+  for (auto& c : go.components()) OnComponentDestroyed(*c);
+}
+
+void PhysicsWorld::OnComponentDestroyed(Component& c) {
+  if (auto* col = dynamic_cast<Collider*>(&c)) RemoveCollider(col);
+  if (auto* rb = dynamic_cast<Rigidbody*>(&c)) RigidbodyChanged(rb, true);
+}
+
+void PhysicsWorld::OnActiveChanged(GameObject& go, bool active) {
+  for (auto& c : go.components()) {
+    if (auto* col = dynamic_cast<Collider*>(c.get())) {
+      if (active) {
+        AddCollider(col);
+      } else {
+        RemoveCollider(col);
+      }
+    }
+    if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) RigidbodyChanged(rb, !active);
+  }
+}
+
+// --- Layers and rays -------------------------------------------------------------
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+  if (collide) {
+    layerMatrix_[a] |= 1u << b;
+    layerMatrix_[b] |= 1u << a;
+  } else {
+    layerMatrix_[a] &= ~(1u << b);
+    layerMatrix_[b] &= ~(1u << a);
+  }
+  refilterAll_ = true;
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
+  return (layerMatrix_[a] >> b) & 1u;
+}
+
+namespace {
+class NearestRay final : public b2RayCastCallback {
+ public:
+  explicit NearestRay(int mask) : mask_(static_cast<unsigned>(mask)) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    if (f->IsSensor()) return -1;  // triggers are never hit
+    const ColliderProxy* p = ProxyOf(f);
+    const int layer = p->layer;
+    if (layer < 0 || layer >= kLayerCount || !((mask_ >> layer) & 1u)) return -1;
+    best = p;
+    bestPoint = point;
+    bestNormal = normal;
+    bestFraction = fraction;
+    return fraction;  // clip: only nearer hits from now on
+  }
+  const ColliderProxy* best = nullptr;
+  b2Vec2 bestPoint{0, 0}, bestNormal{0, 0};
+  float bestFraction = 1;
+
+ private:
+  unsigned mask_;
+};
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                           int layerMask, RaycastHit* hit) {
+  const float length = glm::length(direction);
+  if (!(length > 0) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
+  const Vec3 unit = direction / length;
+  const b2Vec2 planar(unit.x, unit.z);
+  if (planar.Length() < 1.0e-6f) return false;  // straight up or down: nothing in the plane
+  const float distance = std::min(maxDistance, 1.0e6f);
+  SyncPoses();
+  const b2Vec2 p1 = ToPlane(origin);
+  const b2Vec2 p2 = p1 + (distance / kMetresPerUnit) * planar;
+  NearestRay callback(layerMask);
+  world_->RayCast(&callback, p1, p2);
+  if (!callback.best) return false;
+  if (hit) {
+    hit->collider = callback.best->collider;
+    hit->distance = callback.bestFraction * distance;
+    hit->point = origin + unit * hit->distance;
+    hit->normal = FromPlaneDirection(callback.bestNormal);
+  }
+  return true;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,159 @@
+#include "platform/render/gl_resources.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/gpu_release.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+namespace {
+
+struct ReleaseQueue {
+  bool enabled = false;
+  std::vector<GLuint> vertexArrays, buffers, textures;
+};
+ReleaseQueue& Queue() {
+  static ReleaseQueue q;
+  return q;
+}
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  std::uint8_t color[4];
+  float uv[2];
+};
+
+std::uint8_t Byte(float v) {
+  v = v < 0 ? 0 : (v > 1 ? 1 : v);
+  return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+
+void Upload(Mesh& mesh) {
+  std::vector<MeshVertex> data(mesh.vertices.size());
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    MeshVertex& v = data[i];
+    const Vec3& p = mesh.vertices[i];
+    const Vec3 n = mesh.normals.empty() ? Vec3(0, 1, 0) : mesh.normals[i];
+    const Color c = mesh.colors.empty() ? Color{} : mesh.colors[i];
+    const Vec2 uv = mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i];
+    v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {uv.x, uv.y}};
+  }
+  if (!mesh.gpuVertexArray) {
+    glGenVertexArrays(1, &mesh.gpuVertexArray);
+    glGenBuffers(1, &mesh.gpuVertexBuffer);
+    glGenBuffers(1, &mesh.gpuIndexBuffer);
+    glBindVertexArray(mesh.gpuVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.gpuVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpuIndexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(gl::kPosition);
+    glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(gl::kNormal);
+    glVertexAttribPointer(gl::kNormal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(gl::kColor);
+    glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(gl::kUv);
+    glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
+  } else {
+    glBindVertexArray(mesh.gpuVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.gpuVertexBuffer);
+  }
+  // The element buffer binding is part of the vertex array's state.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(MeshVertex)),
+               data.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+namespace gpu {
+void ReleaseMesh(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer) {
+  auto& q = Queue();
+  if (!q.enabled) return;
+  if (vertexArray) q.vertexArrays.push_back(vertexArray);
+  if (vertexBuffer) q.buffers.push_back(vertexBuffer);
+  if (indexBuffer) q.buffers.push_back(indexBuffer);
+}
+void ReleaseTexture(std::uint32_t texture) {
+  auto& q = Queue();
+  if (q.enabled && texture) q.textures.push_back(texture);
+}
+}  // namespace gpu
+
+namespace gl {
+
+void SetReleasesEnabled(bool enabled) {
+  Queue() = {};
+  Queue().enabled = enabled;
+}
+
+void FlushReleases() {
+  auto& q = Queue();
+  if (!q.vertexArrays.empty())
+    glDeleteVertexArrays(static_cast<GLsizei>(q.vertexArrays.size()), q.vertexArrays.data());
+  if (!q.buffers.empty()) glDeleteBuffers(static_cast<GLsizei>(q.buffers.size()), q.buffers.data());
+  if (!q.textures.empty())
+    glDeleteTextures(static_cast<GLsizei>(q.textures.size()), q.textures.data());
+  q.vertexArrays.clear();
+  q.buffers.clear();
+  q.textures.clear();
+}
+
+GLsizei BindMesh(Mesh& mesh) {
+  if (mesh.gpuVersion != mesh.version()) {
+    mesh.gpuVersion = mesh.version();
+    mesh.gpuIndexCount = 0;
+    if (!mesh.IsValid()) {
+      LogError("Mesh: malformed arrays (" + std::to_string(mesh.vertices.size()) + " vertices, " +
+               std::to_string(mesh.indices.size()) + " indices); not drawn");
+      return 0;
+    }
+    if (mesh.indices.empty()) return 0;
+    Upload(mesh);
+    mesh.gpuIndexCount = static_cast<std::int32_t>(mesh.indices.size());
+    return mesh.gpuIndexCount;
+  }
+  if (mesh.gpuIndexCount == 0) return 0;
+  glBindVertexArray(mesh.gpuVertexArray);
+  return mesh.gpuIndexCount;
+}
+
+void BindTexture(const Texture& constTexture) {
+  // The GPU slots of a texture belong to the renderer, even on a const one.
+  auto& texture = const_cast<Texture&>(constTexture);
+  if (texture.gpuHandle && texture.gpuVersion == texture.version()) {
+    glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
+    return;
+  }
+  if (!texture.gpuHandle) glGenTextures(1, &texture.gpuHandle);
+  glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const int w = texture.width() > 0 ? texture.width() : 1;
+  const int h = texture.height() > 0 ? texture.height() : 1;
+  static const std::uint8_t kClear[4] = {0, 0, 0, 0};
+  const void* pixels = texture.pixels().empty() ? kClear : texture.pixels().data();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  const GLint mag = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
+  GLint min = mag;
+  if (texture.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    min = texture.linearFilter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  texture.gpuVersion = texture.version();
+}
+
+}  // namespace gl
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/render/gl_shaders.h"
+
+#include <vector>
+
+namespace platform::gl {
+namespace {
+
+// Lighting is per vertex: the meshes are flat-shaded low-poly parts, so a
+// directional sun looks the same as per pixel at a fraction of the cost on a
+// software rasteriser. Fog is per pixel, since road quads are long.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec4 uTint;
+uniform vec4 uUvTransform;
+uniform float uLit;
+out vec4 vColor;
+out vec2 vUv;
+out float vDistance;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  float sun = max(dot(n, -uSunDirection), 0.0);
+  // Sky light from above, a little bounce from the road below.
+  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+  vec3 light = mix(vec3(1.0), ambient + uSunColor * sun, uLit);
+  vColor = vec4(aColor.rgb * light, aColor.a) * uTint;
+  vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+  vDistance = length(world.xyz - uCameraPosition);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (uTextured > 0.5) c *= texture(uTexture, vUv);
+  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+}
+)";
+
+// A full-screen triangle. The view ray is linear across the screen in the
+// camera's own axes, so it is made per vertex and only normalised per pixel;
+// the gradient follows the ray's elevation, so the horizon stays put when the
+// camera rolls or pitches.
+constexpr const char* kSkyVertex = R"(
+uniform mat3 uCameraToWorld;
+uniform vec2 uTanHalfFov;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vRay = uCameraToWorld * vec3(p * uTanHalfFov, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGround;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float up = normalize(vRay).y;
+  vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(clamp(up, 0.0, 1.0)));
+  vec3 below = mix(uSkyHorizon, uGround, clamp(-up * 4.0, 0.0, 1.0));
+  fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
+}
+)";
+
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform vec2 uScreenSize;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vec2 p = aPosition / uScreenSize * 2.0 - 1.0;
+  gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
+  vColor = aColor;
+  vUv = aUv;
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uTextured;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (uTextured > 0.5) c *= texture(uTexture, vUv);
+  fragColor = c;
+}
+)";
+
+constexpr const char* kEffectVertex = R"(
+uniform vec4 uUvRect;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = uUvRect.xy + p * 0.5 * uUvRect.zw * 2.0;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kEffectFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uSaturation;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec3 c = texture(uTexture, vUv).rgb;
+  float grey = dot(c, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(mix(vec3(grey), c, uSaturation), 1.0);
+}
+)";
+
+GLuint Compile(GLenum type, const std::string& source, std::string* error) {
+  GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1, 0);
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    if (error) *error = std::string("shader compile failed: ") + log.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+GLuint BuildProgram(ProgramKind kind, bool gles, std::string* error) {
+  const char* vertex = nullptr;
+  const char* fragment = nullptr;
+  switch (kind) {
+    case ProgramKind::Mesh: vertex = kMeshVertex; fragment = kMeshFragment; break;
+    case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
+    case ProgramKind::Ui: vertex = kUiVertex; fragment = kUiFragment; break;
+    case ProgramKind::ColorEffect: vertex = kEffectVertex; fragment = kEffectFragment; break;
+  }
+  const std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader link failed: ") + log;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,91 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/render/gpu_release.h"
+
+namespace platform {
+
+Mesh::~Mesh() {
+  if (gpuVertexArray || gpuVertexBuffer || gpuIndexBuffer)
+    gpu::ReleaseMesh(gpuVertexArray, gpuVertexBuffer, gpuIndexBuffer);
+}
+
+void Mesh::MarkChanged() {
+  ++version_;
+  if (vertices.empty()) {
+    bounds_ = {};
+    return;
+  }
+  bounds_.min = bounds_.max = vertices.front();
+  for (const Vec3& v : vertices) {
+    bounds_.min = glm::min(bounds_.min, v);
+    bounds_.max = glm::max(bounds_.max, v);
+  }
+}
+
+void Mesh::RecalculateNormals() {
+  normals.assign(vertices.size(), Vec3(0));
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+    // Unnormalised: larger faces weigh more in the shared vertex's normal.
+    const Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+    normals[a] += n;
+    normals[b] += n;
+    normals[c] += n;
+  }
+  for (Vec3& n : normals) {
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+  }
+  MarkChanged();
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform, const Color* tint) {
+  const auto base = static_cast<std::uint32_t>(vertices.size());
+  const std::size_t n = other.vertices.size();
+  // An optional array present on either side is kept on the result; the side
+  // that lacks it is padded with the neutral value.
+  const bool wantNormals = !normals.empty() || !other.normals.empty();
+  const bool wantColors = !colors.empty() || !other.colors.empty() || tint != nullptr;
+  const bool wantUvs = !uvs.empty() || !other.uvs.empty();
+  if (wantNormals) normals.resize(base, Vec3(0, 1, 0));
+  if (wantColors) colors.resize(base, Color{});
+  if (wantUvs) uvs.resize(base, Vec2(0));
+
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
+  for (std::size_t i = 0; i < n; ++i) {
+    vertices.push_back(Vec3(transform * Vec4(other.vertices[i], 1)));
+    if (wantNormals) {
+      const Vec3 on = i < other.normals.size() ? other.normals[i] : Vec3(0, 1, 0);
+      const Vec3 tn = normalMatrix * on;
+      const float len = glm::length(tn);
+      normals.push_back(len > 1e-12f ? tn / len : Vec3(0, 1, 0));
+    }
+    if (tint) {
+      colors.push_back(*tint);
+    } else if (wantColors) {
+      colors.push_back(i < other.colors.size() ? other.colors[i] : Color{});
+    }
+    if (wantUvs) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vec2(0));
+  }
+  for (std::uint32_t idx : other.indices) indices.push_back(base + idx);
+  // A mirroring transform turns triangles inside out; swap their winding back.
+  if (glm::determinant(glm::mat3(transform)) < 0) {
+    for (std::size_t i = indices.size() - other.indices.size(); i + 2 < indices.size(); i += 3)
+      std::swap(indices[i + 1], indices[i + 2]);
+  }
+  MarkChanged();
+}
+
+bool Mesh::IsValid() const {
+  const std::size_t n = vertices.size();
+  if ((!normals.empty() && normals.size() != n) || (!colors.empty() && colors.size() != n) ||
+      (!uvs.empty() && uvs.size() != n) || indices.size() % 3 != 0)
+    return false;
+  return std::all_of(indices.begin(), indices.end(), [n](std::uint32_t i) { return i < n; });
+}
+
+}  // namespace platform

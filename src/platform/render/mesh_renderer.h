@@ -1,0 +1,30 @@
+#pragma once
+// Draws a mesh with a material at its object's transform. Objects whose
+// renderers are marked static can be merged into a few draw calls by
+// StaticBatch (static_batch.h) once the scene is built.
+
+#include <memory>
+
+#include "platform/core/component.h"
+
+namespace platform {
+
+class Mesh;
+class Material;
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+      : mesh(std::move(m)), material(std::move(mat)) {}
+
+  std::shared_ptr<Mesh> mesh;
+  // Shared: template copies hold the same material.
+  std::shared_ptr<Material> material;
+  // Never moves after the scene is built; a candidate for batching.
+  bool isStatic = false;
+  // Set on renderers whose mesh went into a batch: the batch draws them.
+  bool batched = false;
+};
+
+}  // namespace platform

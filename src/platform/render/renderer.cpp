@@ -1,0 +1,486 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/app/application.h"
+#include "platform/core/game_object.h"
+#include "platform/imgui/gui.h"
+#include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/gl_resources.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/weather_particles.h"
+#include "platform/render/texture.h"
+#include "platform/render/ui_draw_list.h"
+
+namespace platform {
+namespace {
+
+Renderer* gInstance = nullptr;
+
+struct MeshUniforms {
+  GLint model, viewProjection, normalMatrix, cameraPosition, sunDirection, sunColor, ambient, tint,
+      uvTransform, lit, textured, fogColor, fogRange, texture;
+};
+
+struct DrawItem {
+  Mesh* mesh;
+  const Material* material;
+  Mat4 model;
+  float distance;  // to the camera, for transparent ordering
+};
+
+// Six planes of a view-projection matrix, for sphere culling.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    planes[0] = row3 + row0;
+    planes[1] = row3 - row0;
+    planes[2] = row3 + row1;
+    planes[3] = row3 - row1;
+    planes[4] = row3 + row2;
+    planes[5] = row3 - row2;
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool Sees(const Vec3& center, float radius) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+struct Renderer::Backend {
+  bool gles = false;
+  GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0, effectProgram = 0;
+  MeshUniforms mesh{};
+  GLint skyCameraToWorld = -1, skyTanHalfFov = -1, skyTop = -1, skyHorizon = -1, skyGround = -1;
+  GLint uiScreen = -1, uiTextured = -1, uiTexture = -1;
+  GLint effectUvRect = -1, effectSaturation = -1, effectTexture = -1;
+  GLuint emptyVertexArray = 0;
+  GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
+  GLuint effectFramebuffer = 0, effectColor = 0, effectDepth = 0;
+  int effectWidth = 0, effectHeight = 0;
+  std::vector<DrawItem> opaque, transparent;
+  WeatherParticles precipitation;
+
+  bool Build(std::string* error);
+  void Destroy();
+  bool EnsureEffectTarget(int w, int h);
+};
+
+bool Renderer::Backend::Build(std::string* error) {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  gles = version && std::strstr(version, "OpenGL ES") != nullptr;
+  meshProgram = gl::BuildProgram(gl::ProgramKind::Mesh, gles, error);
+  skyProgram = meshProgram ? gl::BuildProgram(gl::ProgramKind::Sky, gles, error) : 0;
+  uiProgram = skyProgram ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
+  effectProgram = uiProgram ? gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, error) : 0;
+  if (!effectProgram) return false;
+
+  const auto at = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+  GLuint p = meshProgram;
+  mesh = {at(p, "uModel"),        at(p, "uViewProjection"), at(p, "uNormalMatrix"),
+          at(p, "uCameraPosition"), at(p, "uSunDirection"), at(p, "uSunColor"),
+          at(p, "uAmbient"),      at(p, "uTint"),           at(p, "uUvTransform"),
+          at(p, "uLit"),          at(p, "uTextured"),       at(p, "uFogColor"),
+          at(p, "uFogRange"),     at(p, "uTexture")};
+  skyCameraToWorld = at(skyProgram, "uCameraToWorld");
+  skyTanHalfFov = at(skyProgram, "uTanHalfFov");
+  skyTop = at(skyProgram, "uSkyTop");
+  skyHorizon = at(skyProgram, "uSkyHorizon");
+  skyGround = at(skyProgram, "uGround");
+  uiScreen = at(uiProgram, "uScreenSize");
+  uiTextured = at(uiProgram, "uTextured");
+  uiTexture = at(uiProgram, "uTexture");
+  effectUvRect = at(effectProgram, "uUvRect");
+  effectSaturation = at(effectProgram, "uSaturation");
+  effectTexture = at(effectProgram, "uTexture");
+
+  glGenVertexArrays(1, &emptyVertexArray);
+  glGenVertexArrays(1, &uiVertexArray);
+  glGenBuffers(1, &uiVertexBuffer);
+  glGenBuffers(1, &uiIndexBuffer);
+  glBindVertexArray(uiVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer);
+  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(gl::kUv);
+  glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(gl::kColor);
+  glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void Renderer::Backend::Destroy() {
+  for (GLuint prog : {meshProgram, skyProgram, uiProgram, effectProgram})
+    if (prog) glDeleteProgram(prog);
+  GLuint arrays[] = {emptyVertexArray, uiVertexArray};
+  glDeleteVertexArrays(2, arrays);
+  GLuint buffers[] = {uiVertexBuffer, uiIndexBuffer};
+  glDeleteBuffers(2, buffers);
+  if (effectFramebuffer) glDeleteFramebuffers(1, &effectFramebuffer);
+  if (effectColor) glDeleteTextures(1, &effectColor);
+  if (effectDepth) glDeleteRenderbuffers(1, &effectDepth);
+}
+
+bool Renderer::Backend::EnsureEffectTarget(int w, int h) {
+  if (effectFramebuffer && effectWidth == w && effectHeight == h) return true;
+  if (!effectFramebuffer) {
+    glGenFramebuffers(1, &effectFramebuffer);
+    glGenTextures(1, &effectColor);
+    glGenRenderbuffers(1, &effectDepth);
+  }
+  glBindTexture(GL_TEXTURE_2D, effectColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, effectDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, effectFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, effectColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, effectDepth);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  effectWidth = w;
+  effectHeight = h;
+  if (!ok) LogError("Renderer: colour effect target incomplete; effect skipped");
+  return ok;
+}
+
+// --- Module life ----------------------------------------------------------------
+
+bool Renderer::Install(std::string* error) {
+  if (gInstance) return true;
+  auto* r = new Renderer();
+  r->backend_ = new Backend();
+  std::string reason;
+  if (!r->backend_->Build(&reason)) {
+    LogError("Renderer: " + reason);
+    if (error) *error = reason;
+    r->backend_->Destroy();
+    delete r;
+    return false;
+  }
+  gl::SetReleasesEnabled(true);
+  gInstance = r;
+  Engine::Get().AddModule(r);
+  Gui::Install();
+  return true;
+}
+
+void Renderer::Uninstall() {
+  if (!gInstance) return;
+  Engine::Get().RemoveModule(gInstance);
+  gl::FlushReleases();
+  gl::SetReleasesEnabled(false);
+  delete gInstance;
+  gInstance = nullptr;
+}
+
+Renderer* Renderer::Get() { return gInstance; }
+
+Renderer::~Renderer() {
+  if (backend_) {
+    backend_->Destroy();
+    delete backend_;
+  }
+}
+
+void Renderer::SetDrawableSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+// Drawing waits for the end of the immediate-mode pass, which runs after the
+// modules' draw step, so that this frame's pass is in the picture.
+void Renderer::OnGuiEnd() { DrawIfPending(); }
+void Renderer::DrawIfPending() {
+  if (drawnFrame_ != Engine::Get().frameNumber()) DrawFrame();
+}
+
+// --- The frame ------------------------------------------------------------------
+
+namespace {
+
+void CollectRenderers(std::vector<std::pair<MeshRenderer*, Mat4>>& out) {
+  out.clear();
+  for (GameObject* go : Engine::Get().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    bool matrixDone = false;
+    Mat4 model(1.0f);
+    for (auto& c : go->components()) {
+      auto* mr = dynamic_cast<MeshRenderer*>(c.get());
+      if (!mr || !mr->enabled() || mr->batched || !mr->mesh || !mr->material) continue;
+      if (!matrixDone) {
+        model = go->transform().localToWorld();
+        matrixDone = true;
+      }
+      out.emplace_back(mr, model);
+    }
+  }
+}
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+  drawnFrame_ = Engine::Get().frameNumber();
+  Backend& b = *backend_;
+  gl::FlushReleases();
+  stats_ = {};
+
+  static std::vector<std::pair<MeshRenderer*, Mat4>> renderers;
+  CollectRenderers(renderers);
+  std::vector<Camera*> cameras;
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* c) { return a->depth < c->depth; });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const EnvironmentSettings& env = Environment::Current();
+
+  for (Camera* cam : cameras) {
+    ++stats_.cameras;
+    const Vec4 v = glm::clamp(cam->viewport, Vec4(0), Vec4(1));
+    const int x = static_cast<int>(v.x * width_), y = static_cast<int>(v.y * height_);
+    const int w = std::max(1, static_cast<int>(v.z * width_));
+    const int h = std::max(1, static_cast<int>(v.w * height_));
+    const bool effect = cam->colorEffectEnabled && cam->saturation < 0.999f &&
+                        b.EnsureEffectTarget(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, effect ? b.effectFramebuffer : 0);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+
+    const Mat4 view = cam->ViewMatrix();
+    const Mat4 projection = cam->ProjectionMatrix(float(w) / float(h));
+    const Mat4 viewProjection = projection * view;
+    const Vec3 eye = cam->transform()->position();
+
+    switch (cam->clear) {
+      case CameraClear::SkyAndDepth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(b.skyProgram);
+        {
+          const Quat rotation = cam->transform()->rotation();
+          const glm::mat3 toWorld = glm::mat3_cast(rotation);
+          const float tanY = std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
+          glUniformMatrix3fv(b.skyCameraToWorld, 1, GL_FALSE, glm::value_ptr(toWorld));
+          glUniform2f(b.skyTanHalfFov, tanY * float(w) / float(h), tanY);
+        }
+        glUniform3fv(b.skyTop, 1, glm::value_ptr(Rgb(env.skyTop)));
+        glUniform3fv(b.skyHorizon, 1, glm::value_ptr(Rgb(env.skyHorizon)));
+        glUniform3fv(b.skyGround, 1, glm::value_ptr(Rgb(env.fogColor)));
+        glBindVertexArray(b.emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        break;
+      case CameraClear::ColorAndDepth:
+        glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::Nothing:
+        break;
+    }
+
+    // Visible renderers of this camera, opaque first, then transparent back to front.
+    const Frustum frustum(viewProjection);
+    b.opaque.clear();
+    b.transparent.clear();
+    for (auto& [mr, model] : renderers) {
+      if (!(cam->cullingMask & (1u << (mr->gameObject()->layer & 31)))) continue;
+      const Bounds& bounds = mr->mesh->bounds();
+      const Vec3 center = Vec3(model * Vec4(bounds.center(), 1));
+      const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                    glm::length(Vec3(model[2]))});
+      const float radius = glm::length(bounds.size()) * 0.5f * scale;
+      if (!frustum.Sees(center, radius)) continue;
+      const float distance = glm::length(center - eye);
+      (mr->material->shader == ShaderKind::Transparent ? b.transparent : b.opaque)
+          .push_back({mr->mesh.get(), mr->material.get(), model, distance});
+    }
+    std::sort(b.transparent.begin(), b.transparent.end(), [](const DrawItem& a, const DrawItem& c) {
+      if (a.material->renderQueue != c.material->renderQueue)
+        return a.material->renderQueue < c.material->renderQueue;
+      return a.distance > c.distance;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Builders wind faces so that the cross product points outwards; in our
+    // left-handed world that shows clockwise on screen.
+    glFrontFace(GL_CW);
+    glUseProgram(b.meshProgram);
+    const MeshUniforms& u = b.mesh;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+    const Vec3 sun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection)
+                                                            : Vec3(0, -1, 0);
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(Rgb(env.sunColor) * env.sunIntensity));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(Rgb(env.ambientColor)));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(Rgb(env.fogColor)));
+    const Vec2 fogRange = env.fog ? Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f))
+                                  : Vec2(1e30f, 2e30f);
+    glUniform2fv(u.fogRange, 1, glm::value_ptr(fogRange));
+    glUniform1i(u.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto draw = [&](const DrawItem& item) {
+      Mesh& mesh = *item.mesh;
+      const Material& mat = *item.material;
+      const GLsizei count = gl::BindMesh(mesh);
+      if (count == 0) return;
+      glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+      const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+      glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+      const Color c = mat.GetColor("_Color");
+      const Color d = mat.GetColor("_DiffuseColor");
+      glUniform4f(u.tint, c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a);
+      glUniform4f(u.uvTransform, mat.textureOffset.x, mat.textureOffset.y, mat.textureScale.x,
+                  mat.textureScale.y);
+      glUniform1f(u.lit, mat.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+      const auto texture = mat.mainTexture();
+      glUniform1f(u.textured, texture ? 1.0f : 0.0f);
+      if (texture) gl::BindTexture(*texture);
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+      ++stats_.drawCalls;
+      stats_.triangles += count / 3;
+    };
+    glDisable(GL_BLEND);
+    for (const DrawItem& item : b.opaque) draw(item);
+
+    if (env.precipitation != Precipitation::None) {
+      b.precipitation.Update(env, eye, cam->transform()->right());
+      b.transparent.push_back({&b.precipitation.mesh(), &b.precipitation.material(), Mat4(1.0f), 0});
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : b.transparent) draw(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    if (effect) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glUseProgram(b.effectProgram);
+      glBindTexture(GL_TEXTURE_2D, b.effectColor);
+      glUniform1i(b.effectTexture, 0);
+      glUniform1f(b.effectSaturation, std::clamp(cam->saturation, 0.0f, 1.0f));
+      glUniform4f(b.effectUvRect, float(x) / width_, float(y) / height_, float(w) / width_,
+                  float(h) / height_);
+      glBindVertexArray(b.emptyVertexArray);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats_.drawCalls;
+    }
+  }
+
+  // Overlays: the whole screen, in window pixels with y down.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(b.uiProgram);
+  glUniform2f(b.uiScreen, float(width_), float(height_));
+  glUniform1i(b.uiTexture, 0);
+  glBindVertexArray(b.uiVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, b.uiVertexBuffer);
+  for (const UiDrawList& list : BuildOverlays(width_, height_)) {
+    if (list.indices.empty()) continue;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    for (const UiDrawBatch& batch : list.batches) {
+      if (batch.indexCount == 0 ||
+          std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size())
+        continue;
+      if (batch.clip.z > 0 && batch.clip.w > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(batch.clip.x),
+                  static_cast<GLint>(height_ - (batch.clip.y + batch.clip.w)),
+                  static_cast<GLsizei>(batch.clip.z), static_cast<GLsizei>(batch.clip.w));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glUniform1f(b.uiTextured, batch.texture ? 1.0f : 0.0f);
+      if (batch.texture) gl::BindTexture(*batch.texture);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+      ++stats_.drawCalls;
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  width = width_;
+  height = height_;
+  rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  // GL rows start at the bottom; images start at the top.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* a = &rgba[y * row];
+    std::uint8_t* c = &rgba[(height - 1 - y) * row];
+    std::memcpy(swap.data(), a, row);
+    std::memcpy(a, c, row);
+    std::memcpy(c, swap.data(), row);
+  }
+  return true;
+}
+
+}  // namespace platform

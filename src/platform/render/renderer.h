@@ -1,0 +1,63 @@
+#pragma once
+// The render module: once per frame it draws every active camera in depth
+// order, applies each camera's colour effect, then draws the overlays of
+// ui_draw_list.h (UI canvases, then the immediate-mode pass) on top.
+//
+// It needs a current OpenGL 3.3 core (or ES 3.0) context, which the desktop
+// window provides. Headless runs install nothing and every render component
+// stays plain data.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int cameras = 0;
+};
+
+class Renderer : public EngineModule {
+ public:
+  // Creates the GL objects and adds the module to the engine. Call with the GL
+  // context current (Window::Open does). False with a reason when the context
+  // lacks what the renderer needs.
+  static bool Install(std::string* error = nullptr);
+  // Deletes the GL objects and removes the module (before the context goes).
+  static void Uninstall();
+  static Renderer* Get();  // null when not installed
+
+  // Size of the framebuffer drawn into, in pixels; the window keeps it current.
+  void SetDrawableSize(int width, int height);
+  int drawableWidth() const { return width_; }
+  int drawableHeight() const { return height_; }
+
+  // Draws the current state of the world: cameras, then overlays. The engine
+  // calls it through the frame; tests and the screenshot path may call it too.
+  void DrawFrame();
+  // Draws unless this engine frame was drawn already (the window calls it
+  // before presenting, so a frame is never shown undrawn).
+  void DrawIfPending();
+  const RenderStats& lastStats() const { return stats_; }
+
+  // Reads the framebuffer as RGBA rows from the top (call before presenting).
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+
+  void OnGuiEnd() override;
+
+  struct Backend;  // GL state, defined in the sources
+
+ private:
+  Renderer() = default;
+  ~Renderer() override;
+  Backend* backend_ = nullptr;
+  int width_ = 1280, height_ = 720;
+  RenderStats stats_;
+  std::uint64_t drawnFrame_ = ~0ull;
+};
+
+}  // namespace platform

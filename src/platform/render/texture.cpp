@@ -1,0 +1,154 @@
+#include "platform/render/texture.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/log/log.h"
+#include "platform/render/gpu_release.h"
+
+namespace platform {
+namespace {
+
+// Larger than any screen the game draws on; keeps width x height x 4 in range.
+constexpr int kMaxSide = 16384;
+
+bool LooksLikePng(std::span<const std::uint8_t> b) {
+  static constexpr std::uint8_t kMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return b.size() >= 8 && std::equal(kMagic, kMagic + 8, b.begin());
+}
+bool LooksLikeJpeg(std::span<const std::uint8_t> b) {
+  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
+  pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+}
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Texture(width, height) {
+  SetPixels(std::move(rgba));
+}
+
+Texture::~Texture() {
+  if (gpuHandle) gpu::ReleaseTexture(gpuHandle);
+}
+
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+  const std::size_t expected = static_cast<std::size_t>(width_) * height_ * 4;
+  if (rgba.size() != expected) {
+    LogWarning("Texture: " + std::to_string(rgba.size()) + " bytes given for " +
+               std::to_string(width_) + "x" + std::to_string(height_) + " pixels; padded or cut");
+    rgba.resize(expected, 0);
+  }
+  pixels_ = std::move(rgba);
+  ++version_;
+}
+
+// Reads clamp to the edge, as a sampler would.
+Color Texture::GetPixel(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return Color::Rgb(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const float channels[4] = {c.r, c.g, c.b, c.a};
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+  ++version_;
+}
+
+std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
+                                                 std::string* error, long maxPixels) {
+  if (bytes.empty()) {
+    SetError(error, "image data is empty");
+    return nullptr;
+  }
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    SetError(error, "image data is too large");
+    return nullptr;
+  }
+  // Only the two formats the game exchanges are decoded: the decoder's other
+  // formats are attack surface with no use here.
+  if (!LooksLikePng(bytes) && !LooksLikeJpeg(bytes)) {
+    SetError(error, "image data is neither PNG nor JPEG");
+    return nullptr;
+  }
+  const int length = static_cast<int>(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+    SetError(error, std::string("cannot read image header: ") + stbi_failure_reason());
+    return nullptr;
+  }
+  // Checked before decoding: a few bytes of header can ask for gigabytes.
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+      static_cast<long long>(w) * h > static_cast<long long>(maxPixels)) {
+    SetError(error, "image of " + std::to_string(w) + "x" + std::to_string(h) +
+                        " pixels is over the size limit");
+    return nullptr;
+  }
+  int dw = 0, dh = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &dw, &dh, &channels, 4);
+  if (!data) {
+    SetError(error, std::string("cannot decode image: ") + stbi_failure_reason());
+    return nullptr;
+  }
+  if (dw != w || dh != h) {
+    stbi_image_free(data);
+    SetError(error, "image size changed while decoding");
+    return nullptr;
+  }
+  std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return std::make_shared<Texture>(w, h, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Texture::ResizedBilinear(int width, int height) const {
+  width = std::clamp(width, 1, kMaxSide);
+  height = std::clamp(height, 1, kMaxSide);
+  auto out = std::make_shared<Texture>(width, height);
+  out->linearFilter = linearFilter;
+  out->repeat = repeat;
+  out->mipmaps = mipmaps;
+  if (width_ == 0 || height_ == 0) return out;
+  std::vector<std::uint8_t> dst(static_cast<std::size_t>(width) * height * 4);
+  const float sx = float(width_) / width, sy = float(height_) / height;
+  for (int y = 0; y < height; ++y) {
+    // Pixel centres map onto pixel centres, so a same-size resize is a copy.
+    const float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, float(height_ - 1));
+    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, height_ - 1);
+    const float ty = fy - y0;
+    for (int x = 0; x < width; ++x) {
+      const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, float(width_ - 1));
+      const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, width_ - 1);
+      const float tx = fx - x0;
+      const auto at = [&](int px, int py) {
+        return &pixels_[(static_cast<std::size_t>(py) * width_ + px) * 4];
+      };
+      const std::uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
+      std::uint8_t* o = &dst[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int k = 0; k < 4; ++k) {
+        const float top = a[k] + (b[k] - a[k]) * tx;
+        const float bottom = c[k] + (d[k] - c[k]) * tx;
+        o[k] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+      }
+    }
+  }
+  out->SetPixels(std::move(dst));
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+#include "platform/text/font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/render/texture.h"
+#include "platform/render/ui_draw_list.h"
+
+namespace platform {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+// Room around each glyph so that mipmapped, filtered sampling of a small size
+// does not bleed a neighbour into it.
+constexpr int kPadding = 4;
+
+// What the game's texts use: Latin scripts of the European languages, Greek,
+// Cyrillic, and the punctuation and symbols a HUD or a store page wants.
+struct Span {
+  char32_t first, last;
+};
+constexpr Span kSpans[] = {{0x20, 0x7E},     {0xA0, 0x17F},   {0x391, 0x3C9},
+                           {0x400, 0x45F},   {0x2013, 0x2014}, {0x2018, 0x201E},
+                           {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20AC, 0x20AC},
+                           {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713},
+                           {0xFFFD, 0xFFFD}};
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Font& Font::Get(bool bold) {
+  static Font regular(false);
+  if (!bold) return regular;
+  static Font boldFont(true);
+  return boldFont;
+}
+
+Font::Font(bool bold) {
+  const std::string path =
+      std::string(REDLINE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+  loaded_ = Bake(path);
+  if (!loaded_) {
+    LogError("Font: cannot load " + path + "; text is drawn as boxes");
+    BakeFallback();
+  }
+}
+
+bool Font::Bake(const std::string& path) {
+  std::vector<unsigned char> ttf = ReadFile(path);
+  if (ttf.empty()) return false;
+  stbtt_fontinfo info;
+  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+
+  std::vector<int> codePoints;
+  for (const Span& s : kSpans)
+    for (char32_t c = s.first; c <= s.last; ++c)
+      if (stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0 || c == ' ')
+        codePoints.push_back(static_cast<int>(c));
+
+  std::vector<stbtt_packedchar> packed(codePoints.size());
+  std::vector<unsigned char> coverage;
+  int width = 1024, height = 256;
+  for (;; height *= 2) {
+    if (height > 2048) return false;
+    coverage.assign(static_cast<std::size_t>(width) * height, 0);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, kPadding, nullptr))
+      return false;
+    stbtt_pack_range range{};
+    range.font_size = kBakeSize;
+    range.array_of_unicode_codepoints = codePoints.data();
+    range.num_chars = static_cast<int>(codePoints.size());
+    range.chardata_for_range = packed.data();
+    const int ok = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1);
+    stbtt_PackEnd(&pack);
+    if (ok) break;
+  }
+
+  const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
+  int ascent = 0, descent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+  ascent_ = ascent * scale;
+  descent_ = -descent * scale;
+  lineGap_ = lineGap * scale;
+
+  std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+  for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+  atlas_ = std::make_shared<Texture>(width, height, std::move(rgba));
+  atlas_->mipmaps = true;
+
+  for (std::size_t i = 0; i < codePoints.size(); ++i) {
+    const stbtt_packedchar& p = packed[i];
+    Glyph g;
+    g.x0 = p.xoff;
+    g.y0 = p.yoff;
+    g.x1 = p.xoff2;
+    g.y1 = p.yoff2;
+    g.advance = p.xadvance;
+    g.uv = {p.x0 / float(width), p.y0 / float(height), p.x1 / float(width), p.y1 / float(height)};
+    glyphs_[static_cast<char32_t>(codePoints[i])] = g;
+  }
+  auto it = glyphs_.find(kReplacement);
+  if (it == glyphs_.end()) it = glyphs_.find('?');
+  if (it != glyphs_.end()) fallback_ = it->second;
+  return true;
+}
+
+// Without the font file the game still runs: every glyph is a solid box of the
+// right rough size, so layouts keep their shape and the fault is visible.
+void Font::BakeFallback() {
+  atlas_ = std::make_shared<Texture>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+  Glyph box;
+  box.x0 = kBakeSize * 0.05f;
+  box.x1 = kBakeSize * 0.5f;
+  box.y0 = -ascent_ * 0.9f;
+  box.y1 = 0;
+  box.advance = kBakeSize * 0.55f;
+  box.uv = {0.25f, 0.25f, 0.75f, 0.75f};
+  fallback_ = box;
+  Glyph space = box;
+  space.x1 = space.x0;
+  glyphs_[' '] = space;
+}
+
+float Font::Ascent(float pixelSize) const { return ascent_ * pixelSize / kBakeSize; }
+float Font::Descent(float pixelSize) const { return descent_ * pixelSize / kBakeSize; }
+float Font::LineHeight(float pixelSize) const {
+  return (ascent_ + descent_ + lineGap_) * pixelSize / kBakeSize;
+}
+
+const Glyph& Font::GlyphFor(char32_t codePoint) const {
+  auto it = glyphs_.find(codePoint);
+  return it != glyphs_.end() ? it->second : fallback_;
+}
+
+float Font::Advance(char32_t codePoint, float pixelSize) const {
+  return GlyphFor(codePoint).advance * pixelSize / kBakeSize;
+}
+
+char32_t Font::NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char b0 = byte(i);
+  int length = 0;
+  char32_t cp = 0;
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    length = 2;
+    cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    length = 3;
+    cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    length = 4;
+    cp = b0 & 0x07;
+  } else {
+    ++i;
+    return kReplacement;
+  }
+  if (i + length > text.size()) {
+    ++i;
+    return kReplacement;
+  }
+  for (int k = 1; k < length; ++k) {
+    const unsigned char b = byte(i + k);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return kReplacement;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  i += length;
+  // Overlong forms and surrogates are malformed, not alternative spellings.
+  if (cp < kMinForLength[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return kReplacement;
+  return cp;
+}
+
+TextSize Font::MeasureText(std::string_view utf8, float pixelSize) const {
+  TextSize size;
+  if (utf8.empty()) return size;
+  float line = 0;
+  int lines = 1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp == '\n') {
+      size.width = std::max(size.width, line);
+      line = 0;
+      ++lines;
+      continue;
+    }
+    if (cp == '\r') continue;
+    line += Advance(cp, pixelSize);
+  }
+  size.width = std::max(size.width, line);
+  size.height = lines * LineHeight(pixelSize);
+  return size;
+}
+
+Vec2 Font::AppendText(UiDrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize,
+                      std::uint32_t rgba, const Vec4& clip) const {
+  const float k = pixelSize / kBakeSize;
+  Vec2 pen{topLeft.x, topLeft.y + Ascent(pixelSize)};
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp == '\n') {
+      pen.x = topLeft.x;
+      pen.y += LineHeight(pixelSize);
+      continue;
+    }
+    if (cp == '\r') continue;
+    const Glyph& g = GlyphFor(cp);
+    if (g.x1 > g.x0 && g.y1 > g.y0) {
+      const Vec2 corners[4] = {{pen.x + g.x0 * k, pen.y + g.y0 * k},
+                               {pen.x + g.x1 * k, pen.y + g.y0 * k},
+                               {pen.x + g.x1 * k, pen.y + g.y1 * k},
+                               {pen.x + g.x0 * k, pen.y + g.y1 * k}};
+      const Vec2 uvs[4] = {{g.uv.x, g.uv.y}, {g.uv.z, g.uv.y}, {g.uv.z, g.uv.w}, {g.uv.x, g.uv.w}};
+      list.AddQuad(corners, uvs, rgba, atlas_.get(), clip);
+    }
+    pen.x += g.advance * k;
+  }
+  return {pen.x, pen.y - Ascent(pixelSize)};
+}
+
+}  // namespace platform

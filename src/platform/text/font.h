@@ -1,0 +1,81 @@
+#pragma once
+// Font atlases of DejaVu Sans (regular and bold), baked once with stb_truetype
+// at one pixel size and scaled to any other. The atlas is an ordinary Texture
+// (white, alpha = coverage), so the UI shader draws text like any sprite.
+// Works headless: the atlas lives on the CPU until the renderer uploads it.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Texture;
+struct UiDrawList;
+
+struct Glyph {
+  // Quad corners relative to the pen on the baseline, y down, at the bake size.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float advance = 0;          // pen advance at the bake size
+  Vec4 uv{0, 0, 0, 0};        // u0, v0, u1, v1 in the atlas (v down)
+};
+
+struct TextSize {
+  float width = 0;
+  float height = 0;  // lines x line height
+};
+
+class Font {
+ public:
+  // The shared font; baked on first use.
+  static Font& Get(bool bold = false);
+  // Pixel size of the baked atlas; text at other sizes is scaled from it.
+  static constexpr float kBakeSize = 40.0f;
+
+  bool loaded() const { return loaded_; }
+  const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+
+  // Vertical metrics at a pixel size: ascent above the baseline, descent below
+  // it (positive), and the distance between two baselines.
+  float Ascent(float pixelSize) const;
+  float Descent(float pixelSize) const;
+  float LineHeight(float pixelSize) const;
+
+  // The glyph of a code point, or the replacement glyph ('?') when the font
+  // has none. Never null.
+  const Glyph& GlyphFor(char32_t codePoint) const;
+  bool HasGlyph(char32_t codePoint) const { return glyphs_.count(codePoint) != 0; }
+  // Pen advance of one code point at a pixel size.
+  float Advance(char32_t codePoint, float pixelSize) const;
+
+  // Width of the widest line and the height of all lines ('\n' breaks lines).
+  TextSize MeasureText(std::string_view utf8, float pixelSize) const;
+
+  // Appends the glyph quads of utf8 to list. topLeft is the top of the first
+  // line's box (the baseline sits Ascent() below it); '\n' starts a new line at
+  // topLeft.x. Returns where the next glyph would go, as the top left of its
+  // line box, so that runs of differently coloured text can be chained.
+  Vec2 AppendText(UiDrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize,
+                  std::uint32_t rgba, const Vec4& clip = {0, 0, 0, 0}) const;
+
+  // Decodes one UTF-8 code point at text[i] and advances i; malformed bytes
+  // decode as U+FFFD one byte at a time, so hostile text never stalls a loop.
+  static char32_t NextCodePoint(std::string_view text, std::size_t& i);
+
+  explicit Font(bool bold);
+
+ private:
+  bool Bake(const std::string& path);
+  void BakeFallback();
+
+  std::shared_ptr<Texture> atlas_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  Glyph fallback_;
+  float ascent_ = 0.8f * kBakeSize, descent_ = 0.2f * kBakeSize, lineGap_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace platform

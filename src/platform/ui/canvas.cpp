@@ -1,0 +1,141 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+
+namespace platform {
+namespace {
+
+long nextEnableSerial = 1;
+
+void PaintTree(const GameObject& go, const UiFrame& frame, UiDrawList& list) {
+  if (!go.activeInHierarchy()) return;
+  UiPaint paint{list, frame};
+  for (const auto& c : go.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
+      g->Paint(paint);
+  for (const Transform* child : go.transform().children())
+    PaintTree(*child->gameObject(), ChildFrame(frame, *child->gameObject()), list);
+}
+
+// A thin ring around the focused element, so that keyboard and pad players
+// see where they are.
+void PaintFocus(const UiFrame& frame, UiDrawList& list) {
+  Vec2 c[4];
+  frame.Corners(c);
+  const std::uint32_t rgba = PackColor(Color::Rgb(255, 214, 64));
+  const Vec2 center = (c[0] + c[2]) * 0.5f;
+  const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  constexpr float kWidth = 4;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = c[i], b = c[(i + 1) % 4];
+    // Push each corner outwards from the centre by the ring width.
+    const auto out = [&](Vec2 p) {
+      const Vec2 d = p - center;
+      const float len = glm::length(d);
+      return len > 0 ? p + d / len * kWidth : p;
+    };
+    const Vec2 quad[4] = {out(a), out(b), b, a};
+    list.AddQuad(quad, uv, rgba, nullptr);
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      referenceResolution(other.referenceResolution),
+      matchWidthOrHeight(other.matchWidthOrHeight),
+      sortOrder(other.sortOrder) {}
+
+// The overlay goes when the canvas is disabled (destruction disables it first);
+// a canvas freed without its hooks, at process exit, leaves an overlay whose
+// weak reference draws nothing, rather than touching a registry that may
+// already be gone.
+Canvas::~Canvas() = default;
+
+float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
+  if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 ||
+      referenceResolution.y <= 0)
+    return 1;
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float logW = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
+  const float logH = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
+  return std::exp2(logW + (logH - logW) * match);
+}
+
+UiFrame Canvas::RootFrame(int screenWidth, int screenHeight) const {
+  const float scale = ScaleFactor(screenWidth, screenHeight);
+  const float w = static_cast<float>(std::max(screenWidth, 0)) / scale;
+  const float h = static_cast<float>(std::max(screenHeight, 0)) / scale;
+  UiFrame f;
+  f.rect = {-w * 0.5f, -h * 0.5f, w, h};
+  // Canvas units (y up, origin at the centre) to pixels (y down, origin top left).
+  f.toScreen = glm::mat3(1.0f);
+  f.toScreen[0] = glm::vec3(scale, 0, 0);
+  f.toScreen[1] = glm::vec3(0, -scale, 0);
+  f.toScreen[2] = glm::vec3(static_cast<float>(screenWidth) * 0.5f,
+                            static_cast<float>(screenHeight) * 0.5f, 1);
+  return f;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::Draw(UiDrawList& list, int screenWidth, int screenHeight) const {
+  const UiFrame root = RootFrame(screenWidth, screenHeight);
+  PaintTree(*gameObject(), root, list);
+  auto& events = EventSystem::Get();
+  if (Selectable* f = events.focused(); f && events.showFocus() && f->isActiveAndEnabled() &&
+                                         f->transform()->IsChildOf(transform())) {
+    if (auto frame = ComputeFrame(*f->gameObject(), screenWidth, screenHeight))
+      PaintFocus(*frame, list);
+  }
+}
+
+void Canvas::OnEnabled() {
+  EventSystem::Get().EnsureRegistered();
+  enableSerial_ = nextEnableSerial++;
+  if (overlayId_) RemoveOverlay(overlayId_);
+  Ref<Canvas> self(this);
+  overlayId_ = AddOverlay({sortOrder, [self](UiDrawList& list, int w, int h) {
+                             // Canvases inside another canvas are drawn by it.
+                             if (self && self->isActiveAndEnabled() && self->isRootCanvas())
+                               self->Draw(list, w, h);
+                           }});
+  registeredOrder_ = sortOrder;
+}
+
+void Canvas::OnLateFrame() {
+  // The overlay's place among the others is fixed when added: follow a change
+  // of sort order.
+  if (overlayId_ && registeredOrder_ != sortOrder) OnEnabled();
+}
+
+void Canvas::OnDisabled() {
+  if (overlayId_) RemoveOverlay(overlayId_);
+  overlayId_ = 0;
+}
+
+std::vector<Canvas*> Canvas::ActiveRootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : FindObjectsOfType<Canvas>())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->enableSerial_ < b->enableSerial_;
+  });
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,356 @@
+// The desktop window on SDL2 with an OpenGL 3.3 core context (OpenGL ES 3.0
+// when core is not offered). What it does: window, context, fullscreen toggle,
+// high-DPI drawable size, vsync or a frame cap, SDL events into Input and the
+// engine's pause and focus hooks, PNG screenshots. What it does not: draw
+// (that is the renderer) or run the loop (that is the program).
+
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <glad/gl.h>
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/app/application.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/render/renderer.h"
+#include "platform/window/sdl_keys.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  SDL_GameController* pad = nullptr;
+  SDL_JoystickID padId = -1;
+  bool fullscreen = false;
+  bool minimized = false;
+  bool controllersStarted = false;
+  bool vsyncRequested = false;
+  bool vsyncPacing = false;  // vsync asked for and seen to hold the frame rate
+  int unpacedFrames = 0;
+  int fpsCap = 60;
+  int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+  double refreshSeconds = 1.0 / 60.0;
+  SteadyClock::time_point lastPresent{};
+  SteadyClock::time_point nextDeadline{};
+};
+
+WindowState& W() {
+  static WindowState s;
+  return s;
+}
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+void UpdateSizes() {
+  WindowState& s = W();
+  SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
+  SDL_GL_GetDrawableSize(s.window, &s.drawableW, &s.drawableH);
+  if (s.drawableW <= 0 || s.drawableH <= 0) {
+    s.drawableW = s.windowW;
+    s.drawableH = s.windowH;
+  }
+  Application::SetScreenSize(s.drawableW, s.drawableH);
+  if (Renderer* r = Renderer::Get()) r->SetDrawableSize(s.drawableW, s.drawableH);
+}
+
+// Mouse coordinates arrive in window points; everything else works in
+// drawable pixels, which differ on high-DPI screens.
+Vec2 ToPixels(float x, float y) {
+  const WindowState& s = W();
+  const float sx = s.windowW > 0 ? float(s.drawableW) / s.windowW : 1.0f;
+  const float sy = s.windowH > 0 ? float(s.drawableH) / s.windowH : 1.0f;
+  return {x * sx, y * sy};
+}
+
+SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, gles ? 0 : SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  return SDL_GL_CreateContext(window);
+}
+
+void OpenController(int deviceIndex) {
+  WindowState& s = W();
+  if (s.pad || !SDL_IsGameController(deviceIndex)) return;
+  s.pad = SDL_GameControllerOpen(deviceIndex);
+  if (!s.pad) return;
+  s.padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(s.pad));
+  Input::InjectPadConnected(true);
+  LogInfo(std::string("Gamepad connected: ") + SDL_GameControllerName(s.pad));
+}
+
+// Controller discovery can take a while (device scans); it waits until the
+// first frame is on screen.
+void StartControllers() {
+  WindowState& s = W();
+  if (s.controllersStarted) return;
+  s.controllersStarted = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    LogWarning(std::string("Gamepads unavailable: ") + SDL_GetError());
+    return;
+  }
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+}
+
+void HandleEvent(const SDL_Event& e, bool& quit) {
+  WindowState& s = W();
+  switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          s.minimized = true;
+          Engine::Get().SetAppPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          if (s.minimized) {
+            s.minimized = false;
+            Engine::Get().SetAppPaused(false);
+            // The time spent minimised is not game time.
+            Engine::Get().ResetClock();
+          }
+          UpdateSizes();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Get().SetAppFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Get().SetAppFocus(false); break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (down && !e.key.repeat) {
+        const bool altEnter = (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                               e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                              (e.key.keysym.mod & KMOD_ALT);
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
+          Window::ToggleFullscreen();
+          break;  // the toggle is the window's; the game does not see Enter
+        }
+      }
+      if (e.key.repeat) break;
+      Input::InjectKey(KeyFromScancode(e.key.keysym.scancode), down);
+      break;
+    }
+    case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
+    case SDL_MOUSEMOTION: Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y))); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Input::InjectMouseMove(ToPixels(float(e.button.x), float(e.button.y)));
+      const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                 : -1;
+      if (button >= 0) Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_MOUSEWHEEL: Input::InjectMouseWheel(e.wheel.preciseY); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Touch::Phase phase = e.type == SDL_FINGERDOWN   ? Touch::Phase::Began
+                                 : e.type == SDL_FINGERUP ? Touch::Phase::Ended
+                                                          : Touch::Phase::Moved;
+      Input::InjectTouch(static_cast<int>(e.tfinger.fingerId),
+                         {e.tfinger.x * s.drawableW, e.tfinger.y * s.drawableH}, phase);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (s.pad && e.cdevice.which == s.padId) {
+        SDL_GameControllerClose(s.pad);
+        s.pad = nullptr;
+        s.padId = -1;
+        Input::InjectPadConnected(false);
+        // Another pad may still be plugged in.
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (e.cbutton.which == s.padId)
+        Input::InjectPadButton(PadButtonFromSdl(e.cbutton.button),
+                               e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.which == s.padId)
+        Input::InjectPadAxis(PadAxisFromSdl(e.caxis.axis), e.caxis.value / 32767.0f);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool Window::Open(const WindowOptions& options, std::string* error) {
+  WindowState& s = W();
+  if (s.window) return true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SetError(error, std::string("cannot start video: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int w = options.width > 0 ? options.width : 1280;
+  const int h = options.height > 0 ? options.height : 720;
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!s.window) {
+    SetError(error, std::string("cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  s.context = CreateContext(s.window, false);
+  if (!s.context) s.context = CreateContext(s.window, true);
+  if (!s.context) {
+    SetError(error, std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(s.window, s.context);
+  if (!gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress))) {
+    SetError(error, "cannot load OpenGL functions");
+    Close();
+    return false;
+  }
+  s.fullscreen = options.fullscreen;
+  s.fpsCap = options.fpsCap < 0 ? 0 : options.fpsCap;
+  s.vsyncRequested = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  s.vsyncPacing = s.vsyncRequested;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(s.window), &mode) == 0 &&
+      mode.refresh_rate > 0)
+    s.refreshSeconds = 1.0 / mode.refresh_rate;
+
+  // Something on screen at once; the first real frame follows when it is ready.
+  glClearColor(0.26f, 0.48f, 0.77f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(s.window);
+
+  std::string reason;
+  if (!Renderer::Install(&reason)) {
+    SetError(error, "renderer: " + reason);
+    Close();
+    return false;
+  }
+  UpdateSizes();
+  s.lastPresent = SteadyClock::now();
+  s.nextDeadline = s.lastPresent;
+  return true;
+}
+
+bool Window::isOpen() { return W().window != nullptr; }
+
+bool Window::PumpEvents() {
+  WindowState& s = W();
+  if (!s.window) return false;
+  bool quit = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e, quit);
+  // Minimised, the game waits for the window to come back instead of
+  // drawing frames nobody sees.
+  while (s.minimized && !quit && SDL_WaitEvent(&e)) HandleEvent(e, quit);
+  return !quit && !Application::quitRequested();
+}
+
+void Window::Present() {
+  WindowState& s = W();
+  if (!s.window) return;
+  if (Renderer* r = Renderer::Get()) r->DrawIfPending();
+  SDL_GL_SwapWindow(s.window);
+  StartControllers();
+
+  const auto now = SteadyClock::now();
+  const double interval = std::chrono::duration<double>(now - s.lastPresent).count();
+  // Vsync can be granted and still not hold the rate (offscreen, virtual X
+  // servers): after a run of frames well under the refresh period, fall back
+  // to the cap.
+  if (s.vsyncPacing) {
+    s.unpacedFrames = interval < s.refreshSeconds * 0.6 ? s.unpacedFrames + 1 : 0;
+    if (s.unpacedFrames >= 30) {
+      s.vsyncPacing = false;
+      LogInfo("Window: vsync does not pace frames here; using the frame cap");
+    }
+  }
+  if (!s.vsyncPacing && s.fpsCap > 0) {
+    const auto period = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(1.0 / s.fpsCap));
+    s.nextDeadline += period;
+    // After a long frame, start counting again rather than racing to catch up.
+    if (s.nextDeadline < now) s.nextDeadline = now;
+    std::this_thread::sleep_until(s.nextDeadline);
+  }
+  s.lastPresent = SteadyClock::now();
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath, std::string* error) {
+  Renderer* r = Renderer::Get();
+  if (!W().window || !r) {
+    SetError(error, "no window to take a screenshot of");
+    return false;
+  }
+  r->DrawIfPending();
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!r->ReadPixels(rgba, w, h)) {
+    SetError(error, "cannot read the frame");
+    return false;
+  }
+  // The framebuffer's alpha is whatever blending left there; a picture is opaque.
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  if (!stbi_write_png(pngPath.c_str(), w, h, 4, rgba.data(), w * 4)) {
+    SetError(error, "cannot write " + pngPath);
+    return false;
+  }
+  return true;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  WindowState& s = W();
+  if (!s.window || s.fullscreen == fullscreen) return;
+  if (SDL_SetWindowFullscreen(s.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    s.fullscreen = fullscreen;
+  UpdateSizes();
+}
+
+bool Window::fullscreen() { return W().fullscreen; }
+int Window::drawableWidth() { return W().drawableW; }
+int Window::drawableHeight() { return W().drawableH; }
+void Window::SetFpsCap(int fps) { W().fpsCap = fps < 0 ? 0 : fps; }
+
+void Window::Close() {
+  WindowState& s = W();
+  if (s.context) Renderer::Uninstall();
+  if (s.pad) SDL_GameControllerClose(s.pad);
+  if (s.context) SDL_GL_DeleteContext(s.context);
+  if (s.window) SDL_DestroyWindow(s.window);
+  if (s.controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  s = WindowState{};
+}
+
+}  // namespace platform

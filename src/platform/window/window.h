@@ -1,0 +1,48 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context. Its event
+// pump feeds platform::Input and the engine's pause and focus hooks. Headless
+// runs never open it, and nothing else in the engine needs it.
+//
+// SDL_VIDEODRIVER=offscreen gives a real GL context through EGL with no X
+// server (screenshots, tests); F11 and Alt+Enter toggle fullscreen.
+
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // Frames per second when vsync is off or unavailable; 0 runs uncapped.
+  int fpsCap = 60;
+  bool vsync = true;
+  bool resizable = true;
+  std::string title = "Redline";
+};
+
+class Window {
+ public:
+  // Opens the window and its GL context, loads GL and installs the renderer.
+  // False with a reason in *error when no window or context can be had.
+  static bool Open(const WindowOptions& options, std::string* error = nullptr);
+  static bool isOpen();
+  // Handles pending events. False once the user closed the window (or the
+  // application asked to quit).
+  static bool PumpEvents();
+  // Shows the frame drawn since the last call, then waits out the frame cap
+  // when vsync is not pacing the loop.
+  static void Present();
+  // Writes the frame drawn so far (before Present) as a PNG.
+  static bool SaveScreenshot(const std::string& pngPath, std::string* error = nullptr);
+  static void SetFullscreen(bool fullscreen);
+  static bool fullscreen();
+  static void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+  // Drawable size in pixels (differs from the window size on high-DPI screens).
+  static int drawableWidth();
+  static int drawableHeight();
+  static void SetFpsCap(int fps);
+  static void Close();
+};
+
+}  // namespace platform

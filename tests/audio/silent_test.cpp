@@ -1,0 +1,135 @@
+// With no device: nothing is heard, but play state follows the clips.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+
+#include "audio_fixture.h"
+#include "platform/time/time.h"
+
+namespace audio_test {
+namespace {
+
+class SilentTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    Engine::Get().UseVirtualClock(1.0 / 60.0);
+    ASSERT_EQ(Audio::Install(Audio::Backend::Silent), Audio::Backend::Silent);
+  }
+};
+
+TEST_F(SilentTest, PlayStateFollowsClipLengthAtPitchInRealTime) {
+  AudioSource* normal = Source(Sine(440, 0.5f));
+  AudioSource* fast = Source(Sine(440, 0.5f));
+  fast->pitch = 2;
+  Time::SetTimeScale(0);  // a frozen race does not hold its sounds
+  Engine::Get().RunSeconds(0.2);
+  EXPECT_NEAR(normal->time(), 0.2, 0.02);
+  EXPECT_NEAR(fast->time(), 0.4, 0.04);
+  Engine::Get().RunSeconds(0.1);
+  EXPECT_TRUE(normal->isPlaying());
+  EXPECT_FALSE(fast->isPlaying());
+  Engine::Get().RunSeconds(0.25);
+  EXPECT_FALSE(normal->isPlaying());
+  EXPECT_EQ(normal->time(), 0);
+}
+
+TEST_F(SilentTest, PauseStopAndLoop) {
+  AudioSource* s = Source(Sine(440, 0.3f));
+  s->loop = true;
+  Engine::Get().RunSeconds(1.0);
+  EXPECT_TRUE(s->isPlaying());
+  s->Pause();
+  const float at = s->time();
+  Engine::Get().RunSeconds(0.5);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->time(), at);
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  Audio::SetPaused(true);  // the application went to the background
+  Engine::Get().RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(s->time(), at);
+  Audio::SetPaused(false);
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0);
+}
+
+TEST_F(SilentTest, SourcePlaysOnCreationAndStopsWhenSwitchedOff) {
+  GameObject* go = GameObject::Create("Engine sound");
+  go->SetActive(false);
+  auto* s = go->AddComponent<AudioSource>();
+  s->clip = Sine(440, 1.0f);
+  s->loop = true;
+  EXPECT_FALSE(s->isPlaying());
+  go->SetActive(true);  // created now
+  EXPECT_TRUE(s->isPlaying());
+  s->SetEnabled(false);
+  EXPECT_FALSE(s->isPlaying());
+  s->SetEnabled(true);
+  s->Play();
+  go->SetActive(false);
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(SilentTest, OneShotAtPointEndsOnItsOwn) {
+  Audio::PlayClipAtPoint(Sine(440, 0.25f), {0, 0, 10}, 0.8f);
+  Audio::PlayClipAtPoint(nullptr, {0, 0, 0});  // logged, ignored
+  EXPECT_EQ(Audio::oneShotCount(), 1);
+  Engine::Get().RunSeconds(0.3);
+  EXPECT_EQ(Audio::oneShotCount(), 0);
+}
+
+TEST_F(SilentTest, SourceWithoutClipOrWithBadTimeIsHarmless) {
+  AudioSource* s = Source(nullptr);
+  EXPECT_FALSE(s->isPlaying());
+  s->clip = Sine(440, 1.0f);
+  s->SetTime(0.5f);
+  s->Play();
+  EXPECT_NEAR(s->time(), 0.5, 1e-6);
+  s->SetTime(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(s->time(), 0);
+  s->SetTime(7);  // past the end: from the start
+  EXPECT_EQ(s->time(), 0);
+  s->pitch = -3;  // played at the slowest pitch rather than rejected
+  Engine::Get().RunSeconds(0.1);
+  EXPECT_TRUE(s->isPlaying());
+}
+
+struct ClipCase {
+  const char* name;
+  int rate, channels;
+  size_t samples;
+  bool ok;
+  friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+};
+class ClipTable : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClipTable, ClipsCheckTheirFormat) {
+  const ClipCase& c = GetParam();
+  std::vector<std::int16_t> pcm(c.samples, 1000);
+  auto clip = AudioClip::FromPcm16("c", c.rate, c.channels, pcm);
+  ASSERT_EQ(clip != nullptr, c.ok);
+  if (!clip) return;
+  EXPECT_EQ(clip->frames(), static_cast<int>(c.samples) / c.channels);
+  EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(clip->frames()) / c.rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ClipTable,
+                         ::testing::Values(ClipCase{"Mono", 22050, 1, 22050, true},
+                                           ClipCase{"Stereo", 44100, 2, 88200, true},
+                                           ClipCase{"Empty", 44100, 1, 0, true},
+                                           ClipCase{"ThreeChannels", 44100, 3, 300, false},
+                                           ClipCase{"ZeroRate", 0, 1, 100, false},
+                                           ClipCase{"HalfFrame", 44100, 2, 101, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioClipTest, FloatSamplesAreClampedToFullScale) {
+  const float in[] = {2.0f, -2.0f, 0.5f, std::numeric_limits<float>::quiet_NaN()};
+  auto clip = AudioClip::FromFloat("f", 8000, 1, in);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{32767, -32767, 16384, 0}));
+}
+
+}  // namespace
+}  // namespace audio_test

@@ -1,0 +1,212 @@
+// The device-services simulator: its policies, the device screens that cover
+// the game, and its checks of what the game asks for.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "ads/ads_manager.h"
+#include "app/gateway/game_manager.h"
+#include "gateway/services_fixture.h"
+#include "platform/time/time.h"
+
+namespace {
+
+using platform::Engine;
+using platform::java::DeviceSimulator;
+using platform::java::Java;
+using platform::java::ServicesPolicy;
+using redline_test::ServicesWorld;
+
+// Counts game frames and application pause hooks.
+class Watcher : public platform::Component {
+ public:
+  int frames = 0;
+  std::vector<bool> pauses;
+  void OnFrame() override { ++frames; }
+  void OnAppPause(bool paused) override { pauses.push_back(paused); }
+};
+
+Watcher* AddWatcher() { return platform::GameObject::Create("Watcher")->AddComponent<Watcher>(); }
+
+TEST(Simulator, PolicyNamesParse) {
+  for (auto p : {ServicesPolicy::Grant, ServicesPolicy::Cancel, ServicesPolicy::NoFill,
+                 ServicesPolicy::Slow})
+    EXPECT_EQ(platform::java::ParseServicesPolicy(platform::java::ServicesPolicyName(p)), p);
+  EXPECT_EQ(platform::java::ParseServicesPolicy("Grant"), std::nullopt);
+  app::DeviceServicesChoice bad;
+  bad.policy = "sometimes";
+  EXPECT_EQ(app::InstallDeviceServices(bad),
+            "unknown --services-policy: sometimes (grant|cancel|nofill|slow)");
+  bad = {};
+  bad.services = "phone";
+  EXPECT_EQ(app::InstallDeviceServices(bad), "unknown --services: phone");
+}
+
+TEST(Simulator, PurchaseCoversTheGameThenGrantsOrCancels) {
+  struct Case {
+    ServicesPolicy policy;
+    std::vector<std::string> granted;
+  } cases[] = {{ServicesPolicy::Grant, {"Pay(frodx)"}},
+               {ServicesPolicy::Slow, {"Pay(frodx)"}},
+               {ServicesPolicy::Cancel, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::java::ServicesPolicyName(c.policy));
+    ServicesWorld world;
+    DeviceSimulator* sim = world.InstallSimulator(c.policy);
+    world.CreateServices();
+    Watcher* watcher = AddWatcher();
+    int ran = 0;
+    app::GameManager::OpenPay("frodx", [&] { ++ran; }, true);
+    int framesWhileCovered = -1, coveredLoops = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+      const int before = watcher->frames;
+      sim->LoopStep();
+      if (sim->covering()) {
+        ++coveredLoops;
+        if (framesWhileCovered < 0) framesWhileCovered = 0;
+        framesWhileCovered += watcher->frames - before;
+      }
+    }
+    EXPECT_GT(coveredLoops, 30);
+    // The paused game ran no frame behind the store dialog.
+    EXPECT_LE(framesWhileCovered, 1);
+    EXPECT_EQ(watcher->pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(world.game.calls, c.granted);
+    EXPECT_EQ(ran, static_cast<int>(c.granted.size()));
+    Engine::Shutdown();
+  }
+}
+
+TEST(Simulator, ItemsThatStayOwnedComeBackAsAlreadyPaid) {
+  ServicesWorld world;
+  DeviceSimulator* sim = world.InstallSimulator();
+  world.CreateServices();
+  app::GameManager::OpenPaySub("tm.vipclub", nullptr);
+  sim->RunLoopSeconds(3);
+  app::GameManager::OpenPaySub("tm.vipclub", nullptr);
+  sim->RunLoopSeconds(3);
+  app::GameManager::OpenPay("vespa", nullptr, true);
+  sim->RunLoopSeconds(3);
+  app::GameManager::OpenPay("vespa", nullptr, true);  // consumed: bought again
+  sim->RunLoopSeconds(3);
+  EXPECT_EQ(world.game.calls, (std::vector<std::string>{"Pay(tm.vipclub)", "Payed(tm.vipclub)",
+                                                        "Pay(vespa)", "Pay(vespa)"}));
+}
+
+TEST(Simulator, InterstitialAnswersFollowThePolicyAndTheContinuationRunsOnce) {
+  struct Case {
+    ServicesPolicy policy;
+    double before, by;  // the continuation has not run at `before`, has by `by`
+    bool covers;
+  } cases[] = {{ServicesPolicy::Grant, 0.2, 0.5, true},
+               {ServicesPolicy::Cancel, 0.2, 0.5, true},
+               {ServicesPolicy::NoFill, 0.2, 0.5, false},
+               {ServicesPolicy::Slow, 1.9, 2.1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::java::ServicesPolicyName(c.policy));
+    ServicesWorld world;
+    DeviceSimulator* sim = world.InstallSimulator(c.policy);
+    world.CreateServices();
+    int ran = 0;
+    ads::AdsManager::ShowFullAds([&] { ++ran; }, true);
+    sim->RunLoopSeconds(c.before);
+    EXPECT_EQ(ran, 0);
+    bool covered = false;
+    for (int i = 0; i < 60 * 5; ++i) {
+      sim->LoopStep();
+      covered = covered || sim->covering();
+      if (sim->now() >= c.by + 0.05) {
+        EXPECT_EQ(ran, 1);
+      }
+    }
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(covered, c.covers);
+    EXPECT_FALSE(sim->covering());
+    Engine::Shutdown();
+  }
+}
+
+TEST(Simulator, RewardedVideoPaysOutOnlyWhenWatched) {
+  struct Case {
+    ServicesPolicy policy;
+    std::vector<std::string> calls;
+  } cases[] = {{ServicesPolicy::Grant, {"Reward(AdmobReward)"}},
+               {ServicesPolicy::Slow, {"Reward(AdmobReward)"}},
+               {ServicesPolicy::Cancel, {}},
+               {ServicesPolicy::NoFill, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::java::ServicesPolicyName(c.policy));
+    ServicesWorld world;
+    DeviceSimulator* sim = world.InstallSimulator(c.policy);
+    world.CreateServices();
+    int ran = 0;
+    ads::AdsManager::ShowRewardAds([&] { ++ran; }, -1);
+    sim->RunLoopSeconds(8);
+    EXPECT_EQ(world.game.calls, c.calls);
+    EXPECT_EQ(ran, static_cast<int>(c.calls.size()));
+    Engine::Shutdown();
+  }
+}
+
+TEST(Simulator, ResumeAfterACoverDoesNotCountThePausedSpan) {
+  ServicesWorld world;
+  DeviceSimulator* sim = world.InstallSimulator();
+  world.CreateServices();
+  Engine::Get().UseSteadyClock();
+  Engine::Get().Frame();
+  Engine::Get().Frame();
+  app::GameManager::OpenPay("zx", nullptr, true);
+  sim->Update(0.3);  // the store dialog opens
+  ASSERT_TRUE(sim->covering());
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  sim->Update(2.0);  // ...and closes
+  ASSERT_FALSE(sim->covering());
+  Engine::Get().Frame();
+  EXPECT_LT(platform::Time::unscaledDeltaTime(), 0.1f);
+}
+
+TEST(Simulator, CallsThatWouldNotFindTheirJavaMethodFail) {
+  ServicesWorld world;
+  world.InstallSimulator();
+  struct Case {
+    const char* cls;
+    const char* method;
+    const char* descriptor;
+    platform::java::JavaArgs args;
+    const char* error;
+  } cases[] = {
+      {"rk.rksdk.IabManager", "payItem", "(I)V", {3}, "java.lang.NoSuchMethodError"},
+      {"rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {3}, "IllegalArgumentException"},
+      {"rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {}, "IllegalArgumentException"},
+      {"rk.rksdk.Nothing", "x", "()V", {}, "java.lang.NoSuchMethodError"},
+      {"android.content.Intent", "createChooser",
+       "(Landroid/content/Intent;Ljava/lang/String;)Landroid/content/Intent;", {nullptr, "t"},
+       "java.lang.NoSuchMethodError"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Java::CallStatic(c.cls, c.method, c.descriptor, c.args);
+    EXPECT_FALSE(r.ok) << c.cls << "." << c.method << " " << c.descriptor;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+  EXPECT_FALSE(Java::CallInstance({}, "setAction", "()V").ok);
+}
+
+TEST(Simulator, StorePagesOpenOnlyThroughTheUrlOpener) {
+  ServicesWorld world;
+  DeviceSimulator* sim = world.InstallSimulator();
+  world.CreateServices();
+  app::GameManager::OpenDownload("com.redline.cars");
+  EXPECT_EQ(world.opened, (std::vector<std::string>{"market://details?id=com.redline.cars"}));
+  sim->RunLoopSeconds(0.5);
+  EXPECT_EQ(sim->coverTitle(), "Store page");
+  app::GameManager::ShareOther();
+  sim->RunLoopSeconds(1.5);
+  EXPECT_EQ(sim->coverTitle(), "Share Games");
+  sim->RunLoopSeconds(3);
+  EXPECT_FALSE(sim->covering());
+  EXPECT_EQ(world.opened.size(), 1u);
+}
+
+}  // namespace
