@@ -90,7 +90,7 @@ void Engine::Frame(double realSeconds) {
   t.frameCount = static_cast<std::int64_t>(frameNumber_);
   t.unscaledDeltaTime = static_cast<float>(unscaled);
   t.deltaTime = static_cast<float>(unscaled * t.timeScale);
-  t.time += t.deltaTime;
+  t.time += unscaled * t.timeScale;
   t.unscaledTime += unscaled;
   t.realtime += std::max(0.0, realSeconds);
 
