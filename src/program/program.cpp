@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/gateway/device_services.h"
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/java/java_bridge.h"
+#include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/scene/scene.h"
@@ -43,7 +46,7 @@ struct RunState {
 };
 
 void AddBaseReport(const Options& o, const RunState& run) {
-  AddReportSection("", [&o, &run] {
+  AddReportSection("+run", [&o, &run] {
     const auto* scene = platform::SceneManager::GetActiveScene();
     return nlohmann::json{
         {"variant", o.variant},
@@ -54,6 +57,19 @@ void AddBaseReport(const Options& o, const RunState& run) {
         {"seed", platform::Random::seed()},
     };
   });
+}
+
+// The simulated device services, when they answer this run.
+platform::java::DeviceSimulator* Simulator() {
+  return dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
+}
+
+// One loop iteration: a game frame unless a device screen (an advert, a store
+// dialog) covers the game, then the device services' own time.
+void LoopStep(double seconds) {
+  auto* sim = Simulator();
+  if (!sim || !sim->covering()) platform::Engine::Get().Frame();
+  if (sim) sim->Update(seconds);
 }
 
 // The stop rule: --frames, or --seconds of loop time (unscaled).
@@ -70,7 +86,7 @@ int RunHeadless(const Options& o, RunState& run) {
     platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
   while (!ShouldStop(o, run, run.frames / 60.0)) {
     if (run.hasScript) run.script.RunDue(run.frames / 60.0);
-    engine.Frame();
+    LoopStep(engine.virtualFrameSeconds());
     ++run.frames;
   }
   return 0;
@@ -92,12 +108,15 @@ int RunWindow(const Options& o, RunState& run) {
   auto& engine = platform::Engine::Get();
   engine.UseSteadyClock();
   const auto loopStart = Clock::now();
+  auto last = loopStart;
   int rc = 0;
   for (;;) {
     if (!platform::Window::PumpEvents()) break;
     const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
     if (run.hasScript) run.script.RunDue(loopSeconds);
-    engine.Frame();
+    const auto now = Clock::now();
+    LoopStep(std::chrono::duration<double>(now - last).count());
+    last = now;
     ++run.frames;
     if (ShouldStop(o, run, loopSeconds)) {
       if (!o.screenshot.empty() && !platform::Window::SaveScreenshot(o.screenshot, &error)) {
@@ -136,6 +155,14 @@ int Main(int argc, char** argv) {
     run.hasScript = true;
   }
   AddBaseReport(o, run);
+  app::DeviceServicesChoice services;
+  services.services = o.services;
+  services.policy = o.servicesPolicy;
+  services.drawOverlays = !o.headless;
+  if (const std::string error = app::InstallDeviceServices(services); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   const int first = SetUpVariant(o);
   const int startScene = o.startScene.value_or(first);
   if (!platform::SceneManager::Exists(startScene)) {
@@ -143,12 +170,14 @@ int Main(int argc, char** argv) {
                  o.variant.c_str());
     return 2;
   }
+  app::CreateServicesObject();  // kept alive across scene loads
   platform::SceneManager::LoadSceneImmediately(startScene);
 
   const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
 
   platform::Prefs::Close();
   if (o.report) std::cout << BuildReport().dump() << std::endl;
+  ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();
   return rc;
 }

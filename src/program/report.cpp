@@ -27,8 +27,7 @@ nlohmann::json BuildReport() {
   for (auto& [name, f] : Sections()) {
     nlohmann::json v = f();
     if (v.is_null()) continue;
-    // A section named "" merges its fields into the top level.
-    if (name.empty() && v.is_object())
+    if (!name.empty() && name[0] == '+' && v.is_object())
       out.update(v);
     else
       out[name] = std::move(v);

@@ -8,7 +8,8 @@
 
 namespace program {
 
-// A section is left out while its function returns null.
+// A section is left out while its function returns null. A name that starts
+// with '+' only identifies the section: its fields merge into the top level.
 void AddReportSection(const std::string& name, std::function<nlohmann::json()> section);
 void ClearReportSections();
 nlohmann::json BuildReport();

@@ -1,13 +1,28 @@
 #include "program/variants.h"
 
+#include "bike/race/race_program.h"
+#include "bike/screens/screens_report.h"
+#include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
+#include "platform/audio/audio.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
+#include "program/report.h"
 
 namespace program {
 
 namespace {
-int SetUpBike(const Options&) {
+int SetUpBike(const Options& o) {
   platform::SceneManager::Register(0, "Title", [] { content::BuildBikeTitleScene(); });
+  // The garage comes with its own screens; until then the menu button of the
+  // results lands on the title menu.
+  platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeTitleScene(); });
+  content::RegisterBikeRaceContent();
+  if (!o.mode.empty()) bike::SetRaceMode(*bike::ParseRaceMode(o.mode));
+  bike::EnableAutopilot(o.bot);
+  AddReportSection("race", [] { return bike::RaceReport(); });
+  AddReportSection("+screens", [] { return bike::ScreensReport(); });
   return 0;
 }
 
@@ -19,6 +34,10 @@ int SetUpCar(const Options&) {
 }  // namespace
 
 int SetUpVariant(const Options& options) {
+  platform::Physics::Install();
+  const auto want = options.headless ? platform::Audio::Backend::Silent : platform::Audio::Backend::Device;
+  if (platform::Audio::Install(want) != want)
+    platform::LogWarning("No sound device: playing silently");
   return options.variant == "car" ? SetUpCar(options) : SetUpBike(options);
 }
 

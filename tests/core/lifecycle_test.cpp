@@ -204,6 +204,20 @@ TEST_F(CoreTest, FindByNameTagTypeAndPath) {
   EXPECT_NE(car->GetComponentInChildren<Recorder>(true), nullptr);
 }
 
+TEST_F(CoreTest, SiblingOrderCanBeChanged) {
+  auto* parent = GameObject::Create("p");
+  auto* a = GameObject::Create("a", &parent->transform());
+  auto* b = GameObject::Create("b", &parent->transform());
+  auto* c = GameObject::Create("c", &parent->transform());
+  a->transform().SetAsLastSibling();
+  EXPECT_EQ(parent->transform().GetChild(2), &a->transform());
+  EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
+  c->transform().SetSiblingIndex(99);
+  EXPECT_EQ(c->transform().GetSiblingIndex(), 2);
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(parent->transform().GetChild(0), &c->transform());
+}
+
 TEST_F(CoreTest, ReparentingKeepsOrDropsTheWorldPose) {
   auto* a = GameObject::Create("a");
   a->transform().SetPosition({10, 0, 5});

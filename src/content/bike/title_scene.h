@@ -1,10 +1,10 @@
 #pragma once
-// The bike variant's first scene (build index 0).
+// The bike variant's title scene (build index 0, and 1 until the garage
+// exists): the start-up component, a road with traffic behind the menu, and
+// the menu itself.
 
 namespace content {
 
-// Creates the title scene's objects in the scene being built. For now that is
-// the start-up object; the title screen's layout joins it later.
 void BuildBikeTitleScene();
 
 }  // namespace content

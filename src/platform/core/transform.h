@@ -56,6 +56,11 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_.at(index); }
+  // Order among the parent's children (drawing and hit-testing follow it).
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
   // Finds a descendant by a slash-separated path of names ("Body/Flame").
   Transform* Find(std::string_view path) const;
   Transform* root();
