@@ -15,7 +15,9 @@ using platform::java::JavaResult;
 namespace sig = platform::java::sig;
 
 namespace {
-double Now() { return platform::Time::realtimeSinceStartup(); }
+double Now() {
+  return platform::Time::realtimeSinceStartup();
+}
 }  // namespace
 
 void Ads::OnStart() {
@@ -35,7 +37,8 @@ bool Ads::LoadRemoveAds() {
 void Ads::CallSdk(const char* method) {
   if (jc.empty()) jc = adsManagerClass;
   const JavaResult r = Java::CallStatic(jc, method, sig::kVoid);
-  if (!r.ok) platform::LogError(std::string("Java call AdsManager.") + method + " failed: " + r.error);
+  if (!r.ok)
+    platform::LogError(std::string("Java call AdsManager.") + method + " failed: " + r.error);
 }
 
 bool Ads::CallSdkBool(const char* method) {

@@ -8,7 +8,9 @@ namespace ads {
 
 namespace {
 
-bool Bypass() { return app::GameManager::IsBypass(); }
+bool Bypass() {
+  return app::GameManager::IsBypass();
+}
 
 void RunNow(const app::Action& action) {
   if (action) action();
@@ -56,9 +58,13 @@ void AdsManager::HideBanner() {
   if (!Bypass()) Ads::hideBanner();
 }
 
-bool AdsManager::HasRewardAds() { return Bypass() || Ads::hasRewardAds(); }
+bool AdsManager::HasRewardAds() {
+  return Bypass() || Ads::hasRewardAds();
+}
 
-bool AdsManager::HasInterstitialAds() { return Bypass() || Ads::hasInterstitialAds(); }
+bool AdsManager::HasInterstitialAds() {
+  return Bypass() || Ads::hasInterstitialAds();
+}
 
 void AdsManager::ShowRewardAds() {
   if (Bypass()) return RewardNow();
@@ -76,9 +82,13 @@ void AdsManager::ShowRewardAds(app::Action action, int i) {
   ShowRewardAds(i);
 }
 
-void AdsManager::SetRemoveAds(bool b) { Ads::setbRemoveAds(b); }
+void AdsManager::SetRemoveAds(bool b) {
+  Ads::setbRemoveAds(b);
+}
 
-void AdsManager::SetResumeAd(bool b) { AdsFromResume::bShowAdsFromResume = b; }
+void AdsManager::SetResumeAd(bool b) {
+  AdsFromResume::bShowAdsFromResume = b;
+}
 
 void AdsManager::ShowAdsRk() {
   SetResumeAd(false);

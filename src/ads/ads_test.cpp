@@ -20,6 +20,8 @@ void AdsTest::FullAdsBtn() {
     platform::LogWarning("FullAdsBtn: no Ads component");
 }
 
-void AdsTest::RewardAdsBtn() { Ads::showRewardedVideoAd(); }
+void AdsTest::RewardAdsBtn() {
+  Ads::showRewardedVideoAd();
+}
 
 }  // namespace ads

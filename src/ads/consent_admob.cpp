@@ -19,9 +19,13 @@ namespace sig = platform::java::sig;
 
 namespace {
 
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+const char* BoolText(bool b) {
+  return b ? "True" : "False";
+}
 
-bool ReadFlag(const char* key) { return PlayerPrefs::GetString(key, "false") != "false"; }
+bool ReadFlag(const char* key) {
+  return PlayerPrefs::GetString(key, "false") != "false";
+}
 
 void WriteFlag(const char* key, bool b) {
   PlayerPrefs::SetString(key, b ? "true" : "false");

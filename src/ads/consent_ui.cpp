@@ -60,7 +60,9 @@ void ConsentUI::ConsentAbout() {
   platform::Application::OpenURL(r.value.AsString());
 }
 
-void ConsentUI::ConsentClose() { ShowConsent(false, false); }
+void ConsentUI::ConsentClose() {
+  ShowConsent(false, false);
+}
 
 void ConsentUI::Attach() {
   GameObject* panel = consentObj.get();

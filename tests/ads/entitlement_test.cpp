@@ -2,7 +2,6 @@
 // that hides itself once adverts are removed.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -126,7 +125,8 @@ TEST(RewardedAds, AvailabilityIsAskedAndLogged) {
   world.CreateServices();
   EXPECT_FALSE(AdsManager::HasRewardAds());
   EXPECT_FALSE(AdsManager::HasInterstitialAds());
-  EXPECT_EQ(world.screenLog, (std::vector<std::string>{"HasRewardAdsFalse", "hasInterstitialAdsFalse"}));
+  EXPECT_EQ(world.screenLog,
+            (std::vector<std::string>{"HasRewardAdsFalse", "hasInterstitialAdsFalse"}));
 }
 
 TEST(VideoAdPlay2, TheOfferHidesOnceAdvertsAreRemoved) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_id.h"
 #include "ads/ads_manager.h"
+#include "ads/ads_test.h"
+#include "app/gateway/game_rk.h"
 #include "gateway/services_fixture.h"
 #include "platform/time/time.h"
 
@@ -115,6 +118,31 @@ TEST(Interstitial, TheResumeRequestIncludesThePromotionUnlessSwitchedOff) {
                                                "showInterstitialAdOnly"}));
   EXPECT_EQ(world.screenLog, (std::vector<std::string>{"showInterstitialAd", "showInterstitialAd",
                                                        "showInterstitialAd"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsTestScene, RegistersAHandlerPosesAsThePromotedGameAndShowsBothKinds) {
+  ServicesWorld world;
+  auto* sim = world.InstallSimulator(ServicesPolicy::NoFill);
+  world.CreateServices();
+  int made = 0;
+  ads::AdsTest::makeInterface = [&] {
+    ++made;
+    return std::make_unique<redline_test::RecordingGame>();
+  };
+  auto* scene = platform::GameObject::Create("AdsTest")->AddComponent<ads::AdsTest>();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(app::GameRk::packageName, ads::AdsId::game1);
+  EXPECT_NE(app::GameInterface::gameInterface, &world.game);
+  scene->FullAdsBtn();
+  scene->RewardAdsBtn();
+  std::vector<std::string> methods;
+  for (const auto& c : sim->calls()) methods.push_back(c.member);
+  EXPECT_EQ(methods, (std::vector<std::string>{"showInterstitialAd", "showRewardedVideoAd"}));
+  ads::AdsTest::makeInterface = nullptr;
 }
 
 }  // namespace

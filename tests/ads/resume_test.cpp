@@ -35,9 +35,9 @@ TEST(ResumeAdvert, ShowsAfterTwoSecondsSinceTheLastRequestAndLogsBothWays) {
   Engine::Get().RunSeconds(2.5);
   BackgroundAndReturn();
   EXPECT_EQ(ResumeInterstitials(*sim), 1);
-  EXPECT_EQ(world.screenLog, (std::vector<std::string>{"OnApplicationPause:True",
-                                                       "showInterstitialAd",
-                                                       "OnApplicationPause:False"}));
+  EXPECT_EQ(world.screenLog,
+            (std::vector<std::string>{"OnApplicationPause:True", "showInterstitialAd",
+                                      "OnApplicationPause:False"}));
   // Straight back again: less than 2 s since that request, so none, and re-armed.
   Engine::Get().RunSeconds(1.0);
   BackgroundAndReturn();

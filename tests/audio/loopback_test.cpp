@@ -27,7 +27,7 @@ class PitchTable : public LoopbackTest, public ::testing::WithParamInterface<Pit
 TEST_P(PitchTable, PitchScalesMeasuredFrequency) {
   AudioSource* s = Source(Sine(440, 2.0f));
   s->pitch = GetParam().pitch;
-  Audio::RenderLoopback(2205);  // let the resampler settle
+  Audio::RenderLoopback(2205);                          // let the resampler settle
   const auto mix = Left(Audio::RenderLoopback(22050));  // half a second
   EXPECT_NEAR(Frequency(mix), GetParam().hz, GetParam().hz * 0.01);
 }
@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Pitches, PitchTable,
                          ::testing::Values(PitchCase{1, 440}, PitchCase{2, 880},
                                            PitchCase{0.5f, 220}),
                          [](const auto& info) {
-                           return "Pitch" + std::to_string(static_cast<int>(info.param.pitch * 100));
+                           return "Pitch" +
+                                  std::to_string(static_cast<int>(info.param.pitch * 100));
                          });
 
 TEST_F(LoopbackTest, VolumeMasterVolumeAndMuteScaleLevel) {
@@ -49,10 +50,10 @@ TEST_F(LoopbackTest, VolumeMasterVolumeAndMuteScaleLevel) {
     bool sourceMute, allMute;
     double ratio;
   };
-  for (const Case& c : {Case{0.5f, 1, false, false, 0.5}, Case{0.25f, 1, false, false, 0.25},
-                        Case{1, 0.5f, false, false, 0.5}, Case{0.5f, 0.5f, false, false, 0.25},
-                        Case{1, 1, true, false, 0}, Case{1, 1, false, true, 0},
-                        Case{1, 1, false, false, 1}}) {
+  for (const Case& c :
+       {Case{0.5f, 1, false, false, 0.5}, Case{0.25f, 1, false, false, 0.25},
+        Case{1, 0.5f, false, false, 0.5}, Case{0.5f, 0.5f, false, false, 0.25},
+        Case{1, 1, true, false, 0}, Case{1, 1, false, true, 0}, Case{1, 1, false, false, 1}}) {
     s->volume = c.volume;
     s->mute = c.sourceMute;
     Audio::SetMasterVolume(c.master);
@@ -60,8 +61,7 @@ TEST_F(LoopbackTest, VolumeMasterVolumeAndMuteScaleLevel) {
     Audio::RenderLoopback(2205);  // gain changes are smoothed over a few milliseconds
     const double level = Rms(Left(Audio::RenderLoopback(4410)));
     EXPECT_NEAR(level / full, c.ratio, 0.02)
-        << "volume " << c.volume << " master " << c.master << " mute " << c.sourceMute
-        << c.allMute;
+        << "volume " << c.volume << " master " << c.master << " mute " << c.sourceMute << c.allMute;
   }
 }
 

@@ -133,3 +133,26 @@ TEST(AudioClipTest, FloatSamplesAreClampedToFullScale) {
 
 }  // namespace
 }  // namespace audio_test
+
+namespace audio_test {
+namespace {
+
+// A machine with no usable sound card still plays the game: the device
+// backend opens (here OpenAL's null output) or falls back to silence.
+TEST(AudioDeviceTest, DeviceBackendNeverFailsToStart) {
+  Engine::Get().UseVirtualClock(1.0 / 60.0);
+  const Audio::Backend got = Audio::Install(Audio::Backend::Device);
+  EXPECT_TRUE(got == Audio::Backend::Device || got == Audio::Backend::Silent);
+  GameObject* go = GameObject::Create("Music");
+  auto* s = go->AddComponent<AudioSource>();
+  s->playOnCreated = false;
+  s->clip = Sine(440, 5.0f);
+  s->Play();
+  Engine::Get().RunFrames(3);
+  EXPECT_TRUE(s->isPlaying());
+  Engine::Shutdown();
+  Audio::Shutdown();
+}
+
+}  // namespace
+}  // namespace audio_test

@@ -160,9 +160,14 @@ TEST_F(TrafficTest, PassedTrafficIsRemovedAndTouchedTrafficBlinks) {
   ASSERT_TRUE(go);
   ASSERT_TRUE(touched->leftYellowLight->activeSelf()) << "never touched";
   EXPECT_TRUE(touched->redLight->activeSelf());
+  // Parked well ahead in another lane while the indicators are watched.
+  c.gasInput = c.fuelInput = 0;
+  touched->SetEnabled(false);
+  touched->transform()->SetPosition({-5.25f, 0, c.transform()->position().z + 60});
   // Half a second on, half a second off, in step on both sides.
   Seconds(0.25);
   for (bool lit : {true, false, true, false}) {
+    ASSERT_TRUE(go);
     EXPECT_EQ(touched->leftYellowLight->activeSelf(), lit);
     EXPECT_EQ(touched->rightYellowLight->activeSelf(), lit);
     Seconds(0.5);
@@ -170,7 +175,6 @@ TEST_F(TrafficTest, PassedTrafficIsRemovedAndTouchedTrafficBlinks) {
 
   // Passed and left 30 m behind, it goes.
   touched->transform()->SetPosition({-5.25f, 0, c.transform()->position().z - 10});
-  touched->SetEnabled(false);
   Seconds(1.5);
   EXPECT_FALSE(go);
   EXPECT_TRUE(std::none_of(traffic().aiCars.begin(), traffic().aiCars.end(),

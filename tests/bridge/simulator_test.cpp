@@ -9,6 +9,7 @@
 #include "ads/ads_manager.h"
 #include "app/gateway/game_manager.h"
 #include "gateway/services_fixture.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -28,7 +29,9 @@ class Watcher : public platform::Component {
   void OnAppPause(bool paused) override { pauses.push_back(paused); }
 };
 
-Watcher* AddWatcher() { return platform::GameObject::Create("Watcher")->AddComponent<Watcher>(); }
+Watcher* AddWatcher() {
+  return platform::GameObject::Create("Watcher")->AddComponent<Watcher>();
+}
 
 TEST(Simulator, PolicyNamesParse) {
   for (auto p : {ServicesPolicy::Grant, ServicesPolicy::Cancel, ServicesPolicy::NoFill,
@@ -58,7 +61,8 @@ TEST(Simulator, PurchaseCoversTheGameThenGrantsOrCancels) {
     world.CreateServices();
     Watcher* watcher = AddWatcher();
     int ran = 0;
-    app::GameManager::OpenPay("frodx", [&] { ++ran; }, true);
+    app::GameManager::OpenPay(
+        "frodx", [&] { ++ran; }, true);
     int framesWhileCovered = -1, coveredLoops = 0;
     for (int i = 0; i < 60 * 8; ++i) {
       const int before = watcher->frames;
@@ -77,6 +81,25 @@ TEST(Simulator, PurchaseCoversTheGameThenGrantsOrCancels) {
     EXPECT_EQ(ran, static_cast<int>(c.granted.size()));
     Engine::Shutdown();
   }
+}
+
+TEST(Simulator, LoopIterationRunsNoFrameWhileCovered) {
+  ServicesWorld world;
+  Watcher* watcher = AddWatcher();
+  EXPECT_TRUE(platform::java::LoopIteration(1.0 / 60));  // no simulator: just a frame
+  DeviceSimulator* sim = world.InstallSimulator();
+  world.CreateServices();
+  ads::AdsManager::ShowAdsRk();
+  int framed = 0, covered = 0;
+  for (int i = 0; i < 180; ++i) {
+    const int before = watcher->frames;
+    const bool ran = platform::java::LoopIteration(1.0 / 60);
+    EXPECT_EQ(watcher->frames - before, ran ? 1 : 0);
+    (ran ? framed : covered)++;
+  }
+  EXPECT_GT(covered, 60);
+  EXPECT_GT(framed, 60);
+  EXPECT_FALSE(sim->covering());
 }
 
 TEST(Simulator, ItemsThatStayOwnedComeBackAsAlreadyPaid) {
@@ -181,8 +204,10 @@ TEST(Simulator, CallsThatWouldNotFindTheirJavaMethodFail) {
       {"rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {3}, "IllegalArgumentException"},
       {"rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {}, "IllegalArgumentException"},
       {"rk.rksdk.Nothing", "x", "()V", {}, "java.lang.NoSuchMethodError"},
-      {"android.content.Intent", "createChooser",
-       "(Landroid/content/Intent;Ljava/lang/String;)Landroid/content/Intent;", {nullptr, "t"},
+      {"android.content.Intent",
+       "createChooser",
+       "(Landroid/content/Intent;Ljava/lang/String;)Landroid/content/Intent;",
+       {nullptr, "t"},
        "java.lang.NoSuchMethodError"},
   };
   for (const auto& c : cases) {
@@ -207,6 +232,28 @@ TEST(Simulator, StorePagesOpenOnlyThroughTheUrlOpener) {
   sim->RunLoopSeconds(3);
   EXPECT_FALSE(sim->covering());
   EXPECT_EQ(world.opened.size(), 1u);
+}
+
+TEST(Simulator, CoveringScreenAndBannerAreDrawnOverTheGame) {
+  ServicesWorld world;
+  platform::java::SimulatorOptions options;
+  DeviceSimulator* sim = platform::java::InstallSimulator(options);  // draws overlays
+  world.CreateServices();
+  auto quads = [] {
+    std::size_t n = 0;
+    for (const auto& list : platform::BuildOverlays(1280, 720)) n += list.indices.size() / 6;
+    return n;
+  };
+  const std::size_t idle = quads();
+  ads::AdsManager::ShowBanner();
+  const std::size_t withBanner = quads();
+  EXPECT_GT(withBanner, idle);
+  ads::AdsManager::ShowAdsRk();
+  sim->RunLoopSeconds(0.3);
+  ASSERT_TRUE(sim->covering());
+  EXPECT_GT(quads(), idle + 10);  // the screen, its panel and its text
+  platform::java::Java::Uninstall();
+  EXPECT_EQ(quads(), idle);
 }
 
 }  // namespace

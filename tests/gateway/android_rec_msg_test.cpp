@@ -1,9 +1,10 @@
 // The receiver of the Android side's messages: the dispatch table, the store
 // messages and the texts that must be ignored.
 
+#include "app/gateway/android_rec_msg.h"
+
 #include <gtest/gtest.h>
 
-#include "app/gateway/android_rec_msg.h"
 #include "gateway/services_fixture.h"
 
 namespace {
@@ -13,8 +14,9 @@ using redline_test::SendFromAndroid;
 using redline_test::ServicesWorld;
 
 TEST(AndroidRecMsg, DispatchTableHasSevenCasesInOrder) {
-  const char* texts[] = {"AdmobFullOpened",     "NotAdmobFull", "AdmobReward",        "UnityAdsReward",
-                         "ChartboostAdsReward", "Reward",       "FirstInterstitialAd"};
+  const char* texts[] = {"AdmobFullOpened",    "NotAdmobFull",        "AdmobReward",
+                         "UnityAdsReward",     "ChartboostAdsReward", "Reward",
+                         "FirstInterstitialAd"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(AndroidRecMsg::DispatchCase(texts[i]), i) << texts[i];
   for (const char* other : {"AdAdmobLoaded", "NoAdmobAdLoaded", "", "admobreward", "Reward "})
     EXPECT_EQ(AndroidRecMsg::DispatchCase(other), -1) << other;

@@ -30,7 +30,8 @@ TEST(GatewayBypass, PurchasesGrantAtOnceAndNothingReachesJava) {
   world.CreateServices();
 
   int ran = 0;
-  GameManager::OpenPay("tm.supergift", [&] { ++ran; }, true);
+  GameManager::OpenPay(
+      "tm.supergift", [&] { ++ran; }, true);
   GameManager::OpenPaySub("tm.vipclub", [&] { ++ran; });
   EXPECT_EQ(ran, 2);
   EXPECT_EQ(world.game.calls, (std::vector<std::string>{"Pay(tm.supergift)", "Pay(tm.vipclub)"}));
@@ -61,7 +62,8 @@ TEST(GatewayBypass, EditorModeIsBypassWithoutABridge) {
   EXPECT_TRUE(GameManager::IsBypass());
   EXPECT_EQ(platform::java::Java::bridge(), nullptr);
   int ran = 0;
-  GameManager::OpenPay("vespa", [&] { ++ran; }, true);
+  GameManager::OpenPay(
+      "vespa", [&] { ++ran; }, true);
   EXPECT_EQ(ran, 1);
 }
 
@@ -134,7 +136,8 @@ TEST(GatewayPurchases, ConsumeFlagChoosesTheStoreCallAndTheResumeAdvertIsSwitche
     if (c.sub)
       GameManager::OpenPaySub("tm.supergift", [] {});
     else
-      GameManager::OpenPay("tm.supergift", [] {}, c.consume);
+      GameManager::OpenPay(
+          "tm.supergift", [] {}, c.consume);
     EXPECT_EQ(Describe(sim->calls()), (std::vector<std::string>{c.call}));
     EXPECT_FALSE(ads::AdsFromResume::bShowAdsFromResume);
     EXPECT_TRUE(world.Logged("OpenPay:tm.supergift"));
@@ -152,12 +155,11 @@ TEST(GatewayGameService, ScoreTravelsAsPlainDecimalText) {
   GameManager::unlockAchievement(app::build::kAchElite);
   GameManager::ShowAchievementsRequested();
   EXPECT_EQ(Describe(sim->calls()),
-            (std::vector<std::string>{
-                std::string("rk.rksdk.PlayGameManager.submitScore(") +
-                    app::build::kLeadHighestScore + ", 12345)",
-                std::string("rk.rksdk.PlayGameManager.unlockAchievement(") +
-                    app::build::kAchElite + ")",
-                "rk.rksdk.PlayGameManager.showAchievements()"}));
+            (std::vector<std::string>{std::string("rk.rksdk.PlayGameManager.submitScore(") +
+                                          app::build::kLeadHighestScore + ", 12345)",
+                                      std::string("rk.rksdk.PlayGameManager.unlockAchievement(") +
+                                          app::build::kAchElite + ")",
+                                      "rk.rksdk.PlayGameManager.showAchievements()"}));
   EXPECT_FALSE(ads::AdsFromResume::bShowAdsFromResume);
 }
 
@@ -210,11 +212,10 @@ TEST(GatewayShare, ShareSheetCarriesTitleTextAndChooser) {
   const auto extras = sim->CallsOf("android.content.Intent", "putExtra");
   ASSERT_EQ(extras.size(), 2u);
   EXPECT_EQ(extras[0].args, (std::vector<std::string>{"android.intent.extra.SUBJECT", "Redline"}));
-  EXPECT_EQ(extras[1].args,
-            (std::vector<std::string>{
-                "android.intent.extra.TEXT",
-                "Redline Great Game. Download Url "
-                "https://play.google.com/store/apps/details?id=com.redline.moto"}));
+  EXPECT_EQ(extras[1].args, (std::vector<std::string>{
+                                "android.intent.extra.TEXT",
+                                "Redline Great Game. Download Url "
+                                "https://play.google.com/store/apps/details?id=com.redline.moto"}));
   EXPECT_EQ(sim->CallsOf("android.content.Intent", "setType")[0].args[0], "text/plain");
   EXPECT_EQ(sim->CallsOf("android.content.Intent", "setFlags")[0].args[0],
             std::to_string(0x10000000));
@@ -228,8 +229,8 @@ TEST(GatewayLegalPages, PrivacyOpensTheConsentDialogInsideTheAreaElseThePage) {
   DeviceSimulator* sim = world.InstallSimulator();
   GameManager::OpenPrivateURL();
   GameManager::OpenTermsOfUse();
-  EXPECT_EQ(world.opened, (std::vector<std::string>{app::build::kPrivacyPolicyUrl,
-                                                    app::build::kTermsOfUseUrl}));
+  EXPECT_EQ(world.opened,
+            (std::vector<std::string>{app::build::kPrivacyPolicyUrl, app::build::kTermsOfUseUrl}));
   EXPECT_TRUE(sim->CallsOf("rk.rksdk.AdsManager", "showConsentDialog").empty());
 
   sim->consent().updated = true;
@@ -245,7 +246,8 @@ TEST(GatewayFailures, AFailingJavaCallEndsTheOperationWithAnErrorAndTheGameGoesO
   DeviceSimulator* sim = world.InstallSimulator();
   world.CreateServices();
   sim->FailNext("rk.rksdk.IabManager", "payItem", "java.lang.IllegalStateException: no store");
-  GameManager::OpenPay("vespa", [] {}, true);
+  GameManager::OpenPay(
+      "vespa", [] {}, true);
   EXPECT_EQ(world.LoggedContaining("java.lang.IllegalStateException: no store"), 1);
   sim->FailNext("android.content.Intent", "createChooser", "java.lang.RuntimeException: gone");
   GameManager::ShareOther();
@@ -253,7 +255,8 @@ TEST(GatewayFailures, AFailingJavaCallEndsTheOperationWithAnErrorAndTheGameGoesO
   EXPECT_EQ(world.LoggedContaining("java.lang.RuntimeException: gone"), 1);
   // The next purchase goes through as usual.
   int ran = 0;
-  GameManager::OpenPay("vespa", [&] { ++ran; }, true);
+  GameManager::OpenPay(
+      "vespa", [&] { ++ran; }, true);
   sim->RunLoopSeconds(3);
   EXPECT_EQ(ran, 1);
 }

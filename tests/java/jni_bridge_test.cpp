@@ -14,7 +14,8 @@ using redline_test::InstallJniBridge;
 
 TEST(JniBridge, CallsFieldsAndObjectsRoundTrip) {
   InstallJniBridge();
-  const auto url = Java::GetStaticField("rk.rksdk.ads.AdsId", "privacyPolicyUrl", "Ljava/lang/String;");
+  const auto url =
+      Java::GetStaticField("rk.rksdk.ads.AdsId", "privacyPolicyUrl", "Ljava/lang/String;");
   ASSERT_TRUE(url.ok) << url.error;
   EXPECT_EQ(url.value.AsString(), "https://standin.example/privacy");
 
@@ -40,12 +41,16 @@ TEST(JniBridge, StringsSurviveNonAsciiAndBadUtf8) {
     std::string in, out;
   } cases[] = {
       {"plain", "plain"},
-      {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x8F\x8D", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x8F\x8D"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC \xF0\x9F\x8F\x8D",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC \xF0\x9F\x8F\x8D"},
       {std::string("nul\0inside", 10), std::string("nul\0inside", 10)},
       {"bad \xFF\xC3", "bad \xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
-    const auto uri = Java::CallStatic("android.net.Uri", "parse", "(Ljava/lang/String;)Landroid/net/Uri;", {c.in});
+    const auto uri = Java::CallStatic("android.net.Uri", "parse",
+                                      "(Ljava/lang/String;)Landroid/net/Uri;", {c.in});
     ASSERT_TRUE(uri.ok) << uri.error;
     const auto back = Java::CallInstance(uri.value.AsObject(), "toString", "()Ljava/lang/String;");
     EXPECT_EQ(back.value.AsString(), c.out);
@@ -56,15 +61,19 @@ TEST(JniBridge, FailuresComeBackAsResultsAndTheVmGoesOn) {
   InstallJniBridge();
   const auto missingClass = Java::CallStatic("rk.rksdk.Nothing", "x", "()V");
   EXPECT_FALSE(missingClass.ok);
-  EXPECT_NE(missingClass.error.find("NoClassDefFoundError"), std::string::npos) << missingClass.error;
+  EXPECT_NE(missingClass.error.find("NoClassDefFoundError"), std::string::npos)
+      << missingClass.error;
   const auto missingMethod = Java::CallStatic("rk.rksdk.IabManager", "payItem", "(I)V", {3});
   EXPECT_FALSE(missingMethod.ok);
-  EXPECT_NE(missingMethod.error.find("NoSuchMethodError"), std::string::npos) << missingMethod.error;
-  const auto wrongArgs = Java::CallStatic("rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {3});
+  EXPECT_NE(missingMethod.error.find("NoSuchMethodError"), std::string::npos)
+      << missingMethod.error;
+  const auto wrongArgs =
+      Java::CallStatic("rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {3});
   EXPECT_FALSE(wrongArgs.ok);
 
   redline_test::SetStandIn("purchase", "throw");
-  const auto thrown = Java::CallStatic("rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {"x"});
+  const auto thrown =
+      Java::CallStatic("rk.rksdk.IabManager", "payItem", "(Ljava/lang/String;)V", {"x"});
   EXPECT_FALSE(thrown.ok);
   EXPECT_EQ(thrown.error, "java.lang.IllegalStateException: store unavailable");
   // Nothing is left pending: the next call works.
@@ -76,7 +85,8 @@ TEST(JniBridge, MessagesFromJavaThreadsQueueUntilDelivered) {
   InstallJniBridge();
   MessageChannel::Get().Clear();
   redline_test::CallStandIn("redline.standin.StandIns", "sendFromThread",
-                            "(Ljava/lang/String;Ljava/lang/String;)V", {"PayItemFromAndroid", "tm.supergift"});
+                            "(Ljava/lang/String;Ljava/lang/String;)V",
+                            {"PayItemFromAndroid", "tm.supergift"});
   redline_test::CallStandIn("redline.standin.StandIns", "sendRaw",
                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                             {"AndroidRecMsg", "ReceiveFromAndroid", nullptr});

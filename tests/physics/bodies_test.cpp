@@ -38,7 +38,7 @@ TEST_F(PhysicsTest, BodyMovedByTransformIsStoppedByWallWithoutBounce) {
     Step();
     ASSERT_LT(car->transform().position().x, 3.6f) << "step " << i;
   }
-  EXPECT_GT(car->transform().position().x, 3.3f);   // up against the barrier's face
+  EXPECT_GT(car->transform().position().x, 3.3f);        // up against the barrier's face
   EXPECT_NEAR(car->transform().position().z, 100, 0.5);  // still driving along it
   EXPECT_NEAR(rb->velocity.x, 0, 0.1);
   EXPECT_EQ(Events(wall).front(), "begin Car");

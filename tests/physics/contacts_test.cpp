@@ -51,34 +51,35 @@ TEST_P(PairTable, ReportsWhatThePairCallsFor) {
   EXPECT_EQ(Events(b), expectB);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, PairTable,
-    ::testing::Values(
-        PairCase{"StaticSolidStaticSolid", Body::Static, false, Body::Static, false, "", ""},
-        PairCase{"StaticTriggerStaticSolid", Body::Static, true, Body::Static, false, "", ""},
-        PairCase{"StaticSolidKinematicSolid", Body::Static, false, Body::Kinematic, false, "begin",
-                 "end"},
-        PairCase{"StaticTriggerKinematicSolid", Body::Static, true, Body::Kinematic, false,
-                 "enter", "exit"},
-        PairCase{"StaticSolidKinematicTrigger", Body::Static, false, Body::Kinematic, true,
-                 "enter", "exit"},
-        PairCase{"KinematicSolidKinematicSolid", Body::Kinematic, false, Body::Kinematic, false,
-                 "begin", "end"},
-        PairCase{"KinematicTriggerKinematicTrigger", Body::Kinematic, true, Body::Kinematic, true,
-                 "enter", "exit"},
-        PairCase{"StaticSolidDynamicSolid", Body::Static, false, Body::Dynamic, false, "begin",
-                 "end"},
-        PairCase{"KinematicSolidDynamicSolid", Body::Kinematic, false, Body::Dynamic, false,
-                 "begin", "end"},
-        PairCase{"StaticTriggerDynamicSolid", Body::Static, true, Body::Dynamic, false, "enter",
-                 "exit"},
-        PairCase{"DynamicTriggerStaticSolid", Body::Dynamic, true, Body::Static, false, "enter",
-                 "exit"},
-        PairCase{"DynamicSolidDynamicSolid", Body::Dynamic, false, Body::Dynamic, false, "begin",
-                 "end"},
-        PairCase{"LayersThatDoNotCollide", Body::Kinematic, false, Body::Kinematic, false, "", "",
-                 true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, PairTable,
+                         ::testing::Values(PairCase{"StaticSolidStaticSolid", Body::Static, false,
+                                                    Body::Static, false, "", ""},
+                                           PairCase{"StaticTriggerStaticSolid", Body::Static, true,
+                                                    Body::Static, false, "", ""},
+                                           PairCase{"StaticSolidKinematicSolid", Body::Static,
+                                                    false, Body::Kinematic, false, "begin", "end"},
+                                           PairCase{"StaticTriggerKinematicSolid", Body::Static,
+                                                    true, Body::Kinematic, false, "enter", "exit"},
+                                           PairCase{"StaticSolidKinematicTrigger", Body::Static,
+                                                    false, Body::Kinematic, true, "enter", "exit"},
+                                           PairCase{"KinematicSolidKinematicSolid", Body::Kinematic,
+                                                    false, Body::Kinematic, false, "begin", "end"},
+                                           PairCase{"KinematicTriggerKinematicTrigger",
+                                                    Body::Kinematic, true, Body::Kinematic, true,
+                                                    "enter", "exit"},
+                                           PairCase{"StaticSolidDynamicSolid", Body::Static, false,
+                                                    Body::Dynamic, false, "begin", "end"},
+                                           PairCase{"KinematicSolidDynamicSolid", Body::Kinematic,
+                                                    false, Body::Dynamic, false, "begin", "end"},
+                                           PairCase{"StaticTriggerDynamicSolid", Body::Static, true,
+                                                    Body::Dynamic, false, "enter", "exit"},
+                                           PairCase{"DynamicTriggerStaticSolid", Body::Dynamic,
+                                                    true, Body::Static, false, "enter", "exit"},
+                                           PairCase{"DynamicSolidDynamicSolid", Body::Dynamic,
+                                                    false, Body::Dynamic, false, "begin", "end"},
+                                           PairCase{"LayersThatDoNotCollide", Body::Kinematic,
+                                                    false, Body::Kinematic, false, "", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A vehicle crossing a volume, moved by its transform each frame the way the
 // bike race moves traffic, reports one enter and one exit, in that order, on
@@ -133,7 +134,7 @@ TEST_F(PhysicsTest, ContactCarriesOtherSideAndRelativeVelocity) {
   EXPECT_EQ(hit.rigidbody, nullptr);
   EXPECT_NEAR(hit.relativeVelocity.z, 10, 1e-3);
   EXPECT_NEAR(hit.relativeVelocity.x, 0, 1e-3);
-  EXPECT_NEAR(hit.point.z, 9.5, 0.3);  // on the wall's near face
+  EXPECT_NEAR(hit.point.z, 9.5, 0.3);   // on the wall's near face
   EXPECT_NEAR(hit.normal.z, -1, 1e-3);  // from the wall towards the car
 
   const Collision& seen = wall->GetComponent<EventLog>()->contacts.at(0);

@@ -1,9 +1,8 @@
 // Colliders that leave the world say nothing; coming back is a new meeting.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 
 #include "physics_fixture.h"
 #include "platform/core/game_object.h"
@@ -50,9 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeaveCase{"Deactivated", [](GameObject* car) { car->SetActive(false); },
                   [](GameObject* car) { car->SetActive(true); }},
-        LeaveCase{"ParentDeactivated",
-                  [](GameObject* car) { car->transform().parent()->gameObject()->SetActive(false); },
-                  [](GameObject* car) { car->transform().parent()->gameObject()->SetActive(true); }},
+        LeaveCase{
+            "ParentDeactivated",
+            [](GameObject* car) { car->transform().parent()->gameObject()->SetActive(false); },
+            [](GameObject* car) { car->transform().parent()->gameObject()->SetActive(true); }},
         LeaveCase{"ColliderSwitchedOff",
                   [](GameObject* car) { car->GetComponent<BoxCollider>()->SetEnabled(false); },
                   [](GameObject* car) { car->GetComponent<BoxCollider>()->SetEnabled(true); }},

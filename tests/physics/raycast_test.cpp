@@ -1,9 +1,8 @@
 // Ray casts: the nearest solid collider on the mask, never a trigger.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "physics_fixture.h"
 #include "platform/core/game_object.h"

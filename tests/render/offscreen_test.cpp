@@ -15,6 +15,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/static_batch.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
@@ -28,7 +29,8 @@ constexpr int kWidth = 480, kHeight = 270;
 
 class Offscreen : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(false); }
+  void Open(bool gles) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine::Get().UseVirtualClock();
     WindowOptions options;
@@ -36,6 +38,7 @@ class Offscreen : public ::testing::Test {
     options.height = kHeight;
     options.vsync = false;
     options.fpsCap = 0;
+    options.preferGles = gles;
     std::string error;
     ASSERT_TRUE(Window::Open(options, &error)) << error;
   }
@@ -43,6 +46,8 @@ class Offscreen : public ::testing::Test {
     Window::Close();
     Engine::Shutdown();
   }
+
+ public:
   struct Frame {
     std::vector<std::uint8_t> rgba;
     int width = 0, height = 0;
@@ -59,14 +64,30 @@ class Offscreen : public ::testing::Test {
 };
 
 void LoadTestScene(const content::TestSceneOptions& options = {}) {
+  SceneManager::ClearRegistry();
   SceneManager::Register(0, "Test", [options] { content::BuildTestScene(options); });
   SceneManager::LoadSceneImmediately(0);
 }
 
+void ExpectTestScenePicture(const Offscreen::Frame& f);
+
 TEST_F(Offscreen, TestSceneShowsSkyRoadCarAndHud) {
   LoadTestScene();
   Engine::Get().RunFrames(3);
-  const Frame f = Grab();
+  ExpectTestScenePicture(Grab());
+}
+
+// The mobile path: the same shaders on an OpenGL ES 3.0 context draw the same picture.
+TEST_F(Offscreen, SamePictureOnOpenGlEs) {
+  Window::Close();
+  Open(true);
+  ASSERT_TRUE(Renderer::Get()->usingGles());
+  LoadTestScene();
+  Engine::Get().RunFrames(3);
+  ExpectTestScenePicture(Grab());
+}
+
+void ExpectTestScenePicture(const Offscreen::Frame& f) {
   ASSERT_EQ(f.width, kWidth);
 
   // Sky at the top middle: blue dominates.
@@ -113,6 +134,78 @@ TEST_F(Offscreen, ScreenshotWritesTheFrameAsPng) {
   const std::size_t last = (static_cast<std::size_t>(h - 1) * w) * 4;
   EXPECT_NEAR(data[last], f.rgba[last], 2);
   stbi_image_free(data);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Offscreen, ColourEffectTurnsThePictureGrey) {
+  content::TestSceneOptions options;
+  options.hud = false;  // overlays are drawn after the effect
+  LoadTestScene(options);
+  Camera* cam = Camera::main();
+  cam->colorEffectEnabled = true;
+  const auto colourfulness = [&] {
+    Engine::Get().RunFrames(1);
+    const Frame f = Grab();
+    float most = 0;
+    for (int y = 0; y < kHeight; y += 7)
+      for (int x = 0; x < kWidth; x += 7) {
+        const Color c = f.At(x, y);
+        most = std::max({most, std::abs(c.r - c.g), std::abs(c.g - c.b), std::abs(c.r - c.b)});
+      }
+    return most;
+  };
+  cam->saturation = 1;
+  const float full = colourfulness();
+  EXPECT_GT(full, 0.3f);
+  cam->saturation = 0;
+  EXPECT_LT(colourfulness(), 0.01f);
+  cam->saturation = 0.5f;
+  EXPECT_NEAR(colourfulness(), full * 0.5f, 0.03f);
+}
+
+TEST_F(Offscreen, CamerasDrawInDepthOrderIntoTheirViewportsWhileActive) {
+  content::TestSceneOptions options;
+  options.hud = false;
+  LoadTestScene(options);
+  GameObject* mirrorObject = GameObject::Create("Mirror");
+  auto* mirror = mirrorObject->AddComponent<Camera>();
+  mirror->viewport = {0.75f, 0.75f, 0.25f, 0.25f};  // top right
+  mirror->clear = CameraClear::ColorAndDepth;
+  mirror->clearColor = Color::Rgb(255, 0, 255);
+  mirror->cullingMask = 0;  // draws nothing but its clear colour
+  mirror->depth = 1;        // after the main camera
+  Engine::Get().RunFrames(1);
+  Frame f = Grab();
+  EXPECT_EQ(f.At(kWidth - 5, 5), Color::Rgb(255, 0, 255));
+  EXPECT_NE(f.At(kWidth / 2, 5), Color::Rgb(255, 0, 255));
+  // Drawn first, the main camera's sky covers it.
+  mirror->depth = -1;
+  Engine::Get().RunFrames(1);
+  EXPECT_NE(Grab().At(kWidth - 5, 5), Color::Rgb(255, 0, 255));
+  mirror->depth = 1;
+  mirrorObject->SetActive(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_NE(Grab().At(kWidth - 5, 5), Color::Rgb(255, 0, 255));
+}
+
+TEST_F(Offscreen, StaticBatchingCutsDrawCallsAndKeepsThePicture) {
+  content::TestSceneOptions options;
+  options.staticBatching = false;
+  LoadTestScene(options);
+  Engine::Get().RunFrames(1);
+  const int unbatched = Renderer::Get()->lastStats().drawCalls;
+  const Frame before = Grab();
+  ASSERT_GT(platform::StaticBatch::Combine(FindObject("Road")), 0);
+  Engine::Get().RunFrames(2);  // the batch objects start drawing next frame
+  EXPECT_LT(Renderer::Get()->lastStats().drawCalls * 3, unbatched);
+  const Frame after = Grab();
+  int differing = 0;
+  for (std::size_t i = 0; i < before.rgba.size(); i += 4)
+    if (std::abs(before.rgba[i] - after.rgba[i]) > 8) ++differing;
+  EXPECT_LT(differing, kWidth * kHeight / 200);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The tween service: clocks, ids and kills, exact ends, easing, destroyed
 // targets and the rotation shake.
+#include "platform/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 
 using namespace platform;
@@ -46,10 +47,9 @@ TEST_F(TweenTest, RealTimeRunsWhileFrozenAndGameTimeWaits) {
 TEST_F(TweenTest, DelayCountsOnTheTweensOwnClock) {
   float v = -1;
   bool started = false;
-  Tween::Value(0, 1, 1, [&](float x) { v = x; })
-      .SetDelay(0.25f)
-      .SetRealTime()
-      .OnStart([&] { started = true; });
+  Tween::Value(0, 1, 1, [&](float x) { v = x; }).SetDelay(0.25f).SetRealTime().OnStart([&] {
+    started = true;
+  });
   Time::SetTimeScale(0);
   Engine::Get().RunFrames(2);  // 0.2 s: still waiting
   EXPECT_FALSE(started);
@@ -136,10 +136,14 @@ TEST_F(TweenTest, EasingCurves) {
     float at, expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},       {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
-      {Ease::OutSine, 0.5f, std::sqrt(0.5f)}, {Ease::InOutSine, 0.25f, (1 - std::sqrt(0.5f)) / 2},
-      {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+      {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+      {Ease::InOutSine, 0.25f, (1 - std::sqrt(0.5f)) / 2},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InCubic, 0.5f, 0.125f},
       {Ease::OutCubic, 0.5f, 0.875f},
   };
   for (const Case& c : cases) EXPECT_NEAR(EaseValue(c.ease, c.at), c.expected, 1e-5);
@@ -179,7 +183,9 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     log.push_back("a done");
     Tween::Kill("b");
     // Made during the pass: it first moves in the next frame.
-    Tween::Value(0, 1, 0.2f, [&](float x) { second = x; }).OnComplete([&] { log.push_back("c done"); });
+    Tween::Value(0, 1, 0.2f, [&](float x) { second = x; }).OnComplete([&] {
+      log.push_back("c done");
+    });
   });
   Tween::Value(0, 1, 5, [](float) {}).SetId("b").OnKill([&] { log.push_back("b killed"); });
   Engine::Get().RunFrames(2);
@@ -193,9 +199,9 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
 TEST_F(TweenTest, YoyoLoopsEndWhereTheyBegan) {
   float v = 0;
   int completes = 0;
-  Tween::Value(0, 1, 0.5f, [&](float x) { v = x; })
-      .SetLoops(2, LoopType::Yoyo)
-      .OnComplete([&] { ++completes; });
+  Tween::Value(0, 1, 0.5f, [&](float x) { v = x; }).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+    ++completes;
+  });
   Engine::Get().RunFrames(7);  // 0.7 s: 0.2 s into the way back
   EXPECT_NEAR(v, 0.6f, 1e-4);
   Engine::Get().RunFrames(5);

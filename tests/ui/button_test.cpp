@@ -36,11 +36,15 @@ TEST_F(UiTest, NamedPressesMeetWhatAPlayerWouldMeet) {
   GameObject* cover = nullptr;
   const Case refused[] = {
       {"not interactable", [&] { play->SetInteractable(false); }},
-      {"covered by a popup", [&] {
+      {"covered by a popup",
+       [&] {
          cover = Element("imgMsg", {0, 0}, {400, 300});
          cover->AddComponent<Image>();
        }},
-      {"moved off the screen", [&] { play->transform()->SetLocalPosition({2000, 0, 0}); }},
+      {"moved off the screen",
+       [&] {
+         play->transform()->SetLocalPosition({2000, 0, 0});
+       }},
   };
   for (const Case& c : refused) {
     c.setUp();
@@ -103,7 +107,8 @@ TEST_F(UiTest, AButtonHiddenWhileHeldHearsItsRelease) {
   hud->SetActive(true);
   Frame();
   EXPECT_EQ(log.size(), 2u);
-  EXPECT_FALSE(hud->transform().Find("btnThrottleG1")->gameObject()->GetComponent<Button>()->isPressed());
+  EXPECT_FALSE(
+      hud->transform().Find("btnThrottleG1")->gameObject()->GetComponent<Button>()->isPressed());
 }
 
 TEST_F(UiTest, DragHandlersHearBeginDragAndEnd) {

@@ -59,6 +59,15 @@ TEST_F(UiTest, ArrowsMoveFocusAndEnterClicks) {
   EXPECT_EQ(backs, 1);
   Tap(Key::Escape);
   EXPECT_EQ(backs, 2);
+
+  // While a race steers with the arrows, they leave the focus alone; back still works.
+  ui.navigationEnabled = false;
+  Tap(Key::Right);
+  Tap(Key::Enter);
+  EXPECT_EQ(ui.focused(), yes);
+  EXPECT_EQ(log.size(), 3u);
+  Tap(Key::Escape);
+  EXPECT_EQ(backs, 3);
 }
 
 TEST_F(UiTest, SliderFollowsThePointerAndTheKeys) {

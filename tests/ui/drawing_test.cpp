@@ -42,8 +42,8 @@ TEST_F(UiTest, FilledImagesCoverTheirShareOfTheRectangle) {
       img->SetFillAmount(c.amount);
       UiDrawList list;
       canvas->Draw(list, 1280, 720);
-      EXPECT_NEAR(CoveredArea(list), 200 * 100 * c.amount, 1) << static_cast<int>(c.method)
-                                                                << " " << c.amount;
+      EXPECT_NEAR(CoveredArea(list), 200 * 100 * c.amount, 1)
+          << static_cast<int>(c.method) << " " << c.amount;
     }
   }
   img->SetFillAmount(1.7f);
@@ -110,8 +110,9 @@ TEST_F(UiTest, TextAlignsWrapsAndShrinksToFit) {
     TextAnchor anchor;
     float left;  // where the first glyph's pen starts
   };
-  for (const Case& c : {Case{TextAnchor::UpperLeft, 0}, Case{TextAnchor::MiddleCenter, (300 - width) / 2},
-                        Case{TextAnchor::LowerRight, 300 - width}}) {
+  for (const Case& c :
+       {Case{TextAnchor::UpperLeft, 0}, Case{TextAnchor::MiddleCenter, (300 - width) / 2},
+        Case{TextAnchor::LowerRight, 300 - width}}) {
     o.alignment = c.anchor;
     const TextLayout l = LayoutText(word, {300, 100}, o);
     ASSERT_EQ(l.glyphs.size(), 2u);
@@ -120,7 +121,8 @@ TEST_F(UiTest, TextAlignsWrapsAndShrinksToFit) {
 
   // A sentence too wide for one line breaks at spaces, and best fit shrinks
   // it until it fits the box.
-  const std::vector<TextSpan> sentence{{"Not Enough Coins. Watch a video for free coins?", {1, 1, 1, 1}, false}};
+  const std::vector<TextSpan> sentence{
+      {"Not Enough Coins. Watch a video for free coins?", {1, 1, 1, 1}, false}};
   o.alignment = TextAnchor::UpperLeft;
   const TextLayout wrapped = LayoutText(sentence, {300, 1000}, o);
   EXPECT_GT(wrapped.lineCount, 1);
@@ -149,6 +151,40 @@ TEST_F(UiTest, TextDrawsTaggedWordsInTheirColourAndFadesThemAlong) {
   list.Clear();
   canvas->Draw(list, 1280, 720);
   EXPECT_EQ(list.vertices[4].rgba, PackColor({1, 0, 0, 0.5f}));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(UiTest, CanvasesDrawAsOverlaysInSortOrder) {
+  // Two canvases, each with one full-screen panel of its own colour.
+  const auto panel = [&](GameObject* on, Color c) {
+    GameObject* go = Element("imgBg", {0, 0}, {1280, 720}, on);
+    go->AddComponent<Image>()->color = c;
+  };
+  panel(root, {1, 0, 0, 1});
+  GameObject* top = GameObject::Create("PopupCanvas");
+  top->AddComponent<Canvas>();
+  panel(top, {0, 0, 1, 1});
+  const auto firstColours = [] {
+    std::vector<std::uint32_t> out;
+    for (const UiDrawList& l : BuildOverlays(1280, 720))
+      if (!l.vertices.empty()) out.push_back(l.vertices[0].rgba);
+    return out;
+  };
+  const std::uint32_t red = PackColor({1, 0, 0, 1}), blue = PackColor({0, 0, 1, 1});
+  Frame();
+  EXPECT_EQ(firstColours(), (std::vector<std::uint32_t>{red, blue}));
+  // A change of sort order takes effect by the next frame.
+  canvas->sortOrder = 3;
+  Frame();
+  EXPECT_EQ(firstColours(), (std::vector<std::uint32_t>{blue, red}));
+  top->SetActive(false);
+  Frame();
+  EXPECT_EQ(firstColours(), std::vector<std::uint32_t>{red});
 }
 
 }  // namespace

@@ -12,14 +12,17 @@ TEST_F(UiTest, CanvasScaleMatchesWidthHeightOrBetween) {
     float match, scale;
   };
   const Case cases[] = {
-      {1280, 720, 0.5f, 1},   {2560, 1440, 0.5f, 2},
-      {1280, 1440, 0, 1},     {1280, 1440, 1, 2},
+      {1280, 720, 0.5f, 1},
+      {2560, 1440, 0.5f, 2},
+      {1280, 1440, 0, 1},
+      {1280, 1440, 1, 2},
       {1280, 1440, 0.5f, std::sqrt(2.0f)},  // the geometric middle
-      {0, 0, 0.5f, 1},  // a window not there yet
+      {0, 0, 0.5f, 1},                      // a window not there yet
   };
   for (const Case& c : cases) {
     canvas->matchWidthOrHeight = c.match;
-    EXPECT_NEAR(canvas->ScaleFactor(c.w, c.h), c.scale, 1e-5) << c.w << "x" << c.h << " " << c.match;
+    EXPECT_NEAR(canvas->ScaleFactor(c.w, c.h), c.scale, 1e-5)
+        << c.w << "x" << c.h << " " << c.match;
   }
 }
 

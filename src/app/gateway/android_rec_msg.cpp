@@ -27,7 +27,7 @@ bool HasId(const std::optional<std::string>& id, const char* method) {
 
 int AndroidRecMsg::DispatchCase(const std::string& text) {
   static const std::unordered_map<std::string, int> table = {
-      {AdmobFullOpened, 0},     {NotAdmobFull, 1}, {AdmobReward, 2},          {UnityAdsReward, 3},
+      {AdmobFullOpened, 0},     {NotAdmobFull, 1}, {AdmobReward, 2},           {UnityAdsReward, 3},
       {ChartboostAdsReward, 4}, {"Reward", 5},     {"FirstInterstitialAd", 6},
   };
   const auto it = table.find(text);
@@ -69,7 +69,8 @@ void AndroidRecMsg::OwnedItemFromAndroid(const std::optional<std::string>& id) {
   if (auto* gi = Registered("OwnedItemFromAndroid")) gi->Owed(*id);
 }
 
-bool AndroidRecMsg::OnJavaMessage(const std::string& method, const std::optional<std::string>& text) {
+bool AndroidRecMsg::OnJavaMessage(const std::string& method,
+                                  const std::optional<std::string>& text) {
   if (method == "ReceiveFromAndroid") {
     ReceiveFromAndroid(text);
   } else if (method == "PayItemFromAndroid") {

@@ -59,9 +59,15 @@ bool GameManager::IsBypass() {
   return bTestMode || platform::Application::platform() == platform::RuntimePlatform::Editor;
 }
 
-void GameManager::SetPackage(const std::string& pn) { GameRk::packageName = pn; }
-void GameManager::SetTestMode(bool bTest) { bTestMode = bTest; }
-void GameManager::SetGameState(GameStateRk gs) { GameRk::gameState = gs; }
+void GameManager::SetPackage(const std::string& pn) {
+  GameRk::packageName = pn;
+}
+void GameManager::SetTestMode(bool bTest) {
+  bTestMode = bTest;
+}
+void GameManager::SetGameState(GameStateRk gs) {
+  GameRk::gameState = gs;
+}
 
 void GameManager::GameStart() {
   GameRk::gameState = GameStateRk::MENU;

@@ -7,7 +7,15 @@ namespace app {
 
 // The life-cycle state reported to the Android side (independent of the bike
 // screens' own state).
-enum class GameStateRk { NONE = 0, MENU = 1, EXIT = 2, PAUSE = 3, GAMEPLAY = 4, GAMEOVER = 5, MORE = 6 };
+enum class GameStateRk {
+  NONE = 0,
+  MENU = 1,
+  EXIT = 2,
+  PAUSE = 3,
+  GAMEPLAY = 4,
+  GAMEOVER = 5,
+  MORE = 6
+};
 
 class GameRk {
  public:

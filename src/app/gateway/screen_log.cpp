@@ -1,6 +1,6 @@
 #include "app/gateway/screen_log.h"
 
-#include "platform/log/log.h"
+#include "app/logs_rk.h"
 
 namespace app {
 
@@ -16,9 +16,11 @@ void ScreenLog(const std::string& line) {
     sink(line);
     return;
   }
-  platform::LogInfo(line);
+  LogsRk::Log(line);
 }
 
-void SetScreenLogSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+void SetScreenLogSink(std::function<void(const std::string&)> sink) {
+  Sink() = std::move(sink);
+}
 
 }  // namespace app

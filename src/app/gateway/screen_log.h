@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen diagnostic log that the gateway, the advert scheduler and the
-// consent component write to. Lines go to the installed sink (the on-screen
-// log component, or a test's capture) and, without one, to the debug log.
+// consent component write to: LogsRk, unless a sink is installed (a test's
+// capture).
 
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@
 namespace app {
 
 void ScreenLog(const std::string& line);
-// Null restores the default (the debug log).
+// Null restores the default (LogsRk).
 void SetScreenLogSink(std::function<void(const std::string&)> sink);
 
 }  // namespace app

@@ -41,9 +41,9 @@ JavaResult IntentConstant(const char* name) {
 bool StartActivity(const JavaObject& intent, const std::string& what) {
   const JavaResult activity = CurrentActivity();
   if (!Check(activity, what + ": currentActivity")) return false;
-  return Check(Java::CallInstance(activity.value.AsObject(), "startActivity", kStartActivity,
-                                  {intent}),
-               what + ": startActivity");
+  return Check(
+      Java::CallInstance(activity.value.AsObject(), "startActivity", kStartActivity, {intent}),
+      what + ": startActivity");
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ void U3dCall::OpenGooglePlay(const std::string& pName) {
   if (!Check(Java::CallInstance(i, "setAction", kIntentToIntentString, {view.value}),
              what + ": setAction"))
     return;
-  const JavaResult uri = Java::CallStatic(kUri, "parse", "(Ljava/lang/String;)Landroid/net/Uri;",
-                                          {link});
+  const JavaResult uri =
+      Java::CallStatic(kUri, "parse", "(Ljava/lang/String;)Landroid/net/Uri;", {link});
   if (!Check(uri, what + ": Uri.parse")) return;
   if (!Check(Java::CallInstance(i, "setPackage", kIntentToIntentString, {build::kStorePackage}),
              what + ": setPackage"))
@@ -154,7 +154,8 @@ void U3dCall::ShareOther() {
   if (!Check(Java::CallInstance(i, "setType", kIntentToIntentString, {"text/plain"}),
              what + ": setType"))
     return;
-  constexpr const char* kPutExtra = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
+  constexpr const char* kPutExtra =
+      "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
   const JavaResult subject = IntentConstant("EXTRA_SUBJECT");
   if (!Check(subject, what + ": EXTRA_SUBJECT")) return;
   if (!Check(Java::CallInstance(i, "putExtra", kPutExtra, {subject.value, build::kShareTitle}),
@@ -172,10 +173,10 @@ void U3dCall::ShareOther() {
   if (!Check(Java::CallInstance(i, "setFlags", "(I)Landroid/content/Intent;", {flag.value}),
              what + ": setFlags"))
     return;
-  const JavaResult chooser = Java::CallStatic(
-      kIntent, "createChooser",
-      "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
-      {i, "Share Games"});
+  const JavaResult chooser =
+      Java::CallStatic(kIntent, "createChooser",
+                       "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
+                       {i, "Share Games"});
   if (!Check(chooser, what + ": createChooser")) return;
   StartActivity(chooser.value.AsObject(), what);
 }

@@ -28,8 +28,12 @@ constexpr float kSideMargin = 0.45f;
 constexpr float kSwitchGain = 0.6f;
 constexpr float kMinLaneHold = 0.35f;
 // How quickly it closes the distance to its target across the road (1/s).
-constexpr float kLateralGain = 3.0f;
-constexpr float kMaxLateralSpeed = 9.0f;  // m/s
+constexpr float kLateralGain = 5.0f;
+constexpr float kMaxLateralSpeed = 20.0f;  // m/s
+// Seconds of clear lane under which the autopilot takes any way out.
+constexpr float kUrgentTime = 1.2f;
+// Seconds it allows itself to settle into a lane it has just reached.
+constexpr float kReactionTime = 0.25f;
 
 float HalfWidthOf(const platform::GameObject& go, float fallback) {
   const auto* box = go.GetComponent<platform::BoxCollider>();
@@ -53,35 +57,49 @@ void AutopilotRk::Measure(CarControllerLineRk& car) {
     nearMissHalfWidth_ = HalfWidthOf(*nearMiss->gameObject(), nearMissHalfWidth_);
 }
 
-float AutopilotRk::ClearTime(const CarControllerLineRk& car, float laneX,
-                             float* closestGap) const {
-  const platform::Vec3 me = car.transform()->position();
-  const float mySpeed = car.speed * kKmhToMs;
-  float best = kInf;
-  if (closestGap) *closestGap = kInf;
+void AutopilotRk::LookAtTraffic() {
+  trafficCount_ = 0;
   for (const auto& ref : AiCarsInPlayRk::Instance().aiCars) {
     const AiCarControllerLineRk* ai = ref.get();
-    if (!ai) continue;
+    if (!ai || trafficCount_ == kMaxTraffic) continue;
     const platform::GameObject& go = *ai->gameObject();
+    TrafficView& v = traffic_[trafficCount_++];
     const platform::Vec3 p = go.transform().position();
-    const float halfWidth = HalfWidthOf(go, trafficHalfWidth_);
-    if (std::fabs(p.x - laneX) >= halfWidth + own_.halfWidth + kSideMargin) continue;
-    const float reach = HalfLengthOf(go, 2.2f) + own_.halfLength;
-    const float gap = (p.z - me.z) - reach;  // > 0: clear road before it
-    const float aiSpeed = ai->speed * kKmhToMs;
+    v.x = p.x;
+    v.z = p.z;
+    v.halfWidth = HalfWidthOf(go, trafficHalfWidth_);
+    v.halfLength = HalfLengthOf(go, 2.2f);
+    v.speed = ai->speed * kKmhToMs;
+    v.sameWay = ai->direction;
+  }
+}
+
+float AutopilotRk::ClearTime(const CarControllerLineRk& car, float laneX) const {
+  const float myZ = car.transform()->position().z;
+  const float mySpeed = car.speed * kKmhToMs;
+  float best = kInf;
+  for (int i = 0; i < trafficCount_; ++i) {
+    const TrafficView& v = traffic_[i];
+    if (std::fabs(v.x - laneX) >= v.halfWidth + own_.halfWidth + kSideMargin) continue;
+    const float reach = v.halfLength + own_.halfLength;
+    const float gap = (v.z - myZ) - reach;  // > 0: clear road before it
     float t = kInf;
     if (gap > -2 * reach && gap <= 0) {
       t = 0;  // alongside
     } else if (gap > 0) {
-      const float closing = ai->direction ? mySpeed - aiSpeed : mySpeed + aiSpeed;
+      const float closing = v.sameWay ? mySpeed - v.speed : mySpeed + v.speed;
       if (closing > 0.1f) t = gap / closing;
-      if (closestGap) *closestGap = std::min(*closestGap, gap);
-    } else if (ai->direction && aiSpeed > mySpeed) {
-      t = (-gap - 2 * reach) / (aiSpeed - mySpeed);  // catching up from behind
+    } else if (v.sameWay && v.speed > mySpeed) {
+      t = (-gap - 2 * reach) / (v.speed - mySpeed);  // catching up from behind
     }
     best = std::min(best, t);
   }
   return best;
+}
+
+float AutopilotRk::LateralSpeed(const CarControllerLineRk& car) const {
+  // A quarter of the forward speed (about 15 degrees of travel), within reason.
+  return std::clamp(car.speed * kKmhToMs * 0.25f, 2.0f, kMaxLateralSpeed);
 }
 
 void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
@@ -102,28 +120,44 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
     if (go.activeInHierarchy() && go.transform().position().z > car.transform()->position().z)
       pickupX = go.transform().position().x;
   }
+  for (int i = 0; i < lanes; ++i) clear_[i] = std::min(ClearTime(car, road->LaneX(i)), horizon);
 
+  // A lane can be had when every lane on the way is still clear by the time
+  // the vehicle crosses it.
+  const float lateralSpeed = LateralSpeed(car);
+  const auto reachable = [&](int target) {
+    const int step = target > nearest ? 1 : -1;
+    for (int k = nearest;; k += step) {
+      const float arrive = std::fabs(road->LaneX(k) - x) / lateralSpeed + kReactionTime;
+      if (k != nearest && clear_[k] <= arrive) return false;
+      if (k == target) return true;
+    }
+  };
+
+  // In danger, any better lane will do; otherwise only a clearly better one.
+  const bool urgent = clear_[lane_] < kUrgentTime;
   float bestScore = -kInf;
   int best = lane_;
   for (int i = 0; i < lanes; ++i) {
+    if (i != lane_ && !reachable(i)) continue;
     const float laneX = road->LaneX(i);
-    clear_[i] = std::min(ClearTime(car, laneX, nullptr), horizon);
-    float score = clear_[i];
-    score -= 0.25f * static_cast<float>(std::abs(i - lane_));
+    // A lane with room beside it leaves a way out when traffic closes it.
+    float beside = 0;
+    if (i > 0) beside = std::max(beside, clear_[i - 1]);
+    if (i + 1 < lanes) beside = std::max(beside, clear_[i + 1]);
+    float score = clear_[i] + 0.3f * beside;
+    score -= 0.1f * static_cast<float>(std::abs(i - lane_));
     if (i == 0 || i == lanes - 1) score -= 0.1f;  // the walls are near
     if (twoWay && OncomingLane(i, car.is01WayRunReverse)) score -= 2.5f;
     if (pickupX != kInf && std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth) score += 1.5f;
-    if (i == lane_) score += kSwitchGain;
+    if (i == lane_ && !urgent) score += kSwitchGain;
     if (score > bestScore) {
       bestScore = score;
       best = i;
     }
   }
-  if (best == lane_ || (sinceLaneChange_ < kMinLaneHold && clear_[lane_] > 1.0f)) return;
-  // One lane at a time, and only through a lane with room alongside.
-  const int step = best > lane_ ? lane_ + 1 : lane_ - 1;
-  if (clear_[step] > 0.45f || clear_[step] >= clear_[lane_]) {
-    lane_ = step;
+  if (best != lane_ && (urgent || sinceLaneChange_ >= kMinLaneHold)) {
+    lane_ = best;
     sinceLaneChange_ = 0;
   }
 }
@@ -131,29 +165,24 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
 float AutopilotRk::AimForNearMiss(const CarControllerLineRk& car, float laneX) const {
   const RoadManagerRk* road = RoadManagerRk::Instance.get();
   if (!road || clear_[lane_] < 1.5f || car.gameMode == GameModeRk::No) return laneX;
-  const platform::Vec3 me = car.transform()->position();
+  const float myZ = car.transform()->position().z;
   const float mySpeed = car.speed * kKmhToMs;
   float bestGap = kInf;
   float aim = laneX;
-  for (const auto& ref : AiCarsInPlayRk::Instance().aiCars) {
-    const AiCarControllerLineRk* ai = ref.get();
-    if (!ai) continue;
-    const platform::GameObject& go = *ai->gameObject();
-    const platform::Vec3 p = go.transform().position();
-    const float side = p.x - laneX;
+  for (int i = 0; i < trafficCount_; ++i) {
+    const TrafficView& v = traffic_[i];
+    const float side = v.x - laneX;
     // Traffic in the next lane only: that in our own lane is to be avoided.
     if (std::fabs(side) < 0.5f * road->oneRoadWidth || std::fabs(side) > 1.5f * road->oneRoadWidth)
       continue;
-    const float closing = ai->direction ? mySpeed - ai->speed * kKmhToMs
-                                        : mySpeed + ai->speed * kKmhToMs;
-    const float gap = p.z - me.z;
+    const float closing = v.sameWay ? mySpeed - v.speed : mySpeed + v.speed;
+    const float gap = v.z - myZ;
     if (closing <= 0.5f || gap < -2 || gap > closing * 1.2f + 4 || gap >= bestGap) continue;
-    const float halfWidth = HalfWidthOf(go, trafficHalfWidth_);
-    const float touch = halfWidth + own_.halfWidth + kSideMargin;
-    const float counts = halfWidth + nearMissHalfWidth_ - 0.2f;
+    const float touch = v.halfWidth + own_.halfWidth + kSideMargin;
+    const float counts = v.halfWidth + nearMissHalfWidth_ - 0.2f;
     if (counts <= touch) continue;  // this volume cannot be reached without touching
     const float dx = 0.5f * (touch + counts);
-    const float x = side > 0 ? p.x - dx : p.x + dx;
+    const float x = side > 0 ? v.x - dx : v.x + dx;
     if (std::fabs(x - laneX) > 0.49f * road->oneRoadWidth) continue;
     bestGap = gap;
     aim = x;
@@ -163,7 +192,9 @@ float AutopilotRk::AimForNearMiss(const CarControllerLineRk& car, float laneX) c
 
 void AutopilotRk::Pedals(CarControllerLineRk& car) {
   const float ahead = lane_ >= 0 ? clear_[lane_] : horizon;
-  const bool tooClose = ahead < 0.7f && car.gameMode != GameModeRk::No;
+  // Boxed in: shed speed, so that the traffic ahead takes longer to reach
+  // and the lanes beside it open in time.
+  const bool tooClose = ahead < 1.0f && car.gameMode != GameModeRk::No;
   car.gasInput = tooClose ? 0.0f : 1.0f;
   car.brakeInput = tooClose ? 1.0f : 0.0f;
   // Nitro on a clear road, from a reserve worth burning, until it runs dry.
@@ -215,6 +246,7 @@ void AutopilotRk::OnFrame() {
   if (!measured_) Measure(*car);
   sinceLaneChange_ += platform::Time::deltaTime();
 
+  LookAtTraffic();
   ChooseLane(*car);
   const RoadManagerRk* road = RoadManagerRk::Instance.get();
   if (!road || lane_ < 0) return;
@@ -225,7 +257,8 @@ void AutopilotRk::OnFrame() {
   // arrives: the sideways speed wanted, then the angle that gives it.
   const float x = car->transform()->position().x;
   const float forward = std::max(car->speed * kKmhToMs, 1.0f);
-  const float lateral = std::clamp(kLateralGain * (targetX_ - x), -kMaxLateralSpeed, kMaxLateralSpeed);
+  const float most = LateralSpeed(*car);
+  const float lateral = std::clamp(kLateralGain * (targetX_ - x), -most, most);
   const float ratio = std::clamp(lateral / forward, -0.2588f, 0.2588f);  // sin 15 degrees
   Steer(*car, std::asin(ratio) / 0.2617994f);
 }

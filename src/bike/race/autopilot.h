@@ -4,7 +4,7 @@
 // settings choose). It holds the gas, burns nitro when the road ahead is
 // clear, picks the lane whose traffic it reaches last, slips past traffic in
 // the next lane close enough for a near miss, keeps off the oncoming half of
-// a two-way road and heads for time pickups.
+// a two-way road when its own half leaves room, and heads for time pickups.
 
 #include <array>
 
@@ -23,6 +23,7 @@ class AutopilotRk : public platform::Component {
 
   void OnFrame() override;
   void OnDisabled() override;
+  void OnDestroyed() override { OnDisabled(); }
 
   // Where it is heading across the road, and the lane it chose (tests, tools).
   float targetX() const { return targetX_; }
@@ -32,9 +33,19 @@ class AutopilotRk : public platform::Component {
   struct Footprint {
     float halfWidth = 0.4f, halfLength = 1.1f;
   };
+  // What it sees of one traffic vehicle this frame.
+  struct TrafficView {
+    float x = 0, z = 0, halfWidth = 0, halfLength = 0;
+    float speed = 0;  // m/s
+    bool sameWay = true;
+  };
+  static constexpr int kMaxTraffic = 32;
   void Measure(CarControllerLineRk& car);
+  void LookAtTraffic();
   // Seconds until the vehicle reaches traffic in a lane centred at laneX.
-  float ClearTime(const CarControllerLineRk& car, float laneX, float* closestGap) const;
+  float ClearTime(const CarControllerLineRk& car, float laneX) const;
+  // The sideways speed it allows itself (m/s).
+  float LateralSpeed(const CarControllerLineRk& car) const;
   void ChooseLane(CarControllerLineRk& car);
   float AimForNearMiss(const CarControllerLineRk& car, float laneX) const;
   void Pedals(CarControllerLineRk& car);
@@ -45,6 +56,8 @@ class AutopilotRk : public platform::Component {
   float nearMissHalfWidth_ = 1.5f;
   bool measured_ = false;
   std::array<float, kMaxLanes> clear_{};
+  std::array<TrafficView, kMaxTraffic> traffic_{};
+  int trafficCount_ = 0;
   float targetX_ = 0;
   int lane_ = -1;
   float sinceLaneChange_ = 0;

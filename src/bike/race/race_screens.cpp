@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bike/catalogue/game_mgr_rk.h"
+#include "bike/screens/over_panel.h"
 #include "bike/screens/play_panel.h"
 
 namespace bike {
@@ -12,6 +13,11 @@ namespace {
 RaceScreenCalls& Listener() {
   static RaceScreenCalls calls;
   return calls;
+}
+
+std::function<void()>& NearMissSound() {
+  static std::function<void()> sound;
+  return sound;
 }
 
 template <class... Args>
@@ -26,6 +32,7 @@ void LeaveRace() { GameMgrRk::SetGameState(GameState::OVER_PANEL); }
 }  // namespace
 
 void SetRaceScreenListener(RaceScreenCalls calls) { Listener() = std::move(calls); }
+void SetNearMissSound(std::function<void()> sound) { NearMissSound() = std::move(sound); }
 
 bool RaceScreens::HasPlayPanel() { return static_cast<bool>(PlayPanel::Instance); }
 
@@ -34,20 +41,45 @@ void RaceScreens::HidePlayPanel() {
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->HidePanel();
 }
 
-void RaceScreens::ShowRightScore(int score) { Tell(Listener().showRightScore, score); }
-void RaceScreens::ShowLeftScore(int score) { Tell(Listener().showLeftScore, score); }
-void RaceScreens::ShowAddTime() { Tell(Listener().showAddTime); }
-void RaceScreens::HideAddTime() { Tell(Listener().hideAddTime); }
-void RaceScreens::PlayNearMissSound() { Tell(Listener().nearMissSound); }
+void RaceScreens::ShowRightScore(int score) {
+  Tell(Listener().showRightScore, score);
+  if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowRightScore(score);
+}
+
+void RaceScreens::ShowLeftScore(int score) {
+  Tell(Listener().showLeftScore, score);
+  if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowLeftScore(score);
+}
+
+void RaceScreens::ShowAddTime() {
+  Tell(Listener().showAddTime);
+  if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowAddTime();
+}
+
+void RaceScreens::HideAddTime() {
+  Tell(Listener().hideAddTime);
+  if (PlayPanel* hud = PlayPanel::Instance.get()) hud->HideAddTime();
+}
+
+void RaceScreens::PlayNearMissSound() {
+  Tell(Listener().nearMissSound);
+  if (NearMissSound()) NearMissSound()();
+}
 
 void RaceScreens::ShowBrokenPanel() {
   Tell(Listener().showBrokenPanel);
-  LeaveRace();
+  if (OverPanel* over = OverPanel::Instance.get())
+    over->ShowBrokenPanel();
+  else
+    LeaveRace();
 }
 
 void RaceScreens::ShowContinuePanel() {
   Tell(Listener().showContinuePanel);
-  LeaveRace();
+  if (OverPanel* over = OverPanel::Instance.get())
+    over->ShowContinuePanel();
+  else
+    LeaveRace();
 }
 
 }  // namespace bike

@@ -31,4 +31,7 @@ struct RaceScreenCalls {
 };
 void SetRaceScreenListener(RaceScreenCalls calls);
 
+// The near-miss sound; the race audio installs it, silent until then.
+void SetNearMissSound(std::function<void()> sound);
+
 }  // namespace bike

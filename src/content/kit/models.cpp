@@ -1,5 +1,6 @@
 #include "content/kit/models.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -41,15 +42,17 @@ Mesh RoadSegment(float length, const RoadStyle& s) {
   MeshBuilder b;
   const float lanesWidth = s.lanes * s.laneWidth;
   const float mid = length * 0.5f;
-  // Layers a few millimetres apart keep the paint from flickering into the asphalt.
-  b.Add(Plane({lanesWidth, length}, 1, 1, s.asphalt), {0, 0, mid});
+  // Layers a few millimetres apart keep the paint from flickering into the
+  // asphalt. Long surfaces are cut every 10 m: fog is worked out per vertex.
+  const int pieces = std::max(1, static_cast<int>(std::ceil(length / 10.0f)));
+  b.Add(Plane({lanesWidth, length}, 1, pieces, s.asphalt), {0, 0, mid});
   for (float side : {-1.0f, 1.0f}) {
-    b.Add(Plane({s.shoulder, length}, 1, 1, s.shoulderColor),
+    b.Add(Plane({s.shoulder, length}, 1, pieces, s.shoulderColor),
           {side * (lanesWidth + s.shoulder) * 0.5f, 0, mid});
-    b.Add(Plane({s.verge, length}, 1, 1, s.ground),
+    b.Add(Plane({s.verge, length}, 1, pieces, s.ground),
           {side * (lanesWidth * 0.5f + s.shoulder + s.verge * 0.5f), -0.05f, mid});
     // Solid edge lines.
-    b.Add(Plane({0.18f, length}, 1, 1, s.line), {side * (lanesWidth * 0.5f - 0.15f), 0.01f, mid});
+    b.Add(Plane({0.18f, length}, 1, pieces, s.line), {side * (lanesWidth * 0.5f - 0.15f), 0.01f, mid});
   }
   const float left = -lanesWidth * 0.5f;
   const float period = s.dashLength + s.gapLength;
@@ -57,7 +60,7 @@ Mesh RoadSegment(float length, const RoadStyle& s) {
     const float x = left + i * s.laneWidth;
     if (s.twoWay && i * 2 == s.lanes) {
       for (float off : {-0.15f, 0.15f})
-        b.Add(Plane({0.12f, length}, 1, 1, s.centreLine), {x + off, 0.01f, mid});
+        b.Add(Plane({0.12f, length}, 1, pieces, s.centreLine), {x + off, 0.01f, mid});
       continue;
     }
     for (float z = 0; z < length - 0.01f; z += period) {

@@ -54,7 +54,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate
   return clip;
 }
 
-AudioClip::~AudioClip() { AudioSystem::Get().ClipDestroyed(this); }
+AudioClip::~AudioClip() {
+  AudioSystem::Get().ClipDestroyed(this);
+}
 
 // --- Sources ---------------------------------------------------------------------
 
@@ -92,7 +94,9 @@ void AudioSource::UnPause() {
   if (voice_) AudioSystem::Get().Pause(voice_, false);
 }
 
-bool AudioSource::isPlaying() const { return voice_ && AudioSystem::Get().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+  return voice_ && AudioSystem::Get().IsPlaying(voice_);
+}
 
 float AudioSource::time() const {
   if (voice_ && !(voice_->state == detail::VoiceState::Stopped)) {
@@ -114,41 +118,75 @@ void AudioSource::OnCreated() {
 }
 
 // Like a real player: a source switched off or hidden stops.
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+  Stop();
+}
 
 void AudioSource::OnDestroyed() {
   if (voice_) AudioSystem::Get().ReleaseVoice(voice_);
   voice_ = nullptr;
 }
 
-AudioListener::~AudioListener() { AudioSystem::Get().RemoveListener(this); }
-void AudioListener::OnEnabled() { AudioSystem::Get().AddListener(this); }
-void AudioListener::OnDisabled() { AudioSystem::Get().RemoveListener(this); }
+AudioListener::~AudioListener() {
+  AudioSystem::Get().RemoveListener(this);
+}
+void AudioListener::OnEnabled() {
+  AudioSystem::Get().AddListener(this);
+}
+void AudioListener::OnDisabled() {
+  AudioSystem::Get().RemoveListener(this);
+}
 
 // --- The module ------------------------------------------------------------------
 
-Audio::Backend Audio::Install(Backend backend) { return AudioSystem::Get().Install(backend); }
-Audio::Backend Audio::Init(Backend backend) { return AudioSystem::Get().Init(backend); }
-void Audio::Shutdown() { AudioSystem::Get().Shutdown(); }
-bool Audio::installed() { return AudioSystem::Get().installed(); }
-Audio::Backend Audio::backend() { return AudioSystem::Get().backend(); }
+Audio::Backend Audio::Install(Backend backend) {
+  return AudioSystem::Get().Install(backend);
+}
+Audio::Backend Audio::Init(Backend backend) {
+  return AudioSystem::Get().Init(backend);
+}
+void Audio::Shutdown() {
+  AudioSystem::Get().Shutdown();
+}
+bool Audio::installed() {
+  return AudioSystem::Get().installed();
+}
+Audio::Backend Audio::backend() {
+  return AudioSystem::Get().backend();
+}
 
-void Audio::SetMasterVolume(float volume) { AudioSystem::Get().SetMasterVolume(volume); }
-float Audio::masterVolume() { return AudioSystem::Get().masterVolume(); }
-void Audio::SetMuted(bool muted) { AudioSystem::Get().SetMuted(muted); }
-bool Audio::muted() { return AudioSystem::Get().muted(); }
-void Audio::SetPaused(bool paused) { AudioSystem::Get().SetPaused(paused); }
-bool Audio::paused() { return AudioSystem::Get().paused(); }
+void Audio::SetMasterVolume(float volume) {
+  AudioSystem::Get().SetMasterVolume(volume);
+}
+float Audio::masterVolume() {
+  return AudioSystem::Get().masterVolume();
+}
+void Audio::SetMuted(bool muted) {
+  AudioSystem::Get().SetMuted(muted);
+}
+bool Audio::muted() {
+  return AudioSystem::Get().muted();
+}
+void Audio::SetPaused(bool paused) {
+  AudioSystem::Get().SetPaused(paused);
+}
+bool Audio::paused() {
+  return AudioSystem::Get().paused();
+}
 
 void Audio::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, const Vec3& position,
                             float volume) {
   AudioSystem::Get().PlayAtPoint(clip, position, volume);
 }
-int Audio::oneShotCount() { return AudioSystem::Get().oneShotCount(); }
+int Audio::oneShotCount() {
+  return AudioSystem::Get().oneShotCount();
+}
 
 std::vector<float> Audio::RenderLoopback(int frames) {
   return AudioSystem::Get().RenderLoopback(frames);
 }
-std::vector<float> Audio::TakeCapture() { return AudioSystem::Get().TakeCapture(); }
+std::vector<float> Audio::TakeCapture() {
+  return AudioSystem::Get().TakeCapture();
+}
 
 }  // namespace platform

@@ -55,7 +55,7 @@ class AudioClip : public Resource {
   int sampleRate_ = 44100;
   int channels_ = 1;
   std::vector<std::int16_t> samples_;
-  unsigned alBuffer_ = 0;        // OpenAL buffer, made when first played
+  unsigned alBuffer_ = 0;           // OpenAL buffer, made when first played
   std::uint32_t alGeneration_ = 0;  // the backend run the buffer belongs to
 };
 

@@ -28,7 +28,9 @@ float ClampPitch(float p) {
   if (!(p > kMinPitch)) return kMinPitch;
   return std::min(p, kMaxPitch);
 }
-float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+  return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 // OpenAL's axes are right-handed; ours have z forward with x to the right.
 void ToAl(const Vec3& v, float out[3]) {
@@ -125,8 +127,13 @@ bool AudioSystem::OpenLoopback() {
     CloseBackend();
     return false;
   }
-  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                          ALC_FLOAT_SOFT, ALC_FREQUENCY, Audio::kLoopbackRate, 0};
+  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                          ALC_STEREO_SOFT,
+                          ALC_FORMAT_TYPE_SOFT,
+                          ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY,
+                          Audio::kLoopbackRate,
+                          0};
   context_ = alcCreateContext(device_, attrs);
   if (!context_ || !alcMakeContextCurrent(context_)) {
     CloseBackend();
@@ -214,8 +221,8 @@ Voice* AudioSystem::CreateVoice(AudioSource* owner) {
 }
 
 void AudioSystem::ReleaseVoice(Voice* voice) {
-  auto it = std::find_if(voices_.begin(), voices_.end(),
-                         [&](const auto& v) { return v.get() == voice; });
+  auto it =
+      std::find_if(voices_.begin(), voices_.end(), [&](const auto& v) { return v.get() == voice; });
   if (it == voices_.end()) return;
   if (voice->source && hasContext()) {
     alSourceStop(voice->source);
@@ -379,7 +386,9 @@ void AudioSystem::AddListener(AudioListener* l) {
   if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end())
     listeners_.push_back(l);
 }
-void AudioSystem::RemoveListener(AudioListener* l) { std::erase(listeners_, l); }
+void AudioSystem::RemoveListener(AudioListener* l) {
+  std::erase(listeners_, l);
+}
 
 void AudioSystem::ApplyListener() {
   if (!hasContext()) return;

@@ -20,7 +20,7 @@ enum class VoiceState { Stopped, Playing, Paused };
 // One playing sound. A voice with no OpenAL source (silent backend, or no
 // source left to take) keeps its own play position.
 struct Voice {
-  AudioSource* owner = nullptr;  // null for a one-shot
+  AudioSource* owner = nullptr;     // null for a one-shot
   std::shared_ptr<AudioClip> clip;  // the clip bound at the last Play
   VoiceState state = VoiceState::Stopped;
   double time = 0;  // seconds into the clip, for voices without a source

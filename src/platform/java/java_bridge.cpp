@@ -9,7 +9,9 @@ std::unique_ptr<JavaBridge>& Installed() {
   static std::unique_ptr<JavaBridge> bridge;
   return bridge;
 }
-JavaResult NoBridge() { return JavaResult::Failure("no Java bridge"); }
+JavaResult NoBridge() {
+  return JavaResult::Failure("no Java bridge");
+}
 }  // namespace
 
 void Java::Install(std::unique_ptr<JavaBridge> bridge) {
@@ -17,9 +19,13 @@ void Java::Install(std::unique_ptr<JavaBridge> bridge) {
   MessageChannel::Get().AttachToEngine();
 }
 
-void Java::Uninstall() { Installed().reset(); }
+void Java::Uninstall() {
+  Installed().reset();
+}
 
-JavaBridge* Java::bridge() { return Installed().get(); }
+JavaBridge* Java::bridge() {
+  return Installed().get();
+}
 
 JavaResult Java::CallStatic(const std::string& className, const std::string& method,
                             const std::string& signature, const JavaArgs& args) {

@@ -63,8 +63,8 @@ class Java {
                                  const std::string& signature, const JavaArgs& args = {});
   static JavaResult GetStaticField(const std::string& className, const std::string& field,
                                    const std::string& type);
-  static JavaResult NewObject(const std::string& className, const std::string& signature = sig::kVoid,
-                              const JavaArgs& args = {});
+  static JavaResult NewObject(const std::string& className,
+                              const std::string& signature = sig::kVoid, const JavaArgs& args = {});
 };
 
 }  // namespace platform::java

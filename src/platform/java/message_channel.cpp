@@ -27,7 +27,9 @@ void MessageChannel::Clear() {
   queue_.clear();
 }
 
-void MessageChannel::AttachToEngine() { Engine::Get().AddModule(this); }
+void MessageChannel::AttachToEngine() {
+  Engine::Get().AddModule(this);
+}
 
 int MessageChannel::DeliverPending() {
   std::deque<JavaMessage> batch;

@@ -8,11 +8,19 @@ namespace platform {
 // A copy starts outside the world; it enters when its own object is enabled.
 Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
 
-Collider::~Collider() { detail::PhysicsWorld::Get().RemoveCollider(this); }
+Collider::~Collider() {
+  detail::PhysicsWorld::Get().RemoveCollider(this);
+}
 
-void Collider::OnEnabled() { detail::PhysicsWorld::Get().AddCollider(this); }
-void Collider::OnDisabled() { detail::PhysicsWorld::Get().RemoveCollider(this); }
-void Collider::OnDestroyed() { detail::PhysicsWorld::Get().RemoveCollider(this); }
+void Collider::OnEnabled() {
+  detail::PhysicsWorld::Get().AddCollider(this);
+}
+void Collider::OnDisabled() {
+  detail::PhysicsWorld::Get().RemoveCollider(this);
+}
+void Collider::OnDestroyed() {
+  detail::PhysicsWorld::Get().RemoveCollider(this);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (proxy_) return proxy_->body->rigidbody;
@@ -22,6 +30,8 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-Transform* Collision::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
+Transform* Collision::transform() const {
+  return gameObject ? &gameObject->transform() : nullptr;
+}
 
 }  // namespace platform

@@ -15,9 +15,15 @@ bool ValidLayer(int layer, const char* what) {
 const std::string kNoName;
 }  // namespace
 
-void Physics::Install() { detail::PhysicsWorld::Get().Install(); }
-void Physics::Uninstall() { detail::PhysicsWorld::Get().Uninstall(); }
-bool Physics::installed() { return detail::PhysicsWorld::Get().installed(); }
+void Physics::Install() {
+  detail::PhysicsWorld::Get().Install();
+}
+void Physics::Uninstall() {
+  detail::PhysicsWorld::Get().Uninstall();
+}
+bool Physics::installed() {
+  return detail::PhysicsWorld::Get().installed();
+}
 
 void Physics::SetLayerCollision(int layerA, int layerB, bool collide) {
   if (!ValidLayer(layerA, "SetLayerCollision") || !ValidLayer(layerB, "SetLayerCollision")) return;
@@ -57,8 +63,12 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
   return detail::PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, hit);
 }
 
-void Physics::SyncTransforms() { detail::PhysicsWorld::Get().SyncPoses(); }
-int Physics::colliderCount() { return detail::PhysicsWorld::Get().colliderCount(); }
+void Physics::SyncTransforms() {
+  detail::PhysicsWorld::Get().SyncPoses();
+}
+int Physics::colliderCount() {
+  return detail::PhysicsWorld::Get().colliderCount();
+}
 
 GameObject* RaycastHit::gameObject() const {
   Collider* c = collider.get();

@@ -22,7 +22,9 @@ namespace platform {
 inline constexpr int kLayerCount = 32;
 inline constexpr int kAllLayers = -1;  // a mask that sees every layer
 // A mask of one layer (0..31), e.g. LayerBit(2) | LayerBit(10).
-constexpr int LayerBit(int layer) { return static_cast<int>(1u << static_cast<unsigned>(layer)); }
+constexpr int LayerBit(int layer) {
+  return static_cast<int>(1u << static_cast<unsigned>(layer));
+}
 
 struct RaycastHit {
   Ref<Collider> collider;  // reads null once the collider is gone
@@ -58,8 +60,8 @@ class Physics {
   // are seen where they are now.
   static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                       int layerMask = kAllLayers, RaycastHit* hit = nullptr);
-  static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit,
-                      float maxDistance, int layerMask = kAllLayers) {
+  static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance,
+                      int layerMask = kAllLayers) {
     return Raycast(origin, direction, maxDistance, layerMask, hit);
   }
 

@@ -19,8 +19,8 @@ constexpr float kDrivenMass = 1.0e7f;
 // (Box2D units; just under the most Box2D moves a body in one step).
 constexpr float kTeleportDistance = 1.9f;
 constexpr float kMinHalfExtent = 0.001f;  // Box2D needs a polygon with area
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+constexpr int kVelocityIterations = 4;    // an arcade road, not stacks of crates
+constexpr int kPositionIterations = 2;
 
 float WrapAngle(float a) {
   constexpr float kPi = 3.14159265358979f;
@@ -29,13 +29,32 @@ float WrapAngle(float a) {
   return a;
 }
 
-float PlaneAngle(const Vec3& right) { return std::atan2(right.z, right.x); }
+float PlaneAngle(const Vec3& right) {
+  return std::atan2(right.z, right.x);
+}
+
+// World position, x axis (scaled) and scale of a transform; the same inputs
+// always give the same bits, so a pose can be compared with the last one seen.
+struct WorldPose {
+  Vec3 position, right, scale;
+};
+WorldPose WorldPoseOf(const Transform& t) {
+  if (!t.parent()) {  // the common case, without building matrices
+    const Vec3 s = t.localScale();
+    return {t.localPosition(), t.localRotation() * Vec3(s.x, 0, 0), glm::abs(s)};
+  }
+  const Mat4 m = t.localToWorld();
+  return {Vec3(m[3]), Vec3(m[0]),
+          Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
+}
 
 ColliderProxy* ProxyOf(const b2Fixture* f) {
   return reinterpret_cast<ColliderProxy*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-bool IsDriven(BodyKind k) { return k == BodyKind::Kinematic || k == BodyKind::Follower; }
+bool IsDriven(BodyKind k) {
+  return k == BodyKind::Kinematic || k == BodyKind::Follower;
+}
 
 }  // namespace
 
@@ -49,6 +68,9 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
   world_->SetAllowSleeping(false);
+  b2BodyDef hub;
+  hub.type = b2_kinematicBody;
+  hub_ = world_->CreateBody(&hub);
   layerMatrix_.fill(0xffffffffu);
   layerNames_[0] = "Default";
   pending_.reserve(256);
@@ -76,6 +98,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
   if (!go || go->isTemplate() || !go->IsAlive() || !go->activeInHierarchy()) return;
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->collider = c;
+  proxy->box = dynamic_cast<const BoxCollider*>(c);
   proxy->serial = nextSerial_++;
   proxy->layer = go->layer;
   proxy->isTrigger = c->isTrigger;
@@ -121,18 +144,17 @@ BodyProxy* PhysicsWorld::BodyFor(GameObject* go) {
   if (auto it = bodyByObject_.find(go); it != bodyByObject_.end()) return it->second;
   auto body = std::make_unique<BodyProxy>();
   body->owner = go;
-  const Mat4 m = go->transform().localToWorld();
-  const Vec3 right(m[0]);
+  const WorldPose pose = WorldPoseOf(go->transform());
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = ToPlane(Vec3(m[3]));
-  def.angle = PlaneAngle(right);
+  def.position = ToPlane(pose.position);
+  def.angle = PlaneAngle(pose.right);
   def.allowSleep = false;
   def.gravityScale = 0;
   body->body = world_->CreateBody(&def);
-  body->seenPosition = Vec3(m[3]);
-  body->seenRight = right;
-  body->seenScale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+  body->seenPosition = pose.position;
+  body->seenRight = pose.right;
+  body->seenScale = pose.scale;
   BodyProxy* raw = body.get();
   bodies_.push_back(std::move(body));
   bodyByObject_[go] = raw;
@@ -140,13 +162,28 @@ BodyProxy* PhysicsWorld::BodyFor(GameObject* go) {
   return raw;
 }
 
+void PhysicsWorld::Tether(BodyProxy* body, bool tethered) {
+  if (tethered == (body->tether != nullptr)) return;
+  if (!tethered) {
+    world_->DestroyJoint(body->tether);
+    body->tether = nullptr;
+    return;
+  }
+  b2FrictionJointDef def;
+  def.Initialize(hub_, body->body, body->body->GetPosition());
+  def.maxForce = 0;
+  def.maxTorque = 0;
+  body->tether = world_->CreateJoint(&def);
+}
+
 void PhysicsWorld::DestroyBody(BodyProxy* body) {
+  Tether(body, false);
   ++suppress_;
   world_->DestroyBody(body->body);
   --suppress_;
   bodyByObject_.erase(body->owner);
-  auto it = std::find_if(bodies_.begin(), bodies_.end(),
-                         [&](const auto& b) { return b.get() == body; });
+  auto it =
+      std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b.get() == body; });
   if (it != bodies_.end()) {
     std::swap(*it, bodies_.back());
     bodies_.pop_back();
@@ -184,6 +221,7 @@ void PhysicsWorld::ReviewBody(BodyProxy* body) {
     b->SetType(type);
     --suppress_;
   }
+  Tether(body, type == b2_dynamicBody);
   if (type == b2_dynamicBody) {
     b->SetSleepingAllowed(false);
     b->SetAwake(true);
@@ -210,11 +248,11 @@ void PhysicsWorld::ReviewBody(BodyProxy* body) {
   }
 }
 
-void PhysicsWorld::ShapeOf(const Collider* c, const Vec3& scale, Vec2* half, Vec2* offset) {
+void PhysicsWorld::ShapeOf(const ColliderProxy* c, const Vec3& scale, Vec2* half, Vec2* offset) {
   Vec3 size(1, 1, 1), center(0, 0, 0);
-  if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
-    size = box->size;
-    center = box->center;
+  if (c->box) {
+    size = c->box->size;
+    center = c->box->center;
   }
   *half = {std::max(std::abs(size.x * scale.x) * 0.5f / kMetresPerUnit, kMinHalfExtent),
            std::max(std::abs(size.z * scale.z) * 0.5f / kMetresPerUnit, kMinHalfExtent)};
@@ -223,7 +261,7 @@ void PhysicsWorld::ShapeOf(const Collider* c, const Vec3& scale, Vec2* half, Vec
 
 void PhysicsWorld::BuildFixture(ColliderProxy* proxy) {
   BodyProxy* body = proxy->body;
-  ShapeOf(proxy->collider, body->seenScale, &proxy->halfExtents, &proxy->offset);
+  ShapeOf(proxy, body->seenScale, &proxy->halfExtents, &proxy->offset);
   proxy->isTrigger = proxy->collider->isTrigger;
   proxy->layer = body->owner->layer;
   b2PolygonShape shape;
@@ -264,8 +302,8 @@ void PhysicsWorld::UpdateMass(BodyProxy* body) {
   }
   md.mass = mass;
   b->SetMassData(&md);
-  body->massSet = body->kind == BodyKind::Dynamic && body->rigidbody ? body->rigidbody->mass
-                                                                       : kDrivenMass;
+  body->massSet =
+      body->kind == BodyKind::Dynamic && body->rigidbody ? body->rigidbody->mass : kDrivenMass;
 }
 
 // --- The step --------------------------------------------------------------------
@@ -273,24 +311,23 @@ void PhysicsWorld::UpdateMass(BodyProxy* body) {
 void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
   GameObject* go = body->owner;
   if (body->needsReview || go->transform().parent() != body->parentSeen ||
-      (body->kind == BodyKind::Kinematic) != (body->rigidbody && body->kind != BodyKind::Follower &&
-                                              body->rigidbody->isKinematic)) {
+      (body->kind == BodyKind::Kinematic) !=
+          (body->rigidbody && body->kind != BodyKind::Follower && body->rigidbody->isKinematic)) {
     ReviewBody(body);
   }
   Rigidbody* rb = body->rigidbody;
   b2Body* b = body->body;
 
-  const Mat4 m = go->transform().localToWorld();
-  const Vec3 pos(m[3]);
-  const Vec3 right(m[0]);
-  const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+  const WorldPose pose = WorldPoseOf(go->transform());
+  const Vec3& pos = pose.position;
+  const Vec3& right = pose.right;
+  const Vec3& scale = pose.scale;
   const bool fresh = body->fresh;
   body->fresh = false;
   const bool moved = !fresh && (pos != body->seenPosition || right != body->seenRight);
   const b2Vec2 target = ToPlane(pos);
   const float targetAngle = PlaneAngle(right);
   const b2Vec2 seen = ToPlane(body->seenPosition);
-  const float seenAngle = PlaneAngle(body->seenRight);
 
   body->driveVelocity.SetZero();
   body->driveAngular = 0;
@@ -307,20 +344,26 @@ void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
     }
     case BodyKind::Kinematic:
     case BodyKind::Follower: {
+      body->motionVelocity.SetZero();
       if (moved) {
         const b2Vec2 d = target - seen;
-        if (d.Length() <= kTeleportDistance) {
-          body->driveVelocity = (1.0f / h) * d;
-          body->driveAngular = WrapAngle(targetAngle - seenAngle) / h;
-        }
+        if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
       }
-      // Placed where the transform is, so contacts are found there; the velocity
-      // is only for pushing dynamic bodies and for reports.
-      if (b->GetPosition() != target || b->GetAngle() != targetAngle)
+      // Swept to the transform's pose during the step, like a dynamic body:
+      // Box2D then pushes what is in the way at the right speed, and widens
+      // the broad-phase boxes ahead of the motion instead of rebuilding them
+      // every step. A jump too long for one step is a teleport.
+      const b2Vec2 d = target - b->GetPosition();
+      if (fresh || d.Length() > kTeleportDistance) {
         b->SetTransform(target, targetAngle);
-      b->SetLinearVelocity(body->driveVelocity);
-      b->SetAngularVelocity(body->driveAngular);
-      body->motionVelocity = body->driveVelocity;
+        b->SetLinearVelocity(b2Vec2(0, 0));
+        b->SetAngularVelocity(0);
+      } else {
+        body->driveVelocity = (1.0f / h) * d;
+        body->driveAngular = WrapAngle(targetAngle - b->GetAngle()) / h;
+        b->SetLinearVelocity(body->driveVelocity);
+        b->SetAngularVelocity(body->driveAngular);
+      }
       break;
     }
     case BodyKind::Dynamic: {
@@ -373,7 +416,7 @@ void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
       c->fixture->Refilter();
     }
     Vec2 half, offset;
-    ShapeOf(c->collider, scale, &half, &offset);
+    ShapeOf(c, scale, &half, &offset);
     if (half != c->halfExtents || offset != c->offset) {
       // Reshaped in place: the fixture and its contacts live on.
       c->halfExtents = half;
@@ -435,9 +478,9 @@ void PhysicsWorld::WriteBack(BodyProxy* body, float h) {
   const float turned = WrapAngle(b->GetAngle() - PlaneAngle(body->seenRight));
   t.SetPosition(FromPlane(p, body->seenPosition.y));
   if (turned != 0) t.SetRotation(glm::angleAxis(-turned, Vec3(0, 1, 0)) * t.rotation());
-  const Mat4 m = t.localToWorld();
-  body->seenPosition = Vec3(m[3]);
-  body->seenRight = Vec3(m[0]);
+  const WorldPose pose = WorldPoseOf(t);
+  body->seenPosition = pose.position;
+  body->seenRight = pose.right;
 
   rb->velocity = FromPlane(v);
   rb->angularVelocity = Vec3(0, -w, 0);
@@ -463,9 +506,9 @@ void PhysicsWorld::OnWorldStep(float step) {
 void PhysicsWorld::SyncPoses() {
   if (stepping_) return;
   for (auto& body : bodies_) {
-    const Mat4 m = body->owner->transform().localToWorld();
-    const b2Vec2 p = ToPlane(Vec3(m[3]));
-    const float a = PlaneAngle(Vec3(m[0]));
+    const WorldPose pose = WorldPoseOf(body->owner->transform());
+    const b2Vec2 p = ToPlane(pose.position);
+    const float a = PlaneAngle(pose.right);
     if (body->body->GetPosition() != p || body->body->GetAngle() != a)
       body->body->SetTransform(p, a);
   }
@@ -554,10 +597,18 @@ void PhysicsWorld::DeliverTo(const PendingEvent& e, bool toA) {
     Component* comp = go->components()[i].get();
     if (!comp->isActiveAndEnabled()) continue;
     switch (e.type) {
-      case EventType::ContactBegin: comp->OnContactBegin(collision); break;
-      case EventType::ContactEnd: comp->OnContactEnd(collision); break;
-      case EventType::TriggerEnter: comp->OnTriggerEnter(*other); break;
-      case EventType::TriggerExit: comp->OnTriggerExit(*other); break;
+      case EventType::ContactBegin:
+        comp->OnContactBegin(collision);
+        break;
+      case EventType::ContactEnd:
+        comp->OnContactEnd(collision);
+        break;
+      case EventType::TriggerEnter:
+        comp->OnTriggerEnter(*other);
+        break;
+      case EventType::TriggerExit:
+        comp->OnTriggerExit(*other);
+        break;
     }
   }
 }

@@ -16,6 +16,13 @@
 //   - a collider below an object with a Rigidbody (and none of its own):
 //     travels with its transform like a kinematic body, and never interacts
 //     with the colliders of that same Rigidbody.
+// A Rigidbody with no collider on its object is not simulated.
+//
+// Bodies moved by their transforms are swept there during the next step, so
+// what they meet is found at the poses of the end of the previous step: a
+// contact or trigger event comes at most one step (0.02 s) after the move
+// that caused it. A jump of more than 3.8 m within one step is a teleport and
+// is seen at once.
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"

@@ -14,6 +14,10 @@ namespace {
 
 struct ReleaseQueue {
   bool enabled = false;
+  // Counts GL contexts: a GPU stamp is (context << 44) | resource version, so
+  // a resource uploaded to an earlier context is uploaded again, not drawn
+  // with a name that means something else now.
+  std::uint64_t context = 0;
   std::vector<GLuint> vertexArrays, buffers, textures;
 };
 ReleaseQueue& Queue() {
@@ -72,27 +76,38 @@ void Upload(Mesh& mesh) {
                mesh.indices.data(), GL_STATIC_DRAW);
 }
 
+constexpr int kContextShift = 44;
+std::uint64_t Stamp(std::uint64_t version) {
+  return (Queue().context << kContextShift) | (version & ((1ull << kContextShift) - 1));
+}
+bool CurrentContext(std::uint64_t stamp) { return (stamp >> kContextShift) == Queue().context; }
+
 }  // namespace
 
 namespace gpu {
-void ReleaseMesh(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer) {
+void ReleaseMesh(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer,
+                 std::uint64_t stamp) {
   auto& q = Queue();
-  if (!q.enabled) return;
+  if (!q.enabled || !CurrentContext(stamp)) return;
   if (vertexArray) q.vertexArrays.push_back(vertexArray);
   if (vertexBuffer) q.buffers.push_back(vertexBuffer);
   if (indexBuffer) q.buffers.push_back(indexBuffer);
 }
-void ReleaseTexture(std::uint32_t texture) {
+void ReleaseTexture(std::uint32_t texture, std::uint64_t stamp) {
   auto& q = Queue();
-  if (q.enabled && texture) q.textures.push_back(texture);
+  if (q.enabled && texture && CurrentContext(stamp)) q.textures.push_back(texture);
 }
 }  // namespace gpu
 
 namespace gl {
 
 void SetReleasesEnabled(bool enabled) {
-  Queue() = {};
-  Queue().enabled = enabled;
+  auto& q = Queue();
+  q.vertexArrays.clear();
+  q.buffers.clear();
+  q.textures.clear();
+  q.enabled = enabled;
+  if (enabled) ++q.context;
 }
 
 void FlushReleases() {
@@ -108,8 +123,12 @@ void FlushReleases() {
 }
 
 GLsizei BindMesh(Mesh& mesh) {
-  if (mesh.gpuVersion != mesh.version()) {
-    mesh.gpuVersion = mesh.version();
+  if (mesh.gpuVersion != Stamp(mesh.version())) {
+    if (!CurrentContext(mesh.gpuVersion)) {
+      // Names from a context that is gone: make new ones.
+      mesh.gpuVertexArray = mesh.gpuVertexBuffer = mesh.gpuIndexBuffer = 0;
+    }
+    mesh.gpuVersion = Stamp(mesh.version());
     mesh.gpuIndexCount = 0;
     if (!mesh.IsValid()) {
       LogError("Mesh: malformed arrays (" + std::to_string(mesh.vertices.size()) + " vertices, " +
@@ -129,10 +148,11 @@ GLsizei BindMesh(Mesh& mesh) {
 void BindTexture(const Texture& constTexture) {
   // The GPU slots of a texture belong to the renderer, even on a const one.
   auto& texture = const_cast<Texture&>(constTexture);
-  if (texture.gpuHandle && texture.gpuVersion == texture.version()) {
+  if (texture.gpuHandle && texture.gpuVersion == Stamp(texture.version())) {
     glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
     return;
   }
+  if (!CurrentContext(texture.gpuVersion)) texture.gpuHandle = 0;
   if (!texture.gpuHandle) glGenTextures(1, &texture.gpuHandle);
   glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -152,7 +172,7 @@ void BindTexture(const Texture& constTexture) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-  texture.gpuVersion = texture.version();
+  texture.gpuVersion = Stamp(texture.version());
 }
 
 }  // namespace gl

@@ -5,9 +5,10 @@
 namespace platform::gl {
 namespace {
 
-// Lighting is per vertex: the meshes are flat-shaded low-poly parts, so a
-// directional sun looks the same as per pixel at a fraction of the cost on a
-// software rasteriser. Fog is per pixel, since road quads are long.
+// Lighting and fog are per vertex: the meshes are flat-shaded low-poly parts
+// (a directional sun looks the same as per pixel), and long road pieces are
+// split so that fog stays smooth along them. An untextured pixel then costs
+// only its interpolated colour, which matters on a software rasteriser.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,9 +24,13 @@ uniform vec3 uAmbient;
 uniform vec4 uTint;
 uniform vec4 uUvTransform;
 uniform float uLit;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
-out float vDistance;
+out float vFog;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
@@ -34,26 +39,35 @@ void main() {
   // Sky light from above, a little bounce from the road below.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
   vec3 light = mix(vec3(1.0), ambient + uSunColor * sun, uLit);
-  vColor = vec4(aColor.rgb * light, aColor.a) * uTint;
+  vec4 c = vec4(aColor.rgb * light, aColor.a) * uTint;
+  float distance = length(world.xyz - uCameraPosition);
+  float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+#ifdef TEXTURED
+  vColor = c;
   vUv = aUv * uUvTransform.zw + uUvTransform.xy;
-  vDistance = length(world.xyz - uCameraPosition);
+  vFog = fog;
+#else
+  vColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+#endif
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in float vDistance;
+in float vFog;
 uniform sampler2D uTexture;
-uniform float uTextured;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 c = vColor;
-  if (uTextured > 0.5) c *= texture(uTexture, vUv);
-  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+#ifdef TEXTURED
+  vec4 c = vColor * texture(uTexture, vUv);
+  fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
+#else
+  fragColor = vColor;
+#endif
 }
 )";
 
@@ -105,11 +119,12 @@ constexpr const char* kUiFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform float uTextured;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (uTextured > 0.5) c *= texture(uTexture, vUv);
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
   fragColor = c;
 }
 )";
@@ -160,13 +175,17 @@ GLuint Compile(GLenum type, const std::string& source, std::string* error) {
 GLuint BuildProgram(ProgramKind kind, bool gles, std::string* error) {
   const char* vertex = nullptr;
   const char* fragment = nullptr;
+  bool textured = false;
   switch (kind) {
+    case ProgramKind::MeshTextured: textured = true; [[fallthrough]];
     case ProgramKind::Mesh: vertex = kMeshVertex; fragment = kMeshFragment; break;
     case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
+    case ProgramKind::UiTextured: textured = true; [[fallthrough]];
     case ProgramKind::Ui: vertex = kUiVertex; fragment = kUiFragment; break;
     case ProgramKind::ColorEffect: vertex = kEffectVertex; fragment = kEffectFragment; break;
   }
-  const std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  if (textured) header += "#define TEXTURED\n";
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
   if (!vs) return 0;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);

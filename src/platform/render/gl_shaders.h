@@ -9,7 +9,9 @@
 
 namespace platform::gl {
 
-enum class ProgramKind { Mesh, Sky, Ui, ColorEffect };
+// Textured variants are separate programs: a software rasteriser samples a
+// texture behind a uniform branch for every pixel anyway.
+enum class ProgramKind { Mesh, MeshTextured, Sky, Ui, UiTextured, ColorEffect };
 
 // Attribute slots shared by every mesh and UI vertex layout.
 inline constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kUv = 3;

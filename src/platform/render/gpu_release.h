@@ -7,7 +7,10 @@
 
 namespace platform::gpu {
 
-void ReleaseMesh(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer);
-void ReleaseTexture(std::uint32_t texture);
+// `stamp` is the resource's gpuVersion: objects made for an earlier context
+// (the window was closed and opened again) are not this context's to delete.
+void ReleaseMesh(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer,
+                 std::uint64_t stamp);
+void ReleaseTexture(std::uint32_t texture, std::uint64_t stamp);
 
 }  // namespace platform::gpu

@@ -9,7 +9,7 @@ namespace platform {
 
 Mesh::~Mesh() {
   if (gpuVertexArray || gpuVertexBuffer || gpuIndexBuffer)
-    gpu::ReleaseMesh(gpuVertexArray, gpuVertexBuffer, gpuIndexBuffer);
+    gpu::ReleaseMesh(gpuVertexArray, gpuVertexBuffer, gpuIndexBuffer, gpuVersion);
 }
 
 void Mesh::MarkChanged() {

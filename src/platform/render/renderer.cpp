@@ -26,9 +26,14 @@ namespace {
 
 Renderer* gInstance = nullptr;
 
-struct MeshUniforms {
+struct MeshProgram {
+  GLuint id = 0;
   GLint model, viewProjection, normalMatrix, cameraPosition, sunDirection, sunColor, ambient, tint,
-      uvTransform, lit, textured, fogColor, fogRange, texture;
+      uvTransform, lit, fogColor, fogRange, texture;
+};
+struct UiProgram {
+  GLuint id = 0;
+  GLint screen = -1, texture = -1;
 };
 
 struct DrawItem {
@@ -67,10 +72,10 @@ Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 struct Renderer::Backend {
   bool gles = false;
-  GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0, effectProgram = 0;
-  MeshUniforms mesh{};
+  MeshProgram mesh{}, meshTextured{};
+  UiProgram ui{}, uiTextured{};
+  GLuint skyProgram = 0, effectProgram = 0;
   GLint skyCameraToWorld = -1, skyTanHalfFov = -1, skyTop = -1, skyHorizon = -1, skyGround = -1;
-  GLint uiScreen = -1, uiTextured = -1, uiTexture = -1;
   GLint effectUvRect = -1, effectSaturation = -1, effectTexture = -1;
   GLuint emptyVertexArray = 0;
   GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
@@ -87,27 +92,33 @@ struct Renderer::Backend {
 bool Renderer::Backend::Build(std::string* error) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   gles = version && std::strstr(version, "OpenGL ES") != nullptr;
-  meshProgram = gl::BuildProgram(gl::ProgramKind::Mesh, gles, error);
-  skyProgram = meshProgram ? gl::BuildProgram(gl::ProgramKind::Sky, gles, error) : 0;
-  uiProgram = skyProgram ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
-  effectProgram = uiProgram ? gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, error) : 0;
+  mesh.id = gl::BuildProgram(gl::ProgramKind::Mesh, gles, error);
+  meshTextured.id = mesh.id ? gl::BuildProgram(gl::ProgramKind::MeshTextured, gles, error) : 0;
+  skyProgram = meshTextured.id ? gl::BuildProgram(gl::ProgramKind::Sky, gles, error) : 0;
+  ui.id = skyProgram ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
+  uiTextured.id = ui.id ? gl::BuildProgram(gl::ProgramKind::UiTextured, gles, error) : 0;
+  effectProgram = uiTextured.id ? gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, error) : 0;
   if (!effectProgram) return false;
 
   const auto at = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-  GLuint p = meshProgram;
-  mesh = {at(p, "uModel"),        at(p, "uViewProjection"), at(p, "uNormalMatrix"),
+  for (MeshProgram* m : {&mesh, &meshTextured}) {
+    const GLuint p = m->id;
+    *m = {p,
+          at(p, "uModel"),        at(p, "uViewProjection"), at(p, "uNormalMatrix"),
           at(p, "uCameraPosition"), at(p, "uSunDirection"), at(p, "uSunColor"),
           at(p, "uAmbient"),      at(p, "uTint"),           at(p, "uUvTransform"),
-          at(p, "uLit"),          at(p, "uTextured"),       at(p, "uFogColor"),
-          at(p, "uFogRange"),     at(p, "uTexture")};
+          at(p, "uLit"),          at(p, "uFogColor"),       at(p, "uFogRange"),
+          at(p, "uTexture")};
+  }
+  for (UiProgram* u : {&ui, &uiTextured}) {
+    u->screen = at(u->id, "uScreenSize");
+    u->texture = at(u->id, "uTexture");
+  }
   skyCameraToWorld = at(skyProgram, "uCameraToWorld");
   skyTanHalfFov = at(skyProgram, "uTanHalfFov");
   skyTop = at(skyProgram, "uSkyTop");
   skyHorizon = at(skyProgram, "uSkyHorizon");
   skyGround = at(skyProgram, "uGround");
-  uiScreen = at(uiProgram, "uScreenSize");
-  uiTextured = at(uiProgram, "uTextured");
-  uiTexture = at(uiProgram, "uTexture");
   effectUvRect = at(effectProgram, "uUvRect");
   effectSaturation = at(effectProgram, "uSaturation");
   effectTexture = at(effectProgram, "uTexture");
@@ -134,7 +145,7 @@ bool Renderer::Backend::Build(std::string* error) {
 }
 
 void Renderer::Backend::Destroy() {
-  for (GLuint prog : {meshProgram, skyProgram, uiProgram, effectProgram})
+  for (GLuint prog : {mesh.id, meshTextured.id, skyProgram, ui.id, uiTextured.id, effectProgram})
     if (prog) glDeleteProgram(prog);
   GLuint arrays[] = {emptyVertexArray, uiVertexArray};
   glDeleteVertexArrays(2, arrays);
@@ -202,6 +213,7 @@ void Renderer::Uninstall() {
 }
 
 Renderer* Renderer::Get() { return gInstance; }
+bool Renderer::usingGles() const { return backend_->gles; }
 
 Renderer::~Renderer() {
   if (backend_) {
@@ -291,24 +303,8 @@ void Renderer::DrawFrame() {
 
     switch (cam->clear) {
       case CameraClear::SkyAndDepth:
+        // The sky itself is drawn after the opaque objects, behind them.
         glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(b.skyProgram);
-        {
-          const Quat rotation = cam->transform()->rotation();
-          const glm::mat3 toWorld = glm::mat3_cast(rotation);
-          const float tanY = std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
-          glUniformMatrix3fv(b.skyCameraToWorld, 1, GL_FALSE, glm::value_ptr(toWorld));
-          glUniform2f(b.skyTanHalfFov, tanY * float(w) / float(h), tanY);
-        }
-        glUniform3fv(b.skyTop, 1, glm::value_ptr(Rgb(env.skyTop)));
-        glUniform3fv(b.skyHorizon, 1, glm::value_ptr(Rgb(env.skyHorizon)));
-        glUniform3fv(b.skyGround, 1, glm::value_ptr(Rgb(env.fogColor)));
-        glBindVertexArray(b.emptyVertexArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
         break;
       case CameraClear::ColorAndDepth:
         glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1);
@@ -337,6 +333,9 @@ void Renderer::DrawFrame() {
       (mr->material->shader == ShaderKind::Transparent ? b.transparent : b.opaque)
           .push_back({mr->mesh.get(), mr->material.get(), model, distance});
     }
+    // Near to far, so that hidden pixels fail the depth test before shading.
+    std::sort(b.opaque.begin(), b.opaque.end(),
+              [](const DrawItem& a, const DrawItem& c) { return a.distance < c.distance; });
     std::sort(b.transparent.begin(), b.transparent.end(), [](const DrawItem& a, const DrawItem& c) {
       if (a.material->renderQueue != c.material->renderQueue)
         return a.material->renderQueue < c.material->renderQueue;
@@ -350,27 +349,36 @@ void Renderer::DrawFrame() {
     // Builders wind faces so that the cross product points outwards; in our
     // left-handed world that shows clockwise on screen.
     glFrontFace(GL_CW);
-    glUseProgram(b.meshProgram);
-    const MeshUniforms& u = b.mesh;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
     const Vec3 sun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection)
                                                             : Vec3(0, -1, 0);
-    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sun));
-    glUniform3fv(u.sunColor, 1, glm::value_ptr(Rgb(env.sunColor) * env.sunIntensity));
-    glUniform3fv(u.ambient, 1, glm::value_ptr(Rgb(env.ambientColor)));
-    glUniform3fv(u.fogColor, 1, glm::value_ptr(Rgb(env.fogColor)));
     const Vec2 fogRange = env.fog ? Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f))
                                   : Vec2(1e30f, 2e30f);
-    glUniform2fv(u.fogRange, 1, glm::value_ptr(fogRange));
-    glUniform1i(u.texture, 0);
+    for (const MeshProgram* m : {&b.meshTextured, &b.mesh}) {
+      glUseProgram(m->id);
+      glUniformMatrix4fv(m->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+      glUniform3fv(m->cameraPosition, 1, glm::value_ptr(eye));
+      glUniform3fv(m->sunDirection, 1, glm::value_ptr(sun));
+      glUniform3fv(m->sunColor, 1, glm::value_ptr(Rgb(env.sunColor) * env.sunIntensity));
+      glUniform3fv(m->ambient, 1, glm::value_ptr(Rgb(env.ambientColor)));
+      glUniform3fv(m->fogColor, 1, glm::value_ptr(Rgb(env.fogColor)));
+      glUniform2fv(m->fogRange, 1, glm::value_ptr(fogRange));
+      glUniform1i(m->texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
+    const MeshProgram* current = &b.mesh;  // the last one made current above
 
     const auto draw = [&](const DrawItem& item) {
       Mesh& mesh = *item.mesh;
       const Material& mat = *item.material;
       const GLsizei count = gl::BindMesh(mesh);
       if (count == 0) return;
+      const auto texture = mat.mainTexture();
+      const MeshProgram* wanted = texture ? &b.meshTextured : &b.mesh;
+      if (wanted != current) {
+        glUseProgram(wanted->id);
+        current = wanted;
+      }
+      const MeshProgram& u = *current;
       glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
       const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
       glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -380,8 +388,6 @@ void Renderer::DrawFrame() {
       glUniform4f(u.uvTransform, mat.textureOffset.x, mat.textureOffset.y, mat.textureScale.x,
                   mat.textureScale.y);
       glUniform1f(u.lit, mat.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-      const auto texture = mat.mainTexture();
-      glUniform1f(u.textured, texture ? 1.0f : 0.0f);
       if (texture) gl::BindTexture(*texture);
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
       ++stats_.drawCalls;
@@ -389,6 +395,27 @@ void Renderer::DrawFrame() {
     };
     glDisable(GL_BLEND);
     for (const DrawItem& item : b.opaque) draw(item);
+
+    if (cam->clear == CameraClear::SkyAndDepth) {
+      // On the far plane and depth-tested: only pixels no object covers are
+      // shaded, which on a software rasteriser is most of the sky's cost.
+      glDepthMask(GL_FALSE);
+      glDisable(GL_CULL_FACE);
+      glUseProgram(b.skyProgram);
+      const glm::mat3 toWorld = glm::mat3_cast(cam->transform()->rotation());
+      const float tanY = std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
+      glUniformMatrix3fv(b.skyCameraToWorld, 1, GL_FALSE, glm::value_ptr(toWorld));
+      glUniform2f(b.skyTanHalfFov, tanY * float(w) / float(h), tanY);
+      glUniform3fv(b.skyTop, 1, glm::value_ptr(Rgb(env.skyTop)));
+      glUniform3fv(b.skyHorizon, 1, glm::value_ptr(Rgb(env.skyHorizon)));
+      glUniform3fv(b.skyGround, 1, glm::value_ptr(Rgb(env.fogColor)));
+      glBindVertexArray(b.emptyVertexArray);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats_.drawCalls;
+      glDepthMask(GL_TRUE);
+      glEnable(GL_CULL_FACE);
+      glUseProgram(current->id);
+    }
 
     if (env.precipitation != Precipitation::None) {
       b.precipitation.Update(env, eye, cam->transform()->right());
@@ -424,9 +451,12 @@ void Renderer::DrawFrame() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(b.uiProgram);
-  glUniform2f(b.uiScreen, float(width_), float(height_));
-  glUniform1i(b.uiTexture, 0);
+  for (const UiProgram* p : {&b.uiTextured, &b.ui}) {
+    glUseProgram(p->id);
+    glUniform2f(p->screen, float(width_), float(height_));
+    glUniform1i(p->texture, 0);
+  }
+  const UiProgram* uiCurrent = &b.ui;
   glBindVertexArray(b.uiVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, b.uiVertexBuffer);
   for (const UiDrawList& list : BuildOverlays(width_, height_)) {
@@ -448,7 +478,11 @@ void Renderer::DrawFrame() {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      glUniform1f(b.uiTextured, batch.texture ? 1.0f : 0.0f);
+      const UiProgram* wanted = batch.texture ? &b.uiTextured : &b.ui;
+      if (wanted != uiCurrent) {
+        glUseProgram(wanted->id);
+        uiCurrent = wanted;
+      }
       if (batch.texture) gl::BindTexture(*batch.texture);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));

@@ -43,6 +43,8 @@ class Renderer : public EngineModule {
   // before presenting, so a frame is never shown undrawn).
   void DrawIfPending();
   const RenderStats& lastStats() const { return stats_; }
+  // True on an OpenGL ES context (the shaders are built for ES 3.0 there).
+  bool usingGles() const;
 
   // Reads the framebuffer as RGBA rows from the top (call before presenting).
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;

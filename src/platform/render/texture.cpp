@@ -39,7 +39,7 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Textur
 }
 
 Texture::~Texture() {
-  if (gpuHandle) gpu::ReleaseTexture(gpuHandle);
+  if (gpuHandle) gpu::ReleaseTexture(gpuHandle, gpuVersion);
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {

@@ -40,11 +40,14 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
 
 }  // namespace
 
+// Each face is baked the first time it is asked for, not before.
 Font& Font::Get(bool bold) {
+  if (bold) {
+    static Font boldFont(true);
+    return boldFont;
+  }
   static Font regular(false);
-  if (!bold) return regular;
-  static Font boldFont(true);
-  return boldFont;
+  return regular;
 }
 
 Font::Font(bool bold) {

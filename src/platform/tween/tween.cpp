@@ -134,7 +134,9 @@ TweenHandle& TweenHandle::SetId(std::string id) {
   if (state_) state_->id = std::move(id);
   return *this;
 }
-TweenHandle& TweenHandle::SetId(int id) { return SetId(std::to_string(id)); }
+TweenHandle& TweenHandle::SetId(int id) {
+  return SetId(std::to_string(id));
+}
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
   if (state_) {
     state_->loops = loops < 0 ? -1 : std::max(1, loops);
@@ -176,8 +178,12 @@ void TweenHandle::Kill(bool complete) {
 void TweenHandle::SetPaused(bool paused) {
   if (state_) state_->paused = paused;
 }
-bool TweenHandle::IsActive() const { return state_ && !state_->ended; }
-bool TweenHandle::IsComplete() const { return state_ && state_->complete; }
+bool TweenHandle::IsActive() const {
+  return state_ && !state_->ended;
+}
+bool TweenHandle::IsComplete() const {
+  return state_ && state_->complete;
+}
 const std::string& TweenHandle::id() const {
   static const std::string none;
   return state_ ? state_->id : none;

@@ -77,6 +77,8 @@ class TweenHandle {
 class Tween {
  public:
   // A value from one number (or vector) to another, handed to the setter.
+  // These and delayed calls have no target: link them (SetLink) to the
+  // component whose state the setter and callbacks touch.
   static TweenHandle Value(float from, float to, float duration, std::function<void(float)> setter);
   static TweenHandle Value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter);
   // A callback after a delay (no target).

@@ -16,8 +16,12 @@
 namespace platform {
 namespace {
 
-float Lerp(float a, float b, float e) { return e >= 1 ? b : a + (b - a) * e; }
-Vec3 Lerp(Vec3 a, Vec3 b, float e) { return e >= 1 ? b : a + (b - a) * e; }
+float Lerp(float a, float b, float e) {
+  return e >= 1 ? b : a + (b - a) * e;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float e) {
+  return e >= 1 ? b : a + (b - a) * e;
+}
 
 std::shared_ptr<TweenState> NewState(float duration, const Object* target) {
   auto s = std::make_shared<TweenState>();

@@ -38,8 +38,8 @@ struct TweenState {
   bool started = false;
   bool paused = false;
   bool complete = false;
-  bool ended = false;   // left the service
-  bool fresh = true;    // made during the current advance: first moves next frame
+  bool ended = false;  // left the service
+  bool fresh = true;   // made during the current advance: first moves next frame
 
   bool TargetsAlive() const {
     for (auto& l : lives)

@@ -28,21 +28,20 @@ void PaintTree(const GameObject& go, const UiFrame& frame, UiDrawList& list) {
 // A thin ring around the focused element, so that keyboard and pad players
 // see where they are.
 void PaintFocus(const UiFrame& frame, UiDrawList& list) {
-  Vec2 c[4];
-  frame.Corners(c);
+  constexpr float kWidth = 4;  // canvas units
   const std::uint32_t rgba = PackColor(Color::Rgb(255, 214, 64));
-  const Vec2 center = (c[0] + c[2]) * 0.5f;
+  const UiRect r = frame.rect;
+  const UiRect bands[4] = {
+      {r.x - kWidth, r.y + r.height, r.width + 2 * kWidth, kWidth},  // top
+      {r.x - kWidth, r.y - kWidth, r.width + 2 * kWidth, kWidth},    // bottom
+      {r.x - kWidth, r.y, kWidth, r.height},                         // left
+      {r.x + r.width, r.y, kWidth, r.height},                        // right
+  };
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  constexpr float kWidth = 4;
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 a = c[i], b = c[(i + 1) % 4];
-    // Push each corner outwards from the centre by the ring width.
-    const auto out = [&](Vec2 p) {
-      const Vec2 d = p - center;
-      const float len = glm::length(d);
-      return len > 0 ? p + d / len * kWidth : p;
-    };
-    const Vec2 quad[4] = {out(a), out(b), b, a};
+  for (const UiRect& b : bands) {
+    const Vec2 quad[4] = {frame.ToScreen({b.x, b.y + b.height}),
+                          frame.ToScreen({b.x + b.width, b.y + b.height}),
+                          frame.ToScreen({b.x + b.width, b.y}), frame.ToScreen({b.x, b.y})};
     list.AddQuad(quad, uv, rgba, nullptr);
   }
 }
@@ -81,8 +80,8 @@ UiFrame Canvas::RootFrame(int screenWidth, int screenHeight) const {
   f.toScreen = glm::mat3(1.0f);
   f.toScreen[0] = glm::vec3(scale, 0, 0);
   f.toScreen[1] = glm::vec3(0, -scale, 0);
-  f.toScreen[2] = glm::vec3(static_cast<float>(screenWidth) * 0.5f,
-                            static_cast<float>(screenHeight) * 0.5f, 1);
+  f.toScreen[2] =
+      glm::vec3(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 1);
   return f;
 }
 
@@ -97,7 +96,7 @@ void Canvas::Draw(UiDrawList& list, int screenWidth, int screenHeight) const {
   PaintTree(*gameObject(), root, list);
   auto& events = EventSystem::Get();
   if (Selectable* f = events.focused(); f && events.showFocus() && f->isActiveAndEnabled() &&
-                                         f->transform()->IsChildOf(transform())) {
+                                        f->transform()->IsChildOf(transform())) {
     if (auto frame = ComputeFrame(*f->gameObject(), screenWidth, screenHeight))
       PaintFocus(*frame, list);
   }

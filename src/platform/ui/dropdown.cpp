@@ -12,8 +12,12 @@
 
 namespace platform {
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+  Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+  Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify) {
   v = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
@@ -73,8 +77,10 @@ void Dropdown::Show() {
   });
 
   // Under the dropdown, or above it when there is no room below.
-  const auto listFrame = ComputeFrame(*list, Application::screenWidth(), Application::screenHeight());
-  const auto ownFrame = ComputeFrame(*gameObject(), Application::screenWidth(), Application::screenHeight());
+  const auto listFrame =
+      ComputeFrame(*list, Application::screenWidth(), Application::screenHeight());
+  const auto ownFrame =
+      ComputeFrame(*gameObject(), Application::screenWidth(), Application::screenHeight());
   if (!listFrame || !ownFrame) return;
   const UiRect own = ownFrame->ScreenBounds();
   const auto bottomLeft = listFrame->ToLocal({own.x, own.y + own.height});
@@ -83,7 +89,8 @@ void Dropdown::Show() {
   const float width = std::max(topRight->x - bottomLeft->x, 120.0f);
   const float height = itemHeight * static_cast<float>(options.size()) + 8;
   float top = bottomLeft->y;
-  if (top - height < listFrame->rect.y) top = std::min(topRight->y + height, listFrame->rect.max().y);
+  if (top - height < listFrame->rect.y)
+    top = std::min(topRight->y + height, listFrame->rect.max().y);
 
   GameObject* panel = GameObject::Create("Items", &list->transform());
   auto* panelRect = panel->AddComponent<RectTransform>();
@@ -101,8 +108,9 @@ void Dropdown::Show() {
     rt->sizeDelta = {-8, itemHeight - 4};
     rt->SetAnchoredPosition({0, -4 - itemHeight * static_cast<float>(i)});
     auto* image = item->AddComponent<Image>();
-    image->color = i == value_ ? Color{itemColor.r * 1.4f, itemColor.g * 1.4f, itemColor.b * 1.4f, 1}
-                               : itemColor;
+    image->color = i == value_
+                       ? Color{itemColor.r * 1.4f, itemColor.g * 1.4f, itemColor.b * 1.4f, 1}
+                       : itemColor;
     image->cornerRadius = 8;
     auto* button = item->AddComponent<Button>();
     button->onClick.AddListener([self, i] {
@@ -136,6 +144,8 @@ void Dropdown::OnDisabled() {
   Hide();
 }
 
-void Dropdown::OnDestroyed() { Hide(); }
+void Dropdown::OnDestroyed() {
+  Hide();
+}
 
 }  // namespace platform

@@ -22,7 +22,9 @@ constexpr float kStickThreshold = 0.5f;
 constexpr float kRepeatDelay = 0.4f;
 constexpr float kRepeatInterval = 0.12f;
 
-PointerTarget* AsTarget(Component* c) { return c ? dynamic_cast<PointerTarget*>(c) : nullptr; }
+PointerTarget* AsTarget(Component* c) {
+  return c ? dynamic_cast<PointerTarget*>(c) : nullptr;
+}
 
 // The nearest enabled PointerTarget at or above an object, up to the canvas.
 Component* TargetAbove(GameObject* go, bool wantsDrag) {
@@ -33,8 +35,7 @@ Component* TargetAbove(GameObject* go, bool wantsDrag) {
       if (wantsDrag && !target->WantsDrag()) continue;
       return c.get();
     }
-    if (t->gameObject()->GetComponent<Canvas>() && t->gameObject()->GetComponent<Canvas>()->isRootCanvas())
-      break;
+    if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
   }
   return nullptr;
 }
@@ -79,7 +80,9 @@ std::optional<Vec2> CenterOf(const GameObject& go) {
 
 }  // namespace
 
-PointerTarget* UiHit::handler() const { return AsTarget(target); }
+PointerTarget* UiHit::handler() const {
+  return AsTarget(target);
+}
 
 EventSystem& EventSystem::Get() {
   static EventSystem instance;
@@ -97,6 +100,8 @@ void EventSystem::Reset() {
   focused_ = nullptr;
   hovered_ = nullptr;
   showFocus_ = false;
+  navigationEnabled = true;
+  lastNavDir_ = -1;
 }
 
 // --- hit testing -----------------------------------------------------------------
@@ -226,7 +231,9 @@ void EventSystem::ReadPointers() {
   const auto& touches = Input::touches();
   for (const Touch& t : touches) {
     switch (t.phase) {
-      case Touch::Phase::Began: PointerDown(t.id, t.position); break;
+      case Touch::Phase::Began:
+        PointerDown(t.id, t.position);
+        break;
       case Touch::Phase::Moved:
       case Touch::Phase::Stationary:
         if (!Find(t.id)) break;
@@ -242,8 +249,8 @@ void EventSystem::ReadPointers() {
   std::vector<int> lost;
   for (const Pointer& p : pointers_) {
     if (p.id == kMouse || p.id >= kFirstNamedPointer) continue;
-    const bool present = std::any_of(touches.begin(), touches.end(),
-                                     [&](const Touch& t) { return t.id == p.id; });
+    const bool present =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == p.id; });
     if (!present) lost.push_back(p.id);
   }
   for (int id : lost)
@@ -265,7 +272,7 @@ void EventSystem::OnFrameBegin() {
   DropDeadPresses();
   ReadPointers();
   UpdateHover();
-  if (navigationEnabled) ReadNavigation();
+  ReadNavigation();
 }
 
 // --- focus and navigation -----------------------------------------------------------
@@ -320,10 +327,18 @@ void EventSystem::Navigate(MoveDirection d) {
   // Screen space is y down.
   Vec2 dir(0, 0);
   switch (d) {
-    case MoveDirection::Left: dir = {-1, 0}; break;
-    case MoveDirection::Right: dir = {1, 0}; break;
-    case MoveDirection::Up: dir = {0, -1}; break;
-    case MoveDirection::Down: dir = {0, 1}; break;
+    case MoveDirection::Left:
+      dir = {-1, 0};
+      break;
+    case MoveDirection::Right:
+      dir = {1, 0};
+      break;
+    case MoveDirection::Up:
+      dir = {0, -1};
+      break;
+    case MoveDirection::Down:
+      dir = {0, 1};
+      break;
   }
   Selectable* best = nullptr;
   float bestScore = 0;
@@ -352,7 +367,8 @@ void EventSystem::Submit() {
 }
 
 void EventSystem::ReadNavigation() {
-  // An open dropdown list takes "back" for itself.
+  // "Back" works even while navigation is off (a race still pauses on it); an
+  // open dropdown list takes it for itself.
   const bool back = Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B);
   if (back) {
     bool closed = false;
@@ -363,6 +379,7 @@ void EventSystem::ReadNavigation() {
       }
     if (!closed) Back();
   }
+  if (!navigationEnabled) return;
   if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) ||
       Input::GetPadButtonDown(PadButton::A))
     Submit();
@@ -380,8 +397,10 @@ void EventSystem::ReadNavigation() {
   // The stick repeats while held: once at once, then after a pause, then steadily.
   const float x = Input::GetPadAxis(PadAxis::LeftX), y = Input::GetPadAxis(PadAxis::LeftY);
   int stick = -1;
-  if (std::abs(x) >= kStickThreshold && std::abs(x) >= std::abs(y)) stick = x < 0 ? 0 : 1;
-  else if (std::abs(y) >= kStickThreshold) stick = y < 0 ? 2 : 3;  // pad y grows downwards
+  if (std::abs(x) >= kStickThreshold && std::abs(x) >= std::abs(y))
+    stick = x < 0 ? 0 : 1;
+  else if (std::abs(y) >= kStickThreshold)
+    stick = y < 0 ? 2 : 3;  // pad y grows downwards
   if (stick < 0) {
     lastNavDir_ = -1;
     return;
@@ -480,12 +499,24 @@ bool EventSystem::Named(GameObject* root, std::string_view name, int action) {
   return true;
 }
 
-bool EventSystem::PressByName(GameObject& root, std::string_view name) { return Named(&root, name, kPress); }
-bool EventSystem::ReleaseByName(GameObject& root, std::string_view name) { return Named(&root, name, kRelease); }
-bool EventSystem::ClickByName(GameObject& root, std::string_view name) { return Named(&root, name, kClick); }
-bool EventSystem::PressByName(std::string_view name) { return Named(nullptr, name, kPress); }
-bool EventSystem::ReleaseByName(std::string_view name) { return Named(nullptr, name, kRelease); }
-bool EventSystem::ClickByName(std::string_view name) { return Named(nullptr, name, kClick); }
+bool EventSystem::PressByName(GameObject& root, std::string_view name) {
+  return Named(&root, name, kPress);
+}
+bool EventSystem::ReleaseByName(GameObject& root, std::string_view name) {
+  return Named(&root, name, kRelease);
+}
+bool EventSystem::ClickByName(GameObject& root, std::string_view name) {
+  return Named(&root, name, kClick);
+}
+bool EventSystem::PressByName(std::string_view name) {
+  return Named(nullptr, name, kPress);
+}
+bool EventSystem::ReleaseByName(std::string_view name) {
+  return Named(nullptr, name, kRelease);
+}
+bool EventSystem::ClickByName(std::string_view name) {
+  return Named(nullptr, name, kClick);
+}
 
 void EventSystem::ReleaseAllNamed() {
   const auto held = namedPointers_;

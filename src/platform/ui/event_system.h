@@ -19,7 +19,8 @@
 // popups, interactable flags and event order as a player's finger.
 //
 // It runs as an engine module at the start of each frame, before any frame
-// hook, and needs no window.
+// hook, and needs no window. The window must not also feed the mouse events
+// that the system makes up from touches, or every tap would press twice.
 
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ class Text;
 
 // What is under a screen point.
 struct UiHit {
-  Graphic* graphic = nullptr;       // the topmost raycast target
-  Component* target = nullptr;      // the PointerTarget that takes it (null: none)
+  Graphic* graphic = nullptr;   // the topmost raycast target
+  Component* target = nullptr;  // the PointerTarget that takes it (null: none)
   PointerTarget* handler() const;
 };
 
@@ -99,14 +100,15 @@ class EventSystem : public EngineModule {
   // The pixel distance a held pointer moves before a drag begins.
   float dragThreshold = 8;
   // Arrows, pad and confirm keys drive the focus; a race that steers with the
-  // arrows switches this off while it runs.
+  // arrows switches this off while it runs ("back" keeps working).
   bool navigationEnabled = true;
   // Ids of the named presses (far above any touch id a device gives).
   static constexpr int kFirstNamedPointer = 1'000'000'000;
 
   // Makes sure the module is registered with the engine (canvases call it).
   void EnsureRegistered();
-  // Forgets every pointer and the focus (scene tests that start over).
+  // Forgets every pointer and the focus and turns navigation back on (scene
+  // tests that start over).
   void Reset();
 
   // Pointer entry points, used by the input pass and the named presses.
@@ -119,8 +121,8 @@ class EventSystem : public EngineModule {
     int id = 0;
     Vec2 position{0, 0};
     Vec2 pressPosition{0, 0};
-    Ref<Component> pressed;    // the target that received the press
-    Ref<Component> dragTarget; // takes the drag once the pointer has moved enough
+    Ref<Component> pressed;     // the target that received the press
+    Ref<Component> dragTarget;  // takes the drag once the pointer has moved enough
     bool dragStarted = false;
   };
   EventSystem() = default;

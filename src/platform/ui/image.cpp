@@ -144,7 +144,8 @@ void PaintRadial(const Painter& p, UiRect r, float amount, int origin, bool cloc
   // single edge.
   std::vector<float> angles = {0.0f, sweep};
   const Vec2 c = r.center();
-  for (const Vec2 corner : {r.max(), Vec2(r.x, r.y + r.height), r.min(), Vec2(r.x + r.width, r.y)}) {
+  for (const Vec2 corner :
+       {r.max(), Vec2(r.x, r.y + r.height), r.min(), Vec2(r.x + r.width, r.y)}) {
     float a = std::atan2(corner.y - c.y, corner.x - c.x) - start;
     // Measure the corner along the sweep's direction, in 0..2 pi.
     a = clockwise ? -a : a;
@@ -162,7 +163,9 @@ void PaintRadial(const Painter& p, UiRect r, float amount, int origin, bool cloc
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Paint(UiPaint& paint) const {
   Color c = DrawColor();

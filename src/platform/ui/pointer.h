@@ -18,9 +18,9 @@ struct PointerEvent {
   // EventSystem::kFirstNamedPointer up for the named presses of tests,
   // scripts and the autopilot.
   int pointerId = -1;
-  Vec2 position{0, 0};       // screen pixels, origin top left
-  Vec2 delta{0, 0};          // since the previous event of this pointer
-  Vec2 pressPosition{0, 0};  // where the press began
+  Vec2 position{0, 0};            // screen pixels, origin top left
+  Vec2 delta{0, 0};               // since the previous event of this pointer
+  Vec2 pressPosition{0, 0};       // where the press began
   GameObject* pressed = nullptr;  // the object that received the press
 };
 

@@ -62,14 +62,18 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
   SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
 }
 
-UiRect RectTransform::rect() const { return ScreenFrame().rect; }
+UiRect RectTransform::rect() const {
+  return ScreenFrame().rect;
+}
 
 UiFrame RectTransform::ScreenFrame() const {
   return ComputeFrame(*gameObject(), Application::screenWidth(), Application::screenHeight())
       .value_or(UiFrame{});
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+  return gameObject()->GetComponentInParent<Canvas>();
+}
 
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
   Vec2 aMin{0, 0}, aMax{1, 1}, piv{0.5f, 0.5f}, delta{0, 0};

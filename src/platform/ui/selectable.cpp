@@ -17,7 +17,9 @@ Selectable::State Selectable::state() const {
   return State::Normal;
 }
 
-bool Selectable::isFocused() const { return EventSystem::Get().focused() == this; }
+bool Selectable::isFocused() const {
+  return EventSystem::Get().focused() == this;
+}
 
 Graphic* Selectable::graphic() const {
   if (Graphic* g = targetGraphic.get()) return g;
@@ -28,10 +30,18 @@ void Selectable::ApplyTint() {
   Graphic* g = graphic();
   if (!g) return;
   switch (state()) {
-    case State::Normal: g->tint = colors.normal; break;
-    case State::Highlighted: g->tint = colors.highlighted; break;
-    case State::Pressed: g->tint = colors.pressed; break;
-    case State::Disabled: g->tint = colors.disabled; break;
+    case State::Normal:
+      g->tint = colors.normal;
+      break;
+    case State::Highlighted:
+      g->tint = colors.highlighted;
+      break;
+    case State::Pressed:
+      g->tint = colors.pressed;
+      break;
+    case State::Disabled:
+      g->tint = colors.disabled;
+      break;
   }
 }
 
@@ -45,8 +55,12 @@ void Selectable::OnPointerUp(const PointerEvent&) {
   ApplyTint();
 }
 
-void Selectable::OnCreated() { ApplyTint(); }
-void Selectable::OnFrame() { ApplyTint(); }
+void Selectable::OnCreated() {
+  ApplyTint();
+}
+void Selectable::OnFrame() {
+  ApplyTint();
+}
 
 void Selectable::OnDisabled() {
   hovered_ = false;

@@ -41,8 +41,10 @@ void Text::Paint(UiPaint& paint) const {
       const float x0 = g.baseline.x + glyph.x0 * k, x1 = g.baseline.x + glyph.x1 * k;
       const float y0 = g.baseline.y + glyph.y0 * k, y1 = g.baseline.y + glyph.y1 * k;
       const Vec2 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
-      const Vec2 uv[4] = {{glyph.uv.x, glyph.uv.y}, {glyph.uv.z, glyph.uv.y},
-                          {glyph.uv.z, glyph.uv.w}, {glyph.uv.x, glyph.uv.w}};
+      const Vec2 uv[4] = {{glyph.uv.x, glyph.uv.y},
+                          {glyph.uv.z, glyph.uv.y},
+                          {glyph.uv.z, glyph.uv.w},
+                          {glyph.uv.x, glyph.uv.w}};
       Color c = solid ? Color{solid->r, solid->g, solid->b, solid->a * g.color.a} : g.color;
       c.r *= tint.r;
       c.g *= tint.g;

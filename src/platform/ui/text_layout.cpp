@@ -83,15 +83,27 @@ std::vector<TextSpan> ParseRichText(std::string_view text, const Color& baseColo
     const Tag tag = ReadTag(text, lt);
     bool used = true;
     switch (tag.kind) {
-      case TagKind::ColorOpen: colors.push_back(tag.color); break;
+      case TagKind::ColorOpen:
+        colors.push_back(tag.color);
+        break;
       case TagKind::ColorClose:
-        if (colors.size() > 1) colors.pop_back(); else used = false;
+        if (colors.size() > 1)
+          colors.pop_back();
+        else
+          used = false;
         break;
-      case TagKind::BoldOpen: ++boldDepth; break;
+      case TagKind::BoldOpen:
+        ++boldDepth;
+        break;
       case TagKind::BoldClose:
-        if (boldDepth > 0) --boldDepth; else used = false;
+        if (boldDepth > 0)
+          --boldDepth;
+        else
+          used = false;
         break;
-      case TagKind::None: used = false; break;
+      case TagKind::None:
+        used = false;
+        break;
     }
     if (used) {
       i = lt + tag.length;
@@ -162,7 +174,8 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, boo
       lastSpace = SIZE_MAX;
       continue;
     }
-    if (wrap && maxWidth > 0 && c.cp != ' ' && line.width + c.advance > maxWidth && i > line.begin) {
+    if (wrap && maxWidth > 0 && c.cp != ' ' && line.width + c.advance > maxWidth &&
+        i > line.begin) {
       std::size_t cut = (lastSpace != SIZE_MAX && lastSpace > line.begin) ? lastSpace : i;
       line.end = cut;
       line.width = trimmed(line.begin, cut);

@@ -12,9 +12,15 @@
 namespace platform {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // A stretch of text in one style.
@@ -34,11 +40,11 @@ std::string StripRichText(std::string_view text);
 struct TextLayoutOptions {
   float fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;           // break lines at spaces to fit the width
-  bool bestFit = false;       // shrink (down to minSize) until the text fits
+  bool wrap = true;      // break lines at spaces to fit the width
+  bool bestFit = false;  // shrink (down to minSize) until the text fits
   float minSize = 10;
   float maxSize = 40;
-  float lineSpacing = 1;      // multiplies the font's line height
+  float lineSpacing = 1;  // multiplies the font's line height
 };
 
 struct LaidGlyph {
@@ -51,9 +57,9 @@ struct LaidGlyph {
 
 struct TextLayout {
   std::vector<LaidGlyph> glyphs;
-  float fontSize = 0;   // after best fit
+  float fontSize = 0;  // after best fit
   int lineCount = 0;
-  Vec2 size{0, 0};      // the text block's extent
+  Vec2 size{0, 0};  // the text block's extent
 };
 
 // Lays spans out in a box of the given size (y down from the box's top left).

@@ -41,6 +41,7 @@ struct WindowState {
   int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
   double refreshSeconds = 1.0 / 60.0;
   SteadyClock::time_point lastPresent{};
+  GLsync frameInFlight = nullptr;
   SteadyClock::time_point nextDeadline{};
 };
 
@@ -223,8 +224,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
-  s.context = CreateContext(s.window, false);
-  if (!s.context) s.context = CreateContext(s.window, true);
+  s.context = CreateContext(s.window, options.preferGles);
+  if (!s.context) s.context = CreateContext(s.window, !options.preferGles);
   if (!s.context) {
     SetError(error, std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError());
     Close();
@@ -236,6 +237,9 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
     return false;
   }
+  LogInfo(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " +
+          reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+          reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   s.fullscreen = options.fullscreen;
   s.fpsCap = options.fpsCap < 0 ? 0 : options.fpsCap;
   s.vsyncRequested = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -282,6 +286,14 @@ void Window::Present() {
   if (!s.window) return;
   if (Renderer* r = Renderer::Get()) r->DrawIfPending();
   SDL_GL_SwapWindow(s.window);
+  // At most one frame queued behind the one on screen: a swap that does not
+  // wait (offscreen, some drivers) would otherwise let a software rasteriser
+  // fall ever further behind, holding memory for every frame it owes.
+  if (s.frameInFlight) {
+    glClientWaitSync(s.frameInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    glDeleteSync(s.frameInFlight);
+  }
+  s.frameInFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   StartControllers();
 
   const auto now = SteadyClock::now();
@@ -344,6 +356,7 @@ void Window::SetFpsCap(int fps) { W().fpsCap = fps < 0 ? 0 : fps; }
 
 void Window::Close() {
   WindowState& s = W();
+  if (s.frameInFlight) glDeleteSync(s.frameInFlight);
   if (s.context) Renderer::Uninstall();
   if (s.pad) SDL_GameControllerClose(s.pad);
   if (s.context) SDL_GL_DeleteContext(s.context);

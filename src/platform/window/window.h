@@ -18,6 +18,9 @@ struct WindowOptions {
   int fpsCap = 60;
   bool vsync = true;
   bool resizable = true;
+  // Asks for OpenGL ES 3.0 first (the mobile renderer's path; desktop Mesa
+  // has it too, so it can be tried here).
+  bool preferGles = false;
   std::string title = "Redline";
 };
 

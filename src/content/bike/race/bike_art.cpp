@@ -50,14 +50,22 @@ struct Stance {
 
 Stance StanceOf(const BikeDesign& d) {
   switch (d.style) {
-    case BikeStyle::Scooter: return {-0.22f, {0.32f, 1.02f, 0.42f}, {0.15f, 0.34f, 0.1f}};
-    case BikeStyle::Naked: return {-0.2f, {0.36f, 1.04f, 0.4f}, {0.2f, 0.4f, -0.14f}};
-    case BikeStyle::Sport: return {-0.24f, {0.3f, 0.94f, 0.42f}, {0.2f, 0.46f, -0.28f}};
-    case BikeStyle::Enduro: return {-0.16f, {0.42f, 1.18f, 0.38f}, {0.2f, 0.46f, -0.06f}};
-    case BikeStyle::Superbike: return {-0.25f, {0.29f, 0.92f, 0.44f}, {0.2f, 0.47f, -0.3f}};
-    case BikeStyle::Cruiser: return {-0.38f, {0.46f, 1.06f, 0.3f}, {0.3f, 0.36f, 0.52f}};
-    case BikeStyle::Touring: return {-0.26f, {0.38f, 1.1f, 0.36f}, {0.2f, 0.42f, -0.06f}};
-    case BikeStyle::Hyper: return {-0.26f, {0.28f, 0.9f, 0.46f}, {0.2f, 0.46f, -0.3f}};
+    case BikeStyle::Scooter:
+      return {-0.22f, {0.32f, 1.02f, 0.42f}, {0.15f, 0.34f, 0.1f}};
+    case BikeStyle::Naked:
+      return {-0.2f, {0.36f, 1.04f, 0.4f}, {0.2f, 0.4f, -0.14f}};
+    case BikeStyle::Sport:
+      return {-0.24f, {0.3f, 0.94f, 0.42f}, {0.2f, 0.46f, -0.28f}};
+    case BikeStyle::Enduro:
+      return {-0.16f, {0.42f, 1.18f, 0.38f}, {0.2f, 0.46f, -0.06f}};
+    case BikeStyle::Superbike:
+      return {-0.25f, {0.29f, 0.92f, 0.44f}, {0.2f, 0.47f, -0.3f}};
+    case BikeStyle::Cruiser:
+      return {-0.38f, {0.46f, 1.06f, 0.3f}, {0.3f, 0.36f, 0.52f}};
+    case BikeStyle::Touring:
+      return {-0.26f, {0.38f, 1.1f, 0.36f}, {0.2f, 0.42f, -0.06f}};
+    case BikeStyle::Hyper:
+      return {-0.26f, {0.28f, 0.9f, 0.46f}, {0.2f, 0.46f, -0.3f}};
   }
   return {};
 }
@@ -86,19 +94,22 @@ void AddRunningGear(MeshBuilder& trim, const BikeDesign& d, const Stance& st) {
              Vec3(0, r - 0.06f, 0.04f));
   }
   // Seat.
-  const float seatLen = d.style == BikeStyle::Enduro ? 0.8f : (d.style == BikeStyle::Cruiser ? 0.5f : 0.6f);
+  const float seatLen =
+      d.style == BikeStyle::Enduro ? 0.8f : (d.style == BikeStyle::Cruiser ? 0.5f : 0.6f);
   trim.Add(BevelledBox({0.3f, 0.11f, seatLen}, 0.04f, d.seat), Vec3(0, d.seatHeight, st.seatZ));
   // Footpegs (a floorboard on the scooter, drawn with its body).
   if (d.style != BikeStyle::Scooter)
     for (float side : {-1.0f, 1.0f})
-      trim.Add(Box({0.12f, 0.03f, 0.05f}, kMetal), Vec3(side * st.peg.x, st.peg.y - 0.06f, st.peg.z));
+      trim.Add(Box({0.12f, 0.03f, 0.05f}, kMetal),
+               Vec3(side * st.peg.x, st.peg.y - 0.06f, st.peg.z));
 }
 
 void AddExhaust(MeshBuilder& trim, const BikeDesign& d, Vec3& exhaustEnd) {
   const float r = d.wheelRadius;
   switch (d.style) {
     case BikeStyle::Cruiser:
-      for (float y : {r * 0.75f, r * 0.95f}) Pipe(trim, Vec3(0.22f, y, -0.35f), 0.045f, 1.1f, kChrome);
+      for (float y : {r * 0.75f, r * 0.95f})
+        Pipe(trim, Vec3(0.22f, y, -0.35f), 0.045f, 1.1f, kChrome);
       exhaustEnd = {0.22f, r * 0.85f, -0.92f};
       break;
     case BikeStyle::Enduro:
@@ -126,12 +137,14 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
   const Vec3 g = st.grip;
   switch (d.style) {
     case BikeStyle::Scooter:
-      p.Add(Ball(1, 4, 10, kPaintWhite), Vec3(0, r + 0.3f, -0.3f), Vec3(0), Vec3(0.24f, 0.3f, 0.46f));
+      p.Add(Ball(1, 4, 10, kPaintWhite), Vec3(0, r + 0.3f, -0.3f), Vec3(0),
+            Vec3(0.24f, 0.3f, 0.46f));
       p.Add(Box({0.36f, 0.07f, 0.56f}, kPaintLow), Vec3(0, 0.3f, 0.1f));
       p.Add(BevelledBox({0.5f, 0.64f, 0.08f}, 0.03f, kPaintWhite), Vec3(0, 0.64f, hw - 0.26f),
             Vec3(-14, 0, 0));
       p.Add(Ball(1, 3, 8, kPaintWhite), Vec3(0, r + 0.12f, hw), Vec3(0), Vec3(0.13f, 0.12f, 0.3f));
-      p.Add(BevelledBox({0.3f, 0.16f, 0.22f}, 0.05f, kPaintWhite), Vec3(0, g.y - 0.02f, g.z + 0.02f));
+      p.Add(BevelledBox({0.3f, 0.16f, 0.22f}, 0.05f, kPaintWhite),
+            Vec3(0, g.y - 0.02f, g.z + 0.02f));
       trim.Add(Box({0.5f, 0.05f, 0.09f}, d.accent), Vec3(0, 0.96f, hw - 0.18f), Vec3(-14, 0, 0));
       Lamp(lamps, Vec3(0, g.y - 0.02f, g.z + 0.14f), 0.07f, true, kHeadlight);
       Lamp(lamps, Vec3(0, r + 0.42f, -0.77f), 0.05f, false, kTailLight);
@@ -140,10 +153,12 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
       p.Add(BevelledBox({0.38f, 0.26f, 0.52f}, 0.09f, kPaintWhite), Vec3(0, sh + 0.06f, 0.12f));
       p.Add(Wedge({0.26f, 0.14f, 0.46f}, kPaintWhite), Vec3(0, sh + 0.06f, st.seatZ - 0.42f));
       p.Add(Box({0.3f, 0.16f, 0.3f}, kPaintLow), Vec3(0, sh - 0.14f, st.seatZ - 0.1f));
-      p.Add(Box({0.16f, 0.04f, 0.42f}, kPaintWhite), Vec3(0, r + 0.12f, hw + 0.02f), Vec3(-8, 0, 0));
+      p.Add(Box({0.16f, 0.04f, 0.42f}, kPaintWhite), Vec3(0, r + 0.12f, hw + 0.02f),
+            Vec3(-8, 0, 0));
       trim.Add(Box({0.02f, 0.05f, 0.42f}, d.accent), Vec3(0.195f, sh + 0.06f, 0.12f));
       trim.Add(Box({0.02f, 0.05f, 0.42f}, d.accent), Vec3(-0.195f, sh + 0.06f, 0.12f));
-      trim.Add(Cylinder(0.11f, 0.1f, 10, kMetal), Vec3(0, g.y - 0.12f, g.z + 0.14f), Vec3(90, 0, 0));
+      trim.Add(Cylinder(0.11f, 0.1f, 10, kMetal), Vec3(0, g.y - 0.12f, g.z + 0.14f),
+               Vec3(90, 0, 0));
       Lamp(lamps, Vec3(0, g.y - 0.12f, g.z + 0.195f), 0.09f, true, kHeadlight);
       Lamp(lamps, Vec3(0, sh + 0.1f, st.seatZ - 0.66f), 0.05f, false, kTailLight);
       break;
@@ -151,7 +166,8 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
     case BikeStyle::Superbike: {
       const bool big = d.style == BikeStyle::Superbike;
       p.Add(BevelledBox({0.46f, 0.42f, 0.92f}, 0.1f, kPaintWhite), Vec3(0, r + 0.3f, 0.2f));
-      p.Add(Wedge({0.42f, big ? 0.34f : 0.28f, 0.42f}, kPaintWhite), Vec3(0, r + 0.58f, hw + 0.02f));
+      p.Add(Wedge({0.42f, big ? 0.34f : 0.28f, 0.42f}, kPaintWhite),
+            Vec3(0, r + 0.58f, hw + 0.02f));
       p.Add(BevelledBox({0.36f, 0.22f, 0.46f}, 0.08f, kPaintWhite), Vec3(0, sh + 0.08f, 0.06f));
       p.Add(Wedge({0.28f, 0.24f, 0.62f}, kPaintWhite), Vec3(0, sh + 0.1f, st.seatZ - 0.44f));
       p.Add(Box({0.4f, 0.1f, 0.7f}, kPaintLow), Vec3(0, r + 0.02f, 0.06f));
@@ -170,27 +186,33 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
       break;
     }
     case BikeStyle::Enduro:
-      p.Add(Box({0.15f, 0.03f, 0.52f}, kPaintWhite), Vec3(0, r + 0.42f, hw + 0.06f), Vec3(-10, 0, 0));
-      p.Add(BevelledBox({0.28f, 0.32f, 0.04f}, 0.02f, kPaintWhite), Vec3(0, g.y - 0.14f, g.z + 0.12f),
-            Vec3(-18, 0, 0));
+      p.Add(Box({0.15f, 0.03f, 0.52f}, kPaintWhite), Vec3(0, r + 0.42f, hw + 0.06f),
+            Vec3(-10, 0, 0));
+      p.Add(BevelledBox({0.28f, 0.32f, 0.04f}, 0.02f, kPaintWhite),
+            Vec3(0, g.y - 0.14f, g.z + 0.12f), Vec3(-18, 0, 0));
       p.Add(BevelledBox({0.3f, 0.22f, 0.42f}, 0.07f, kPaintWhite), Vec3(0, sh + 0.02f, 0.12f));
       for (float side : {-1.0f, 1.0f})
-        p.Add(Box({0.04f, 0.22f, 0.32f}, kPaintWhite), Vec3(side * 0.16f, sh - 0.1f, st.seatZ - 0.2f));
+        p.Add(Box({0.04f, 0.22f, 0.32f}, kPaintWhite),
+              Vec3(side * 0.16f, sh - 0.1f, st.seatZ - 0.2f));
       p.Add(Wedge({0.18f, 0.06f, 0.62f}, kPaintWhite), Vec3(0, sh + 0.03f, st.seatZ - 0.58f));
-      trim.Add(Box({0.2f, 0.12f, 0.05f}, d.accent), Vec3(0, g.y - 0.12f, g.z + 0.145f), Vec3(-18, 0, 0));
+      trim.Add(Box({0.2f, 0.12f, 0.05f}, d.accent), Vec3(0, g.y - 0.12f, g.z + 0.145f),
+               Vec3(-18, 0, 0));
       Lamp(lamps, Vec3(0, g.y - 0.2f, g.z + 0.16f), 0.06f, true, kHeadlight);
       Lamp(lamps, Vec3(0, sh + 0.02f, st.seatZ - 0.9f), 0.04f, false, kTailLight);
       break;
     case BikeStyle::Cruiser:
-      p.Add(Ball(1, 4, 10, kPaintWhite), Vec3(0, sh + 0.2f, 0.22f), Vec3(0), Vec3(0.2f, 0.15f, 0.34f));
-      p.Add(Ball(1, 3, 10, kPaintWhite), Vec3(0, r + 0.16f, -hw - 0.02f), Vec3(0), Vec3(0.2f, 0.16f, 0.52f));
+      p.Add(Ball(1, 4, 10, kPaintWhite), Vec3(0, sh + 0.2f, 0.22f), Vec3(0),
+            Vec3(0.2f, 0.15f, 0.34f));
+      p.Add(Ball(1, 3, 10, kPaintWhite), Vec3(0, r + 0.16f, -hw - 0.02f), Vec3(0),
+            Vec3(0.2f, 0.16f, 0.52f));
       p.Add(Ball(1, 3, 10, kPaintWhite), Vec3(0, r + 0.08f, hw), Vec3(0), Vec3(0.15f, 0.1f, 0.36f));
       p.Add(Box({0.3f, 0.2f, 0.26f}, kPaintLow), Vec3(0, sh - 0.12f, st.seatZ + 0.08f));
       // V-twin cylinders.
       for (float tilt : {-32.0f, 32.0f})
         trim.Add(Cylinder(0.09f, 0.34f, 8, kChrome), Vec3(0, r + 0.32f, 0.04f + tilt * 0.003f),
                  Vec3(tilt, 0, 0));
-      trim.Add(Cylinder(0.12f, 0.12f, 10, kChrome), Vec3(0, g.y - 0.14f, g.z + 0.14f), Vec3(90, 0, 0));
+      trim.Add(Cylinder(0.12f, 0.12f, 10, kChrome), Vec3(0, g.y - 0.14f, g.z + 0.14f),
+               Vec3(90, 0, 0));
       Lamp(lamps, Vec3(0, g.y - 0.14f, g.z + 0.205f), 0.1f, true, kHeadlight);
       Lamp(lamps, Vec3(0, r + 0.3f, -hw - 0.5f), 0.05f, false, kTailLight);
       break;
@@ -199,9 +221,12 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
       p.Add(BevelledBox({0.42f, 0.26f, 0.5f}, 0.08f, kPaintWhite), Vec3(0, sh + 0.06f, 0.12f));
       p.Add(BevelledBox({0.52f, 0.3f, 0.6f}, 0.08f, kPaintLow), Vec3(0, r + 0.22f, 0.2f));
       for (float side : {-1.0f, 1.0f})
-        p.Add(BevelledBox({0.22f, 0.34f, 0.52f}, 0.06f, kPaintWhite), Vec3(side * 0.36f, r + 0.3f, -0.5f));
-      p.Add(BevelledBox({0.44f, 0.3f, 0.42f}, 0.08f, kPaintWhite), Vec3(0, sh + 0.3f, st.seatZ - 0.56f));
-      trim.Add(Box({0.5f, 0.42f, 0.03f}, kGlass), Vec3(0, g.y + 0.34f, g.z + 0.3f), Vec3(-25, 0, 0));
+        p.Add(BevelledBox({0.22f, 0.34f, 0.52f}, 0.06f, kPaintWhite),
+              Vec3(side * 0.36f, r + 0.3f, -0.5f));
+      p.Add(BevelledBox({0.44f, 0.3f, 0.42f}, 0.08f, kPaintWhite),
+            Vec3(0, sh + 0.3f, st.seatZ - 0.56f));
+      trim.Add(Box({0.5f, 0.42f, 0.03f}, kGlass), Vec3(0, g.y + 0.34f, g.z + 0.3f),
+               Vec3(-25, 0, 0));
       for (float side : {-1.0f, 1.0f})
         trim.Add(Box({0.01f, 0.05f, 0.5f}, d.accent), Vec3(side * 0.475f, r + 0.4f, -0.5f));
       Lamp(lamps, Vec3(-0.13f, g.y - 0.1f, g.z + 0.44f), 0.07f, true, kHeadlight);
@@ -258,7 +283,6 @@ void AddRider(MeshBuilder& body, MeshBuilder& head, const BikeDesign& d, const S
   // Helmet around the neck point, visor towards the road.
   head.Add(Ball(0.16f, 4, 9, d.helmet), Vec3(0, 0.14f, 0.03f));
   head.Add(BevelledBox({0.24f, 0.1f, 0.1f}, 0.03f, d.visor), Vec3(0, 0.15f, 0.15f));
-  head.Add(Box({0.04f, 0.2f, 0.3f}, d.jacket), Vec3(0, 0.26f, -0.02f));
   head.Add(Cylinder(0.07f, 0.1f, 6, d.jacket), Vec3(0, 0.0f, 0));
 }
 
@@ -305,23 +329,24 @@ BikeArt BuildBikeArt(const BikeDesign& d) {
       const float a = (135.0f - 270.0f * float(i) / 8.0f) * platform::kDegToRad;
       const Vec3 dir(-std::sin(a), std::cos(a), 0);
       MeshBuilder tick;
-      tick.Add(Box({0.006f, 0.016f, 0.002f}, Color::Rgb(230, 230, 230)), dir * 0.06f - Vec3(0, 0, 0.002f),
-               Vec3(0, 0, a * platform::kRadToDeg));
+      tick.Add(Box({0.006f, 0.016f, 0.002f}, Color::Rgb(230, 230, 230)),
+               dir * 0.06f - Vec3(0, 0, 0.002f), Vec3(0, 0, a * platform::kRadToDeg));
       dial.Append(tick.mesh());
     }
     art.dial = Finish(std::move(dial));
   }
   {
     Mesh needle;
-    AddQuad(needle, {-0.004f, -0.01f, 0}, {0.004f, -0.01f, 0}, {0.002f, 0.062f, 0}, {-0.002f, 0.062f, 0},
-            {0, 0, -1}, Color::Rgb(255, 60, 40));
+    AddQuad(needle, {-0.004f, -0.01f, 0}, {0.004f, -0.01f, 0}, {0.002f, 0.062f, 0},
+            {-0.002f, 0.062f, 0}, {0, 0, -1}, Color::Rgb(255, 60, 40));
     art.needle = Finish(std::move(needle));
   }
 
   // Nitro flame: a hot core inside a wider blue cone, both pointing back.
   {
     MeshBuilder f;
-    f.Add(Frustum(0.07f, 0, 0.5f, 7, Color::Rgb(255, 236, 160)), Vec3(0, 0, -0.25f), Vec3(-90, 0, 0));
+    f.Add(Frustum(0.07f, 0, 0.5f, 7, Color::Rgb(255, 236, 160)), Vec3(0, 0, -0.25f),
+          Vec3(-90, 0, 0));
     f.Add(Frustum(0.1f, 0, 0.8f, 7, Color::Rgb(90, 150, 255)), Vec3(0, 0, -0.38f), Vec3(-90, 0, 0));
     art.flame = Finish(f);
   }
@@ -333,7 +358,13 @@ BikeArt BuildBikeArt(const BikeDesign& d) {
     art.spark = Finish(s);
   }
   art.length = d.wheelbase + 2.0f * d.wheelRadius + 0.1f;
-  art.shadow = Finish(Plane({0.9f, art.length + 0.3f}, 1, 1, Color{1, 1, 1, 1}));
+  {
+    // A soft oval under the wheels rather than a box.
+    MeshBuilder sh;
+    sh.Add(Star(1, 1, 8, Color{1, 1, 1, 1}), Vec3(0), Vec3(90, 0, 0),
+           Vec3(0.36f, art.length * 0.46f, 1));
+    art.shadow = Finish(sh);
+  }
 
   art.paint = Finish(paint);
   art.trim = Finish(trim);

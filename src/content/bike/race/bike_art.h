@@ -15,16 +15,16 @@ using platform::Mesh;
 using platform::Vec3;
 
 struct BikeArt {
-  std::shared_ptr<Mesh> paint;  // white parts, tinted by the paint material
-  std::shared_ptr<Mesh> trim;   // wheels, engine, seat, frame: own colours
-  std::shared_ptr<Mesh> lamps;  // head and tail lights (unlit)
-  std::shared_ptr<Mesh> bars;   // in the space of the steering pivot (hip)
-  std::shared_ptr<Mesh> rider;  // torso, arms and legs, around the hip
-  std::shared_ptr<Mesh> head;   // helmet, around the neck
-  std::shared_ptr<Mesh> dial;   // speedometer face, facing the rider (-z)
-  std::shared_ptr<Mesh> needle; // from the dial's centre along +y
-  std::shared_ptr<Mesh> flame;  // nitro flame pointing back (-z)
-  std::shared_ptr<Mesh> spark;  // a burst of sparks
+  std::shared_ptr<Mesh> paint;   // white parts, tinted by the paint material
+  std::shared_ptr<Mesh> trim;    // wheels, engine, seat, frame: own colours
+  std::shared_ptr<Mesh> lamps;   // head and tail lights (unlit)
+  std::shared_ptr<Mesh> bars;    // in the space of the steering pivot (hip)
+  std::shared_ptr<Mesh> rider;   // torso, arms and legs, around the hip
+  std::shared_ptr<Mesh> head;    // helmet, around the neck
+  std::shared_ptr<Mesh> dial;    // speedometer face, facing the rider (-z)
+  std::shared_ptr<Mesh> needle;  // from the dial's centre along +y
+  std::shared_ptr<Mesh> flame;   // nitro flame pointing back (-z)
+  std::shared_ptr<Mesh> spark;   // a burst of sparks
   std::shared_ptr<Mesh> shadow;
   Vec3 hip, neck, eye, exhaustEnd, dialCentre;
   float dialTilt = 0;  // degrees the dial leans back towards the rider

@@ -5,7 +5,9 @@
 namespace content::bike_race {
 
 namespace {
-Color Rgb(int r, int g, int b) { return Color::Rgb(r, g, b); }
+Color Rgb(int r, int g, int b) {
+  return Color::Rgb(r, g, b);
+}
 }  // namespace
 
 const BikeDesign& BikeDesignOf(int vehicleId) {

@@ -34,7 +34,7 @@ bike::AnimationCurve SteerButtonCurve() {
 void BuildCamera(GameObject& root, const BikeArt& art) {
   GameObject* poses = Child(rc::kCameraPoses, &root);
   // Behind and above, looking a little down the road past the rider.
-  GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 1.75f, -3.5f}, {9, 0, 0});
+  GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 2.05f, -4.1f}, {11, 0, 0});
   // Just in front of the helmet's visor.
   Child(rc::kCameraInCarPos, poses, art.eye, {7, 0, 0});
   // Ahead and to the side, looking back at the bike: the fly-in's start.
@@ -56,7 +56,8 @@ void BuildTriggers(GameObject& root, const BikeArt& art) {
   nearMiss->AddComponent<bike::TriggerNearMissRk>();
 
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* trigger = Child(side < 0 ? "SparkLeft" : "SparkRight", &root, {side * 0.55f, 0.5f, 0.2f});
+    GameObject* trigger =
+        Child(side < 0 ? "SparkLeft" : "SparkRight", &root, {side * 0.55f, 0.5f, 0.2f});
     trigger->layer = rc::kLayerPlayerTrigger;
     AddBox(trigger, {0.35f, 1.0f, 1.6f}, {0, 0, 0}, true);
     GameObject* spark = Child("Spark", trigger, {side * 0.1f, 0.1f, 0});
@@ -82,7 +83,8 @@ void BuildBody(GameObject& root, const BikeArt& art, std::shared_ptr<platform::M
   GameObject* dial = Child("Dial", body, art.dialCentre, {art.dialTilt, 0, 0});
   AddMesh(dial, art.dial, GlowMaterial());
   // A hair in front of the dial face, towards the rider.
-  const platform::Vec3 lift = platform::EulerDegrees(art.dialTilt, 0, 0) * platform::Vec3(0, 0, -0.004f);
+  const platform::Vec3 lift =
+      platform::EulerDegrees(art.dialTilt, 0, 0) * platform::Vec3(0, 0, -0.004f);
   GameObject* needle = Child("Needle", body, art.dialCentre + lift, {art.dialTilt, 0, 0});
   AddMesh(needle, art.needle, GlowMaterial());
   auto* point = needle->AddComponent<bike::PointRk>();

@@ -6,7 +6,9 @@ namespace content::bike_race {
 
 namespace {
 
-Color Rgb(int r, int g, int b) { return Color::Rgb(r, g, b); }
+Color Rgb(int r, int g, int b) {
+  return Color::Rgb(r, g, b);
+}
 
 MapLook DesertRoad() {
   MapLook l;

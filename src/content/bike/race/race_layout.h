@@ -30,7 +30,9 @@ inline constexpr float kSegmentLength = 70.0f;
 inline constexpr float kRingLength = kSegmentCount * kSegmentLength;
 // Segment i starts at z = (i - 1) * kSegmentLength: roads[0] lies behind the
 // start and the player starts on roads[1].
-inline constexpr float SegmentStartZ(int index) { return (index - 1) * kSegmentLength; }
+inline constexpr float SegmentStartZ(int index) {
+  return (index - 1) * kSegmentLength;
+}
 // The recycling trigger sits across the middle of its segment; 6 m deep, so a
 // bike at full speed (about 3 m per physics step) cannot skip it.
 inline constexpr float kNextRoadTriggerDepth = 6.0f;

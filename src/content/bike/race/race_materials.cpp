@@ -18,7 +18,7 @@ std::shared_ptr<Material> GlowMaterial() {
 std::shared_ptr<Material> ShadowMaterial() {
   static const auto material = [] {
     auto m = std::make_shared<Material>(ShaderKind::Transparent);
-    m->SetColor(platform::Color{0, 0, 0, 0.45f});
+    m->SetColor(platform::Color{0, 0, 0, 0.35f});
     return m;
   }();
   return material;

@@ -18,6 +18,7 @@
 #include "content/bike/race/race_layout.h"
 #include "content/bike/race/race_materials.h"
 #include "content/bike/race/road_art.h"
+#include "content/bike/ui/race_ui.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh.h"
@@ -43,7 +44,8 @@ const MapMeshes& MeshesOf(int mapId) {
   if (!slot) {
     const MapLook& look = LookOfMap(mapId);
     slot = std::make_unique<MapMeshes>();
-    for (int i = 0; i < kSegmentCount; ++i) slot->segments.push_back(BuildSegmentMesh(look, mapId, i));
+    for (int i = 0; i < kSegmentCount; ++i)
+      slot->segments.push_back(BuildSegmentMesh(look, mapId, i));
     slot->farGround = BuildFarGround(look);
     slot->skyline = BuildSkyline(look, mapId);
   }
@@ -58,7 +60,7 @@ GameObject* Volume(const std::string& name, GameObject* parent, const Vec3& at, 
   return go;
 }
 
-std::vector<platform::Ref<GameObject>> BuildRoad(int mapId, const MapMeshes& meshes) {
+std::vector<platform::Ref<GameObject>> BuildRoad(const MapMeshes& meshes) {
   std::vector<platform::Ref<GameObject>> roads;
   for (int i = 0; i < kSegmentCount; ++i) {
     GameObject* segment = Child("Road" + std::to_string(i), nullptr, {0, 0, SegmentStartZ(i)});
@@ -69,7 +71,6 @@ std::vector<platform::Ref<GameObject>> BuildRoad(int mapId, const MapMeshes& mes
     trigger->AddComponent<bike::TriggerNextRoadRk>();
     roads.emplace_back(segment);
   }
-  (void)mapId;
   return roads;
 }
 
@@ -83,12 +84,13 @@ void BuildFollower(const MapMeshes& meshes) {
     area->AddComponent<bike::SpawnRectRk>()->atWhichWay = lane;
   }
   // Wider than the walls, so nothing that got past the player slips round it.
-  GameObject* removal = Volume(rc::kTriggerHide, follow, {0, 0, kRemovalBehind},
-                               {2 * (kWallInnerX + kWallThickness) + 2, 4.0f, kRemovalDepth},
-                               rc::kLayerRaceTrigger);
+  GameObject* removal =
+      Volume(rc::kTriggerHide, follow, {0, 0, kRemovalBehind},
+             {2 * (kWallInnerX + kWallThickness) + 2, 4.0f, kRemovalDepth}, rc::kLayerRaceTrigger);
   removal->AddComponent<bike::TriggerHideRk>();
-  GameObject* hidePickup = Volume(rc::kHideAddTime, follow, {0, 0, kHideAddTimeBehind},
-                                  {2 * kWallInnerX, 3.0f, kHideAddTimeDepth}, rc::kLayerRaceTrigger);
+  GameObject* hidePickup =
+      Volume(rc::kHideAddTime, follow, {0, 0, kHideAddTimeBehind},
+             {2 * kWallInnerX, 3.0f, kHideAddTimeDepth}, rc::kLayerRaceTrigger);
   hidePickup->tag = "HideAddTime";
 
   const float wallLength = kWallToZ - kWallFromZ;
@@ -112,10 +114,9 @@ void BuildRaceScene(int mapId) {
   const MapLook& look = LookOfMap(mapId);
   const MapMeshes& meshes = MeshesOf(mapId);
 
-  Child("Environment", nullptr)->AddComponent<platform::Environment>()->settings =
-      look.environment;
+  Child("Environment", nullptr)->AddComponent<platform::Environment>()->settings = look.environment;
 
-  auto roads = BuildRoad(mapId, meshes);
+  auto roads = BuildRoad(meshes);
   GameObject* start = Child(rc::kPlayerPos, nullptr, {0, 0, kPlayerStartZ});
   GameObject* manager = Child(rc::kRoadManager, nullptr);
   std::vector<platform::Ref<GameObject>> markers;
@@ -131,6 +132,9 @@ void BuildRaceScene(int mapId) {
   road->distance = kRingLength;
   road->direction = true;
   road->playerPos = start;
+
+  // The HUD, pause and results screens.
+  BuildBikeRaceUi();
 
   GameObject* update = Child(rc::kGameUpdate, nullptr);
   update->AddComponent<bike::GameUpdateRk>();

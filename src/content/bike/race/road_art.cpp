@@ -15,6 +15,10 @@ namespace {
 constexpr float L = kSegmentLength;
 const Vec3 kUp{0, 1, 0};
 
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
 // A flat rectangle on the ground between x0..x1 and z0..z1 at height y.
 void GroundQuad(Mesh& m, float x0, float x1, float z0, float z1, float y, const Color& c) {
   AddQuad(m, {x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, kUp, c);
@@ -23,7 +27,7 @@ void GroundQuad(Mesh& m, float x0, float x1, float z0, float z1, float y, const 
 void AddRoadSurface(Mesh& m, const MapLook& look, Scatter& s) {
   // Resurfaced stretches in a slightly different grey.
   for (float z = 0; z < L; z += 10.0f) {
-    const Color c = s.Chance(0.3f) ? look.asphaltPatch : look.asphalt;
+    const Color c = s.Chance(0.3f) ? Mix(look.asphalt, look.asphaltPatch, 0.45f) : look.asphalt;
     GroundQuad(m, -kAsphaltHalfWidth, kAsphaltHalfWidth, z, z + 10.0f, 0, c);
   }
   // Dashes between the lanes: 4 m painted, 6 m gap; the period divides the
@@ -78,7 +82,9 @@ void AddBarriers(MeshBuilder& b, const MapLook& look) {
 }
 
 // A point beside the road: side -1 or 1, distance from the centre line.
-Vec3 Beside(float side, float x, float z) { return {side * x, 0, z}; }
+Vec3 Beside(float side, float x, float z) {
+  return {side * x, 0, z};
+}
 
 void AddDesertProps(MeshBuilder& b, const MapLook& look, Scatter& s) {
   for (float z : {10.0f, 45.0f}) AddTelegraphPole(b, Beside(-1, 15.0f, z), look);
@@ -111,8 +117,7 @@ void AddDuneProps(MeshBuilder& b, const MapLook& look, Scatter& s, int segment) 
   if (segment % 2 == 0) AddPylon(b, Beside(1, 42.0f, 20.0f), look);
   for (float side : {-1.0f, 1.0f}) {
     for (int i = 0; i < 4; ++i)
-      AddDune(b, Beside(side, s.Range(26.0f, 90.0f), s.Range(0, L)), s.Range(6.0f, 14.0f), look,
-              s);
+      AddDune(b, Beside(side, s.Range(26.0f, 90.0f), s.Range(0, L)), s.Range(6.0f, 14.0f), look, s);
     for (int i = 0; i < 3; ++i)
       AddRock(b, Beside(side, s.Range(14.0f, 60.0f), s.Range(0, L)), s.Range(0.8f, 2.4f), look, s);
     for (int i = 0; i < 8; ++i)
@@ -130,7 +135,8 @@ void AddWinterProps(MeshBuilder& b, const MapLook& look, Scatter& s) {
     for (int i = 0; i < 2; ++i)
       AddRock(b, Beside(side, s.Range(16.0f, 70.0f), s.Range(0, L)), s.Range(1.0f, 2.5f), look, s);
   }
-  if (s.Chance(0.4f)) AddCabin(b, Beside(s.Chance(0.5f) ? -1 : 1, s.Range(30, 50), 35), true, look, s);
+  if (s.Chance(0.4f))
+    AddCabin(b, Beside(s.Chance(0.5f) ? -1 : 1, s.Range(30, 50), 35), true, look, s);
 }
 
 }  // namespace
@@ -144,10 +150,18 @@ std::shared_ptr<Mesh> BuildSegmentMesh(const MapLook& look, int mapId, int segme
   b.Add(flat);
   AddBarriers(b, look);
   switch (look.scenery) {
-    case Scenery::Desert: AddDesertProps(b, look, s); break;
-    case Scenery::Highway: AddHighwayProps(b, look, s, segment); break;
-    case Scenery::Dunes: AddDuneProps(b, look, s, segment); break;
-    case Scenery::Winter: AddWinterProps(b, look, s); break;
+    case Scenery::Desert:
+      AddDesertProps(b, look, s);
+      break;
+    case Scenery::Highway:
+      AddHighwayProps(b, look, s, segment);
+      break;
+    case Scenery::Dunes:
+      AddDuneProps(b, look, s, segment);
+      break;
+    case Scenery::Winter:
+      AddWinterProps(b, look, s);
+      break;
   }
   auto mesh = b.Build();
   mesh->MarkChanged();

@@ -72,8 +72,8 @@ void AddPine(MeshBuilder& b, const Vec3& at, bool snowy, const MapLook& look, Sc
     const float y = h * (0.2f + 0.24f * float(tier)) + tierH * 0.5f;
     b.Add(Frustum(w * k, 0, tierH, 7, needles), at + Vec3(0, y, 0), Vec3(0, tier * 20.0f, 0));
     if (snowy)
-      b.Add(Frustum(w * k * 0.55f, 0, tierH * 0.5f, 7, kSnow),
-            at + Vec3(0, y + tierH * 0.27f, 0), Vec3(0, tier * 20.0f, 0));
+      b.Add(Frustum(w * k * 0.55f, 0, tierH * 0.5f, 7, kSnow), at + Vec3(0, y + tierH * 0.27f, 0),
+            Vec3(0, tier * 20.0f, 0));
   }
 }
 
@@ -87,7 +87,8 @@ void AddGrassTuft(MeshBuilder& b, const Vec3& at, const MapLook& look, Scatter& 
   const Color c = Shade(look.foliage, s.Range(0.8f, 1.2f));
   for (int i = 0; i < 3; ++i) {
     const float h = s.Range(0.5f, 0.9f);
-    b.Add(Frustum(0.12f, 0, h, 4, c), at + Vec3(s.Range(-0.3f, 0.3f), h * 0.5f, s.Range(-0.3f, 0.3f)),
+    b.Add(Frustum(0.12f, 0, h, 4, c),
+          at + Vec3(s.Range(-0.3f, 0.3f), h * 0.5f, s.Range(-0.3f, 0.3f)),
           Vec3(s.Range(-15, 15), 0, s.Range(-15, 15)));
   }
 }
@@ -135,8 +136,7 @@ void AddCabin(MeshBuilder& b, const Vec3& at, bool snowy, const MapLook& look, S
   b.Add(Box({0.9f, 1.8f, 0.08f}, Shade(look.trunk, 0.6f)),
         at + Vec3(0, 0.9f, 0) - along * (size.z * 0.5f + 0.02f), Vec3(0, yaw, 0));
   b.Add(Box({0.8f, 0.7f, 0.08f}, Color::Rgb(250, 214, 140)),
-        at + Vec3(0, 1.8f, 0) - along * (size.z * 0.5f + 0.02f) +
-            Vec3(c, 0, -sn) * (size.x * 0.3f),
+        at + Vec3(0, 1.8f, 0) - along * (size.z * 0.5f + 0.02f) + Vec3(c, 0, -sn) * (size.x * 0.3f),
         Vec3(0, yaw, 0));
 }
 

@@ -17,7 +17,7 @@ void AddRoundTree(MeshBuilder& b, const Vec3& at, const MapLook& look, Scatter& 
 void AddPine(MeshBuilder& b, const Vec3& at, bool snowy, const MapLook& look, Scatter& s);
 void AddDune(MeshBuilder& b, const Vec3& at, float size, const MapLook& look, Scatter& s);
 void AddGrassTuft(MeshBuilder& b, const Vec3& at, const MapLook& look, Scatter& s);
-// A wooden pole with a crossbar; side is -1 left of the road, 1 right.
+// A wooden pole with a crossbar and its insulators.
 void AddTelegraphPole(MeshBuilder& b, const Vec3& at, const MapLook& look);
 // A tall pole whose arm reaches over the road towards x = 0.
 void AddStreetLamp(MeshBuilder& b, const Vec3& at, const MapLook& look);

@@ -21,7 +21,9 @@ const Color kChrome = Color::Rgb(200, 204, 212);
 const Color kBrake = Color::Rgb(255, 34, 30);
 const Color kAmber = Color::Rgb(255, 160, 20);
 
-Color Rgb(int r, int g, int b) { return Color::Rgb(r, g, b); }
+Color Rgb(int r, int g, int b) {
+  return Color::Rgb(r, g, b);
+}
 
 bool IsCar(TrafficKind k) {
   return k == TrafficKind::Sedan || k == TrafficKind::Hatchback || k == TrafficKind::Coupe ||
@@ -61,12 +63,18 @@ struct CarShape {
 
 CarShape ShapeOf(TrafficKind k) {
   switch (k) {
-    case TrafficKind::Hatchback: return {0.2f, 0.62f, 0.6f, 0.52f, -0.12f, 0.32f};
-    case TrafficKind::Coupe: return {0.16f, 0.56f, 0.42f, 0.4f, -0.06f, 0.33f};
-    case TrafficKind::Suv: return {0.3f, 0.8f, 0.7f, 0.6f, -0.1f, 0.4f};
-    case TrafficKind::Wagon: return {0.2f, 0.62f, 0.58f, 0.6f, -0.12f, 0.33f};
-    case TrafficKind::Pickup: return {0.32f, 0.8f, 0.66f, 0.3f, 0.1f, 0.4f};
-    default: return {0.2f, 0.62f, 0.56f, 0.46f, -0.04f, 0.33f};
+    case TrafficKind::Hatchback:
+      return {0.2f, 0.62f, 0.6f, 0.52f, -0.12f, 0.32f};
+    case TrafficKind::Coupe:
+      return {0.16f, 0.56f, 0.42f, 0.4f, -0.06f, 0.33f};
+    case TrafficKind::Suv:
+      return {0.3f, 0.8f, 0.7f, 0.6f, -0.1f, 0.4f};
+    case TrafficKind::Wagon:
+      return {0.2f, 0.62f, 0.58f, 0.6f, -0.12f, 0.33f};
+    case TrafficKind::Pickup:
+      return {0.32f, 0.8f, 0.66f, 0.3f, 0.1f, 0.4f};
+    default:
+      return {0.2f, 0.62f, 0.56f, 0.46f, -0.04f, 0.33f};
   }
 }
 
@@ -78,19 +86,25 @@ void BuildCar(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   const float cabinL = L * s.cabinLength, cabinZ = L * s.cabinZ;
   const float top = s.clearance + s.lower;
   // Glass house with the roof and pillars in paint.
-  b.Add(BevelledBox({W * 0.84f, s.upper, cabinL}, 0.14f, kGlass), Vec3(0, top + s.upper * 0.5f, cabinZ));
-  b.Add(BevelledBox({W * 0.8f, 0.07f, cabinL * 0.86f}, 0.03f, d.paint), Vec3(0, top + s.upper + 0.02f, cabinZ));
+  b.Add(BevelledBox({W * 0.84f, s.upper, cabinL}, 0.14f, kGlass),
+        Vec3(0, top + s.upper * 0.5f, cabinZ));
+  b.Add(BevelledBox({W * 0.8f, 0.07f, cabinL * 0.86f}, 0.03f, d.paint),
+        Vec3(0, top + s.upper + 0.02f, cabinZ));
   for (float side : {-1.0f, 1.0f})
-    b.Add(Box({0.05f, s.upper * 0.9f, 0.1f}, d.paint), Vec3(side * W * 0.42f, top + s.upper * 0.48f, cabinZ));
+    b.Add(Box({0.05f, s.upper * 0.9f, 0.1f}, d.paint),
+          Vec3(side * W * 0.42f, top + s.upper * 0.48f, cabinZ));
   // Bumpers, grille, lamps.
   b.Add(Box({W * 0.98f, 0.2f, 0.14f}, kTrim), Vec3(0, s.clearance + 0.12f, L * 0.5f));
   b.Add(Box({W * 0.98f, 0.2f, 0.14f}, kTrim), Vec3(0, s.clearance + 0.12f, -L * 0.5f));
   b.Add(Box({W * 0.36f, 0.14f, 0.04f}, kTrim), Vec3(0, lowerY + 0.08f, L * 0.5f + 0.005f));
   lampY = lowerY + 0.12f;
   for (float side : {-1.0f, 1.0f}) {
-    b.Add(Box({0.32f, 0.12f, 0.04f}, kHeadlamp), Vec3(side * (W * 0.5f - 0.24f), lampY, L * 0.5f + 0.005f));
-    b.Add(Box({0.34f, 0.14f, 0.04f}, kTailLamp), Vec3(side * (W * 0.5f - 0.24f), lampY, -L * 0.5f - 0.005f));
-    b.Add(Box({0.06f, 0.06f, 0.14f}, kTrim), Vec3(side * (W * 0.5f + 0.03f), top + 0.05f, cabinZ + cabinL * 0.5f - 0.05f));
+    b.Add(Box({0.32f, 0.12f, 0.04f}, kHeadlamp),
+          Vec3(side * (W * 0.5f - 0.24f), lampY, L * 0.5f + 0.005f));
+    b.Add(Box({0.34f, 0.14f, 0.04f}, kTailLamp),
+          Vec3(side * (W * 0.5f - 0.24f), lampY, -L * 0.5f - 0.005f));
+    b.Add(Box({0.06f, 0.06f, 0.14f}, kTrim),
+          Vec3(side * (W * 0.5f + 0.03f), top + 0.05f, cabinZ + cabinL * 0.5f - 0.05f));
   }
   if (d.kind == TrafficKind::Pickup) {
     // Open bed behind the cab.
@@ -100,9 +114,11 @@ void BuildCar(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
       b.Add(Box({0.08f, 0.3f, L * 0.42f}, d.paint), Vec3(side * W * 0.46f, top + 0.15f, bedZ));
   }
   if (d.kind == TrafficKind::Taxi) {
-    b.Add(BevelledBox({0.7f, 0.22f, 0.3f}, 0.05f, d.second), Vec3(0, top + s.upper + 0.16f, cabinZ));
+    b.Add(BevelledBox({0.7f, 0.22f, 0.3f}, 0.05f, d.second),
+          Vec3(0, top + s.upper + 0.16f, cabinZ));
     for (float side : {-1.0f, 1.0f})
-      b.Add(Box({0.02f, 0.12f, L * 0.7f}, kTrim), Vec3(side * (W * 0.5f + 0.005f), lowerY + 0.05f, 0));
+      b.Add(Box({0.02f, 0.12f, L * 0.7f}, kTrim),
+            Vec3(side * (W * 0.5f + 0.005f), lowerY + 0.05f, 0));
   } else if (d.kind == TrafficKind::Coupe) {
     b.Add(Box({W * 0.9f, 0.05f, 0.3f}, d.second), Vec3(0, top + 0.22f, -L * 0.47f));
     for (float side : {-0.5f, 0.5f})
@@ -110,7 +126,8 @@ void BuildCar(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   } else {
     // A thin side stripe in the second colour.
     for (float side : {-1.0f, 1.0f})
-      b.Add(Box({0.02f, 0.06f, L * 0.8f}, d.second), Vec3(side * (W * 0.5f + 0.004f), lowerY + 0.1f, 0));
+      b.Add(Box({0.02f, 0.06f, L * 0.8f}, d.second),
+            Vec3(side * (W * 0.5f + 0.004f), lowerY + 0.1f, 0));
   }
   const float axle = L * 0.5f - std::max(0.75f, L * 0.18f);
   AddWheels(b, s.wheel, 0.26f, W * 0.5f, {axle, -axle});
@@ -123,7 +140,8 @@ void BuildBox(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   const float clearance = bus ? 0.35f : 0.28f;
   const float bodyH = H - clearance;
   b.Add(BevelledBox({W, bodyH, L}, 0.14f, d.paint), Vec3(0, clearance + bodyH * 0.5f, 0));
-  const float bandY = clearance + bodyH * (bus ? 0.66f : 0.72f), bandH = bodyH * (bus ? 0.36f : 0.28f);
+  const float bandY = clearance + bodyH * (bus ? 0.66f : 0.72f),
+              bandH = bodyH * (bus ? 0.36f : 0.28f);
   const float bandL = d.kind == TrafficKind::Van ? L * 0.22f : L * 0.86f;
   const float bandZ = d.kind == TrafficKind::Van ? L * 0.32f : 0.0f;
   for (float side : {-1.0f, 1.0f})
@@ -132,17 +150,21 @@ void BuildBox(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   b.Add(Box({W * 0.7f, bandH * 0.7f, 0.04f}, kGlass), Vec3(0, bandY, -L * 0.5f - 0.01f));
   // Stripe in the second colour, roof unit on buses.
   for (float side : {-1.0f, 1.0f})
-    b.Add(Box({0.02f, 0.22f, L * 0.94f}, d.second), Vec3(side * (W * 0.5f + 0.012f), clearance + bodyH * 0.36f, 0));
+    b.Add(Box({0.02f, 0.22f, L * 0.94f}, d.second),
+          Vec3(side * (W * 0.5f + 0.012f), clearance + bodyH * 0.36f, 0));
   if (bus) {
-    b.Add(BevelledBox({W * 0.6f, 0.3f, L * 0.3f}, 0.06f, Shade(d.paint, 0.85f)), Vec3(0, H + 0.12f, -L * 0.15f));
+    b.Add(BevelledBox({W * 0.6f, 0.3f, L * 0.3f}, 0.06f, Shade(d.paint, 0.85f)),
+          Vec3(0, H + 0.12f, -L * 0.15f));
     b.Add(Box({W * 0.7f, 0.26f, 0.05f}, Rgb(250, 190, 40)), Vec3(0, H - 0.3f, L * 0.5f + 0.02f));
   }
   b.Add(Box({W * 0.98f, 0.24f, 0.12f}, kTrim), Vec3(0, clearance + 0.1f, L * 0.5f));
   b.Add(Box({W * 0.98f, 0.24f, 0.12f}, kTrim), Vec3(0, clearance + 0.1f, -L * 0.5f));
   lampY = clearance + 0.42f;
   for (float side : {-1.0f, 1.0f}) {
-    b.Add(Box({0.34f, 0.16f, 0.04f}, kHeadlamp), Vec3(side * (W * 0.5f - 0.3f), lampY, L * 0.5f + 0.02f));
-    b.Add(Box({0.3f, 0.34f, 0.04f}, kTailLamp), Vec3(side * (W * 0.5f - 0.24f), lampY + 0.1f, -L * 0.5f - 0.02f));
+    b.Add(Box({0.34f, 0.16f, 0.04f}, kHeadlamp),
+          Vec3(side * (W * 0.5f - 0.3f), lampY, L * 0.5f + 0.02f));
+    b.Add(Box({0.3f, 0.34f, 0.04f}, kTailLamp),
+          Vec3(side * (W * 0.5f - 0.24f), lampY + 0.1f, -L * 0.5f - 0.02f));
   }
   const float r = bus ? 0.52f : 0.38f;
   const float front = L * 0.5f - (bus ? 2.4f : 0.85f), rear = -L * 0.5f + (bus ? 2.6f : 0.9f);
@@ -160,11 +182,14 @@ void BuildTruck(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   const float cabZ = L * 0.5f - cabL * 0.5f;
   const float clearance = 0.45f;
   const Color cab = d.second;
-  b.Add(BevelledBox({W * 0.96f, cabH - clearance, cabL}, 0.16f, cab), Vec3(0, clearance + (cabH - clearance) * 0.5f, cabZ));
-  b.Add(Box({W * 0.84f, (cabH - clearance) * 0.34f, 0.04f}, kGlass), Vec3(0, clearance + (cabH - clearance) * 0.7f, L * 0.5f + 0.01f));
+  b.Add(BevelledBox({W * 0.96f, cabH - clearance, cabL}, 0.16f, cab),
+        Vec3(0, clearance + (cabH - clearance) * 0.5f, cabZ));
+  b.Add(Box({W * 0.84f, (cabH - clearance) * 0.34f, 0.04f}, kGlass),
+        Vec3(0, clearance + (cabH - clearance) * 0.7f, L * 0.5f + 0.01f));
   for (float side : {-1.0f, 1.0f})
     b.Add(Box({0.03f, (cabH - clearance) * 0.3f, cabL * 0.5f}, kGlass),
-          Vec3(side * (W * 0.48f + 0.01f), clearance + (cabH - clearance) * 0.7f, cabZ + cabL * 0.15f));
+          Vec3(side * (W * 0.48f + 0.01f), clearance + (cabH - clearance) * 0.7f,
+               cabZ + cabL * 0.15f));
   b.Add(Box({W * 0.5f, 0.3f, 0.05f}, kChrome), Vec3(0, clearance + 0.45f, L * 0.5f + 0.01f));
   b.Add(Box({W * 0.98f, 0.26f, 0.14f}, kTrim), Vec3(0, clearance, L * 0.5f));
 
@@ -175,8 +200,8 @@ void BuildTruck(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
   b.Add(Box({W * 0.7f, 0.25f, loadL}, kTrim), Vec3(0, deck - 0.2f, loadZ));
   switch (d.kind) {
     case TrafficKind::Tanker:
-      b.Add(Cylinder((H - deck) * 0.5f, loadL * 0.96f, 12, d.paint), Vec3(0, deck + (H - deck) * 0.5f, loadZ),
-            Vec3(90, 0, 0), Vec3(W / (H - deck), 1, 1));
+      b.Add(Cylinder((H - deck) * 0.5f, loadL * 0.96f, 12, d.paint),
+            Vec3(0, deck + (H - deck) * 0.5f, loadZ), Vec3(90, 0, 0), Vec3(W / (H - deck), 1, 1));
       for (float z : {-0.3f, 0.0f, 0.3f})
         b.Add(Box({W * 1.02f, (H - deck) * 0.9f, 0.2f}, kTrim),
               Vec3(0, deck + (H - deck) * 0.5f, loadZ + loadL * z));
@@ -186,8 +211,9 @@ void BuildTruck(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
       for (int i = 0; i < 3; ++i) {
         const float z = loadZ - loadL * 0.33f + loadL * 0.33f * float(i);
         const float h = 0.9f + 0.3f * float(i % 2);
-        b.Add(BevelledBox({W * 0.86f, h, loadL * 0.28f}, 0.04f, i == 1 ? d.paint : Rgb(168, 128, 82)),
-              Vec3(0, deck + 0.07f + h * 0.5f, z));
+        b.Add(
+            BevelledBox({W * 0.86f, h, loadL * 0.28f}, 0.04f, i == 1 ? d.paint : Rgb(168, 128, 82)),
+            Vec3(0, deck + 0.07f + h * 0.5f, z));
       }
       break;
     default: {  // box truck and semi-trailer
@@ -196,19 +222,24 @@ void BuildTruck(MeshBuilder& b, const TrafficDesign& d, float& lampY) {
       for (float side : {-1.0f, 1.0f})
         b.Add(Box({0.02f, 0.3f, loadL * 0.9f}, Shade(d.second, 0.9f)),
               Vec3(side * (W * 0.5f + 0.01f), deck + boxH * 0.35f, loadZ));
-      b.Add(Box({W * 0.9f, boxH * 0.9f, 0.03f}, Shade(d.paint, 0.88f)), Vec3(0, deck + boxH * 0.5f, -L * 0.5f - 0.01f));
+      b.Add(Box({W * 0.9f, boxH * 0.9f, 0.03f}, Shade(d.paint, 0.88f)),
+            Vec3(0, deck + boxH * 0.5f, -L * 0.5f - 0.01f));
       break;
     }
   }
   b.Add(Box({W * 0.98f, 0.2f, 0.12f}, kTrim), Vec3(0, 0.6f, -L * 0.5f));
   lampY = 0.85f;
   for (float side : {-1.0f, 1.0f}) {
-    b.Add(Box({0.34f, 0.16f, 0.04f}, kHeadlamp), Vec3(side * (W * 0.5f - 0.3f), clearance + 0.25f, L * 0.5f + 0.02f));
-    b.Add(Box({0.3f, 0.2f, 0.04f}, kTailLamp), Vec3(side * (W * 0.5f - 0.24f), lampY, -L * 0.5f - 0.02f));
+    b.Add(Box({0.34f, 0.16f, 0.04f}, kHeadlamp),
+          Vec3(side * (W * 0.5f - 0.3f), clearance + 0.25f, L * 0.5f + 0.02f));
+    b.Add(Box({0.3f, 0.2f, 0.04f}, kTailLamp),
+          Vec3(side * (W * 0.5f - 0.24f), lampY, -L * 0.5f - 0.02f));
   }
   const float r = 0.5f;
   if (d.kind == TrafficKind::Semi)
-    AddWheels(b, r, 0.34f, W * 0.5f, {L * 0.5f - 1.2f, L * 0.5f - 3.6f, L * 0.5f - 4.9f, -L * 0.5f + 2.2f, -L * 0.5f + 1.0f});
+    AddWheels(
+        b, r, 0.34f, W * 0.5f,
+        {L * 0.5f - 1.2f, L * 0.5f - 3.6f, L * 0.5f - 4.9f, -L * 0.5f + 2.2f, -L * 0.5f + 1.0f});
   else
     AddWheels(b, r, 0.32f, W * 0.5f, {L * 0.5f - 1.1f, -L * 0.5f + 1.6f, -L * 0.5f + 0.5f});
 }

@@ -14,8 +14,21 @@ namespace content::bike_race {
 inline constexpr int kTrafficCount = 19;
 
 enum class TrafficKind {
-  Sedan, Hatchback, Coupe, Suv, Wagon, Taxi, Pickup,
-  Van, Minibus, Bus, Coach, BoxTruck, Semi, Tanker, Flatbed,
+  Sedan,
+  Hatchback,
+  Coupe,
+  Suv,
+  Wagon,
+  Taxi,
+  Pickup,
+  Van,
+  Minibus,
+  Bus,
+  Coach,
+  BoxTruck,
+  Semi,
+  Tanker,
+  Flatbed,
 };
 
 struct TrafficDesign {

@@ -38,8 +38,10 @@ void NitroButton(platform::GameObject* group, int set, Vec2 anchor, Vec2 positio
   const std::string n = std::to_string(set);
   auto* button = IconButton(group, "btnFuel" + n, {anchor, position, {124, 124}},
                             art::Icon(art::IconKind::Nitro), palette::kNitro);
-  auto* gauge = Panel(button->gameObject(), "imgFuel" + n, {{0.5f, 0.5f}, {0, 0}, {150, 150}},
-                      palette::kNitro, 0, art::Ring());
+  Panel(button->gameObject(), "imgFuelBack" + n, {{0.5f, 0.5f}, {0, 0}, {156, 156}},
+        palette::kGlass, 0, art::Ring());
+  auto* gauge = Panel(button->gameObject(), "imgFuel" + n, {{0.5f, 0.5f}, {0, 0}, {156, 156}},
+                      {0.75f, 0.95f, 1.0f, 1}, 0, art::Ring());
   gauge->type = platform::Image::Type::Filled;
   gauge->fillMethod = platform::Image::FillMethod::Radial360;
   gauge->fillOrigin = 2;
@@ -155,12 +157,12 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
       ->SetActive(false);
 
   // --- speedometer, bottom centre ------------------------------------------------
-  auto* speedo = Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {250, 130}, {0.5f, 0}},
+  auto* speedo = Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {270, 130}, {0.5f, 0}},
                        palette::kGlass, 20)
                      ->gameObject();
-  Label(speedo, "txtCurrentSpeed", {{0, 1}, {16, -6}, {160, 84}, {0, 1}}, "0", 72, palette::kText,
+  Label(speedo, "txtCurrentSpeed", {{0, 1}, {12, -6}, {158, 84}, {0, 1}}, "0", 72, palette::kText,
         TextAnchor::MiddleRight);
-  Label(speedo, "lblKmh", {{0, 0}, {16, 10}, {160, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
+  Label(speedo, "lblKmh", {{0, 0}, {12, 10}, {158, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
         TextAnchor::MiddleRight);
   auto* gear = Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0,
                      art::Disc())
@@ -179,6 +181,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   Pedals(buttons, 2, true);
 
   auto* wheel = Group(root, "SteeringWheelControll");
+  Panel(wheel, "imgSteeringWheelBack", {{0, 0}, {180, 180}, {250, 250}}, palette::kGlass, 0,
+        art::Disc());
   auto* wheelImage = Panel(wheel, "imgSteeringWheel", {{0, 0}, {180, 180}, {280, 280}},
                            palette::kText, 0, art::Icon(art::IconKind::Wheel));
   wheelImage->raycastTarget = true;

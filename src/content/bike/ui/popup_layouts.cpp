@@ -33,7 +33,7 @@ platform::GameObject* Card(platform::GameObject* parent, const std::string& name
 // A small round service button with an icon and a caption under it.
 void ServiceButton(platform::GameObject* parent, const std::string& name, float x,
                    art::IconKind icon, const std::string& caption) {
-  auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 78}, {84, 84}}, art::Icon(icon),
+  auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 72}, {76, 76}}, art::Icon(icon),
                        palette::kGlassLight);
   Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -30}, {120, 24}, {0.5f, 0}}, caption, 16,
         palette::kTextSoft);
@@ -42,8 +42,8 @@ void ServiceButton(platform::GameObject* parent, const std::string& name, float 
 // One line of the results: a caption, the race figure and the coins it earned.
 void ResultLine(platform::GameObject* card, int row, const std::string& caption,
                 const std::string& valueName, const std::string& coinsName) {
-  const float y = 150 - row * 54.0f;
-  Label(card, "lbl" + valueName, {{0.5f, 0.5f}, {-300, y}, {260, 48}, {0, 0.5f}}, caption, 26,
+  const float y = 170 - row * 46.0f;
+  Label(card, "lbl" + valueName, {{0.5f, 0.5f}, {-300, y}, {260, 44}, {0, 0.5f}}, caption, 26,
         palette::kTextSoft, TextAnchor::MiddleLeft, false);
   Label(card, valueName, {{0.5f, 0.5f}, {60, y}, {170, 48}, {1, 0.5f}}, "0", 30, palette::kText,
         TextAnchor::MiddleRight);
@@ -83,8 +83,6 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
                        {0.08f, 0.02f, 0.02f, 0.78f}, 0)
                      ->gameObject();
   Label(banner, "lblBroken", {{0.5f, 0.5f}, {0, 12}, {900, 100}}, "CRASHED!", 90, palette::kDanger);
-  Label(banner, "lblBrokenHint", {{0.5f, 0}, {0, 8}, {900, 30}, {0.5f, 0}}, "", 22,
-        palette::kTextSoft);
 
   // --- the continue offer ---------------------------------------------------------
   auto* offer = Backdrop(root, "imgContinue")->gameObject();
@@ -109,8 +107,8 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
 
   // --- the results ----------------------------------------------------------------
   auto* over = Backdrop(root, "imgOver")->gameObject();
-  auto* card = Card(over, "ResultsCard", {900, 640}, "RACE RESULTS", palette::kText);
-  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -96}, {520, 48}, {0.5f, 1}},
+  auto* card = Card(over, "ResultsCard", {960, 700}, "RACE RESULTS", palette::kText);
+  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -92}, {520, 48}, {0.5f, 1}},
                      palette::kGlassLight, 14)
                    ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
@@ -126,7 +124,7 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
   ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
 
-  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -128}, {700, 60}}, palette::kGlassLight,
+  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -72}, {700, 60}}, palette::kGlassLight,
                       16)
                     ->gameObject();
   Label(total, "lblTotal", {{0, 0.5f}, {24, 0}, {200, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
@@ -137,9 +135,9 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   Label(total, "txtTotalCoins", {{1, 0.5f}, {-24, 0}, {160, 54}, {1, 0.5f}}, "0", 40,
         palette::kCoin, TextAnchor::MiddleRight);
 
-  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-160, 150}, {260, 84}}, "GARAGE", palette::kGlassLight,
+  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 186}, {280, 80}}, "GARAGE", palette::kGlassLight,
             32);
-  ButtonBox(card, "btnRestart", {{0.5f, 0}, {160, 150}, {300, 90}}, "RACE AGAIN", palette::kGo, 34);
+  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 186}, {320, 86}}, "RACE AGAIN", palette::kGo, 34);
   ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
   ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
   ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");

@@ -15,7 +15,9 @@ namespace {
 // The VM outlives everything (it is never destroyed); at exit, references are
 // left to it rather than released from static destructors.
 std::atomic<bool> gExiting{false};
-void MarkExiting() { gExiting = true; }
+void MarkExiting() {
+  gExiting = true;
+}
 
 class JniObject : public ObjectHandle {
  public:
@@ -233,9 +235,12 @@ JavaResult JniBridge::Run(JNIEnv* env, const std::string& returnType,
   const jvalue r = invoke(env, argv.data());
   if (env->ExceptionCheck()) return JavaResult::Failure(TakeException(env));
   switch (kind) {
-    case Kind::Void: return JavaResult::Void();
-    case Kind::Bool: return JavaResult::Value(r.z == JNI_TRUE);
-    case Kind::Int: return JavaResult::Value(static_cast<int>(r.i));
+    case Kind::Void:
+      return JavaResult::Void();
+    case Kind::Bool:
+      return JavaResult::Value(r.z == JNI_TRUE);
+    case Kind::Int:
+      return JavaResult::Value(static_cast<int>(r.i));
     case Kind::String:
       if (!r.l) return JavaResult::Value({});
       return JavaResult::Value(FromJavaString(env, static_cast<jstring>(r.l)));
@@ -244,7 +249,8 @@ JavaResult JniBridge::Run(JNIEnv* env, const std::string& returnType,
       jobject global = env->NewGlobalRef(r.l);
       return JavaResult::Value(JavaObject(std::make_shared<JniObject>(vm_, global)));
     }
-    case Kind::Unsupported: break;
+    case Kind::Unsupported:
+      break;
   }
   return JavaResult::Failure("unsupported Java type " + returnType);
 }
@@ -263,18 +269,27 @@ JavaResult JniBridge::CallStatic(const std::string& className, const std::string
   std::vector<jvalue> argv;
   if (auto bad = ToJni(env, signature, args, argv)) return JavaResult::Failure(*bad);
   const std::string ret = DescriptorReturn(signature);
-  return Run(env, ret,
-             [&](JNIEnv* e, const jvalue* a) {
-               jvalue v{};
-               switch (KindOf(ret)) {
-                 case Kind::Void: e->CallStaticVoidMethodA(cls, id, a); break;
-                 case Kind::Bool: v.z = e->CallStaticBooleanMethodA(cls, id, a); break;
-                 case Kind::Int: v.i = e->CallStaticIntMethodA(cls, id, a); break;
-                 default: v.l = e->CallStaticObjectMethodA(cls, id, a); break;
-               }
-               return v;
-             },
-             argv);
+  return Run(
+      env, ret,
+      [&](JNIEnv* e, const jvalue* a) {
+        jvalue v{};
+        switch (KindOf(ret)) {
+          case Kind::Void:
+            e->CallStaticVoidMethodA(cls, id, a);
+            break;
+          case Kind::Bool:
+            v.z = e->CallStaticBooleanMethodA(cls, id, a);
+            break;
+          case Kind::Int:
+            v.i = e->CallStaticIntMethodA(cls, id, a);
+            break;
+          default:
+            v.l = e->CallStaticObjectMethodA(cls, id, a);
+            break;
+        }
+        return v;
+      },
+      argv);
 }
 
 JavaResult JniBridge::CallInstance(const JavaObject& target, const std::string& method,
@@ -292,18 +307,27 @@ JavaResult JniBridge::CallInstance(const JavaObject& target, const std::string& 
   std::vector<jvalue> argv;
   if (auto bad = ToJni(env, signature, args, argv)) return JavaResult::Failure(*bad);
   const std::string ret = DescriptorReturn(signature);
-  return Run(env, ret,
-             [&](JNIEnv* e, const jvalue* a) {
-               jvalue v{};
-               switch (KindOf(ret)) {
-                 case Kind::Void: e->CallVoidMethodA(obj, id, a); break;
-                 case Kind::Bool: v.z = e->CallBooleanMethodA(obj, id, a); break;
-                 case Kind::Int: v.i = e->CallIntMethodA(obj, id, a); break;
-                 default: v.l = e->CallObjectMethodA(obj, id, a); break;
-               }
-               return v;
-             },
-             argv);
+  return Run(
+      env, ret,
+      [&](JNIEnv* e, const jvalue* a) {
+        jvalue v{};
+        switch (KindOf(ret)) {
+          case Kind::Void:
+            e->CallVoidMethodA(obj, id, a);
+            break;
+          case Kind::Bool:
+            v.z = e->CallBooleanMethodA(obj, id, a);
+            break;
+          case Kind::Int:
+            v.i = e->CallIntMethodA(obj, id, a);
+            break;
+          default:
+            v.l = e->CallObjectMethodA(obj, id, a);
+            break;
+        }
+        return v;
+      },
+      argv);
 }
 
 JavaResult JniBridge::GetStaticField(const std::string& className, const std::string& field,
@@ -321,9 +345,15 @@ JavaResult JniBridge::GetStaticField(const std::string& className, const std::st
              [&](JNIEnv* e, const jvalue*) {
                jvalue v{};
                switch (KindOf(type)) {
-                 case Kind::Bool: v.z = e->GetStaticBooleanField(cls, id); break;
-                 case Kind::Int: v.i = e->GetStaticIntField(cls, id); break;
-                 default: v.l = e->GetStaticObjectField(cls, id); break;
+                 case Kind::Bool:
+                   v.z = e->GetStaticBooleanField(cls, id);
+                   break;
+                 case Kind::Int:
+                   v.i = e->GetStaticIntField(cls, id);
+                   break;
+                 default:
+                   v.l = e->GetStaticObjectField(cls, id);
+                   break;
                }
                return v;
              },
@@ -343,13 +373,14 @@ JavaResult JniBridge::NewObject(const std::string& className, const std::string&
   if (!id) return JavaResult::Failure(TakeException(env));
   std::vector<jvalue> argv;
   if (auto bad = ToJni(env, signature, args, argv)) return JavaResult::Failure(*bad);
-  return Run(env, "Ljava/lang/Object;",
-             [&](JNIEnv* e, const jvalue* a) {
-               jvalue v{};
-               v.l = e->NewObjectA(cls, id, a);
-               return v;
-             },
-             argv);
+  return Run(
+      env, "Ljava/lang/Object;",
+      [&](JNIEnv* e, const jvalue* a) {
+        jvalue v{};
+        v.l = e->NewObjectA(cls, id, a);
+        return v;
+      },
+      argv);
 }
 
 }  // namespace platform::java

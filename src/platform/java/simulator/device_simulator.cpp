@@ -37,10 +37,14 @@ std::optional<ServicesPolicy> ParseServicesPolicy(std::string_view text) {
 
 const char* ServicesPolicyName(ServicesPolicy policy) {
   switch (policy) {
-    case ServicesPolicy::Grant: return "grant";
-    case ServicesPolicy::Cancel: return "cancel";
-    case ServicesPolicy::NoFill: return "nofill";
-    case ServicesPolicy::Slow: return "slow";
+    case ServicesPolicy::Grant:
+      return "grant";
+    case ServicesPolicy::Cancel:
+      return "cancel";
+    case ServicesPolicy::NoFill:
+      return "nofill";
+    case ServicesPolicy::Slow:
+      return "slow";
   }
   return "grant";
 }
@@ -231,6 +235,16 @@ DeviceSimulator* InstallSimulator(SimulatorOptions options) {
   return raw;
 }
 
-DeviceSimulator* Simulator() { return InstalledSimulator(); }
+DeviceSimulator* Simulator() {
+  return InstalledSimulator();
+}
+
+bool LoopIteration(double elapsedSeconds) {
+  DeviceSimulator* sim = Simulator();
+  const bool frame = !sim || !sim->covering();
+  if (frame) Engine::Get().Frame();
+  if (sim) sim->Update(elapsedSeconds);
+  return frame;
+}
 
 }  // namespace platform::java

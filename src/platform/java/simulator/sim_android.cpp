@@ -52,23 +52,26 @@ void DeviceSimulator::DefineAndroid() {
            launch->package = a[0].AsString();
            return JavaResult::Value(JavaObject(launch));
          });
-  Define(kActivity, "startActivity", "(Landroid/content/Intent;)V",
-         [this](const JavaObject&, const JavaArgs& a) -> JavaResult {
-           auto* intent = a[0].AsObject().As<SimIntent>();
-           if (!intent) return JavaResult::Failure("java.lang.NullPointerException: startActivity");
-           if (auto* target = dynamic_cast<SimIntent*>(intent->target.get())) {
-             const std::string text = target->extras.count(kExtraText) ? target->extras[kExtraText] : "";
-             After(0.1, [this, title = intent->chooserTitle, text] { Cover(title, text, 1.5, nullptr); });
-             return JavaResult::Void();
-           }
-           if (intent->action == kActionView && !intent->data.empty()) {
-             const std::string address = intent->data;
-             Application::OpenURL(address);
-             After(0.1, [this, address] { Cover("Store page", address, 1.0, nullptr); });
-             return JavaResult::Void();
-           }
-           return JavaResult::Failure("android.content.ActivityNotFoundException: " + intent->action);
-         });
+  Define(
+      kActivity, "startActivity", "(Landroid/content/Intent;)V",
+      [this](const JavaObject&, const JavaArgs& a) -> JavaResult {
+        auto* intent = a[0].AsObject().As<SimIntent>();
+        if (!intent) return JavaResult::Failure("java.lang.NullPointerException: startActivity");
+        if (auto* target = dynamic_cast<SimIntent*>(intent->target.get())) {
+          const std::string text =
+              target->extras.count(kExtraText) ? target->extras[kExtraText] : "";
+          After(0.1,
+                [this, title = intent->chooserTitle, text] { Cover(title, text, 1.5, nullptr); });
+          return JavaResult::Void();
+        }
+        if (intent->action == kActionView && !intent->data.empty()) {
+          const std::string address = intent->data;
+          Application::OpenURL(address);
+          After(0.1, [this, address] { Cover("Store page", address, 1.0, nullptr); });
+          return JavaResult::Void();
+        }
+        return JavaResult::Failure("android.content.ActivityNotFoundException: " + intent->action);
+      });
 
   // --- Intent ----------------------------------------------------------------------
   Define(kIntent, "<init>", sig::kVoid, [](const JavaObject&, const JavaArgs&) {
@@ -85,24 +88,20 @@ void DeviceSimulator::DefineAndroid() {
   constant("FLAG_ACTIVITY_NEW_TASK", kFlagNewTask);
 
   const std::string stringToIntent = std::string("(Ljava/lang/String;)") + kIntentResult;
-  Define(kIntent, "setAction", stringToIntent, IntentSetter([](SimIntent& i, const JavaArgs& a) {
-           i.action = a[0].AsString();
-         }));
-  Define(kIntent, "setPackage", stringToIntent, IntentSetter([](SimIntent& i, const JavaArgs& a) {
-           i.package = a[0].AsString();
-         }));
-  Define(kIntent, "setType", stringToIntent, IntentSetter([](SimIntent& i, const JavaArgs& a) {
-           i.type = a[0].AsString();
-         }));
+  Define(kIntent, "setAction", stringToIntent,
+         IntentSetter([](SimIntent& i, const JavaArgs& a) { i.action = a[0].AsString(); }));
+  Define(kIntent, "setPackage", stringToIntent,
+         IntentSetter([](SimIntent& i, const JavaArgs& a) { i.package = a[0].AsString(); }));
+  Define(kIntent, "setType", stringToIntent,
+         IntentSetter([](SimIntent& i, const JavaArgs& a) { i.type = a[0].AsString(); }));
   Define(kIntent, "setData", std::string("(Landroid/net/Uri;)") + kIntentResult,
          IntentSetter([](SimIntent& i, const JavaArgs& a) {
            auto* uri = a[0].AsObject().As<SimUri>();
            i.data = uri ? uri->text : std::string();
          }));
   Define(kIntent, "putExtra", std::string("(Ljava/lang/String;Ljava/lang/String;)") + kIntentResult,
-         IntentSetter([](SimIntent& i, const JavaArgs& a) {
-           i.extras[a[0].AsString()] = a[1].AsString();
-         }));
+         IntentSetter(
+             [](SimIntent& i, const JavaArgs& a) { i.extras[a[0].AsString()] = a[1].AsString(); }));
   Define(kIntent, "setFlags", std::string("(I)") + kIntentResult,
          IntentSetter([](SimIntent& i, const JavaArgs& a) { i.flags = a[0].AsInt(); }));
   Define(kIntent, "createChooser",

@@ -14,7 +14,9 @@ namespace {
 // Above every UI canvas; the immediate-mode pass still draws on top.
 constexpr int kOverlayOrder = 1 << 20;
 
-std::uint32_t Rgba(int r, int g, int b, int a) { return PackColor(Color::Rgb(r, g, b, a)); }
+std::uint32_t Rgba(int r, int g, int b, int a) {
+  return PackColor(Color::Rgb(r, g, b, a));
+}
 
 void CenteredText(UiDrawList& list, const std::string& text, float centreX, float top, float size,
                   std::uint32_t rgba) {
@@ -46,7 +48,8 @@ struct SimOverlayPainter {
     const float pw = w * 0.6f, ph = h * 0.5f;
     list.AddRect((w - pw) / 2, (h - ph) / 2, pw, ph, Rgba(245, 245, 240, 255));
     const float title = std::max(24.0f, h * 0.06f);
-    CenteredText(list, screen.title, w / 2, (h - ph) / 2 + ph * 0.15f, title, Rgba(30, 30, 30, 255));
+    CenteredText(list, screen.title, w / 2, (h - ph) / 2 + ph * 0.15f, title,
+                 Rgba(30, 30, 30, 255));
     if (!screen.detail.empty()) {
       CenteredText(list, screen.detail, w / 2, h / 2, title * 0.55f, Rgba(60, 60, 60, 255));
     }

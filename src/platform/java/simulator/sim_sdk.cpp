@@ -73,11 +73,13 @@ void DeviceSimulator::DefineSdk() {
     }
     return JavaResult::Void();
   };
-  Define(kAds, "showInterstitialAd", sig::kVoid, [interstitial](const JavaObject&, const JavaArgs&) {
-    return interstitial("interstitial with promotion");
-  });
-  Define(kAds, "showInterstitialAdOnly", sig::kVoid,
-         [interstitial](const JavaObject&, const JavaArgs&) { return interstitial("interstitial"); });
+  Define(kAds, "showInterstitialAd", sig::kVoid,
+         [interstitial](const JavaObject&, const JavaArgs&) {
+           return interstitial("interstitial with promotion");
+         });
+  Define(
+      kAds, "showInterstitialAdOnly", sig::kVoid,
+      [interstitial](const JavaObject&, const JavaArgs&) { return interstitial("interstitial"); });
 
   Define(kAds, "showRewardedVideoAd", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     switch (options_.policy) {
@@ -125,14 +127,16 @@ void DeviceSimulator::DefineSdk() {
   Define(kAds, "showConsentDialog", sig::kVoid, screen("Consent dialog"));
 
   // --- Game service ------------------------------------------------------------------
-  Define(kPlay, "submitScore", sig::kTwoStringsToVoid, [this](const JavaObject&, const JavaArgs& a) {
-    Toast("Score " + a[1].AsString() + " submitted");
-    return JavaResult::Void();
-  });
-  Define(kPlay, "unlockAchievement", sig::kStringToVoid, [this](const JavaObject&, const JavaArgs& a) {
-    Toast("Achievement unlocked: " + a[0].AsString());
-    return JavaResult::Void();
-  });
+  Define(kPlay, "submitScore", sig::kTwoStringsToVoid,
+         [this](const JavaObject&, const JavaArgs& a) {
+           Toast("Score " + a[1].AsString() + " submitted");
+           return JavaResult::Void();
+         });
+  Define(kPlay, "unlockAchievement", sig::kStringToVoid,
+         [this](const JavaObject&, const JavaArgs& a) {
+           Toast("Achievement unlocked: " + a[0].AsString());
+           return JavaResult::Void();
+         });
   Define(kPlay, "showLeaderboard", sig::kVoid, screen("Leaderboard"));
   Define(kPlay, "showAchievements", sig::kVoid, screen("Achievements"));
 

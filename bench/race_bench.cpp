@@ -1,0 +1,106 @@
+// A headless bot race in mode No (traffic never crashes the bike) on the first
+// map, for 10 minutes of game time at 60 frames a second. Goal: at least 1,000
+// times faster than real time (under 0.6 s of wall time a race), with the
+// heap allocations per frame flat over the race.
+//
+// Allocations are counted by replacing the global operator new for this
+// program; the count runs only inside the measured race.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "bike/race/ai_car_controller_line_rk.h"
+#include "bike/race/player_cars_in_play_rk.h"
+#include "bike/race/race_program.h"
+#include "content/bike/race/race_content.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/store.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMinutes = 10;
+constexpr int kFramesPerMinute = 3600;
+
+void SetUpRace() {
+  platform::SetLogQuiet(true);
+  platform::Prefs::OpenMemory();
+  platform::Engine::Get().UseVirtualClock(kFrame);
+  platform::Physics::Install();
+  platform::Random::Seed(1);
+  bike::AiCarControllerLineRk::canMove = true;
+  content::RegisterBikeRaceContent();
+  bike::SetRaceMode(bike::GameModeRk::No);
+  bike::EnableAutopilot(true);
+  platform::SceneManager::LoadScene(2);
+  platform::Engine::Get().RunFrames(3);  // loaded, started, "GO"
+}
+
+void TearDownRace() {
+  platform::Engine::Shutdown();
+  platform::Resources::ClearRegistry();
+  platform::SceneManager::ClearRegistry();
+  platform::Prefs::Close();
+}
+
+void BM_BotRaceModeNoTenMinutes(benchmark::State& state) {
+  long long perMinute[kMinutes] = {};
+  double wall = 0;
+  nlohmann::json report;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetUpRace();
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    for (int minute = 0; minute < kMinutes; ++minute) {
+      allocations = 0;
+      counting = true;
+      platform::Engine::Get().RunFrames(kFramesPerMinute);
+      counting = false;
+      perMinute[minute] = allocations;
+    }
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    state.PauseTiming();
+    report = bike::RaceReport();
+    TearDownRace();
+    state.ResumeTiming();
+  }
+  state.counters["wallSeconds"] = wall;
+  state.counters["timesRealTime"] = kMinutes * 60 / wall;
+  state.counters["allocsPerFrameFirstMinute"] = static_cast<double>(perMinute[0]) / kFramesPerMinute;
+  state.counters["allocsPerFrameLastMinute"] =
+      static_cast<double>(perMinute[kMinutes - 1]) / kFramesPerMinute;
+  std::printf("allocations per frame, minute by minute:");
+  for (long long n : perMinute) std::printf(" %.2f", static_cast<double>(n) / kFramesPerMinute);
+  std::printf("\nrace: %s\n", report.dump().c_str());
+}
+BENCHMARK(BM_BotRaceModeNoTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
