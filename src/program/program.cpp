@@ -10,9 +10,9 @@
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
-#include "platform/java/java_bridge.h"
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
+#include "platform/render/renderer.h"
 #include "platform/prefs/store.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -59,17 +59,14 @@ void AddBaseReport(const Options& o, const RunState& run) {
   });
 }
 
-// The simulated device services, when they answer this run.
-platform::java::DeviceSimulator* Simulator() {
-  return dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
-}
-
 // One loop iteration: a game frame unless a device screen (an advert, a store
-// dialog) covers the game, then the device services' own time.
-void LoopStep(double seconds) {
-  auto* sim = Simulator();
-  if (!sim || !sim->covering()) platform::Engine::Get().Frame();
-  if (sim) sim->Update(seconds);
+// dialog) covers the game, then the device services' own time. While covered
+// the window still shows the frame with the device screen on top.
+void LoopStep(double seconds, bool window) {
+  const bool ran = platform::java::LoopIteration(seconds);
+  if (!ran && window) {
+    if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
+  }
 }
 
 // The stop rule: --frames, or --seconds of loop time (unscaled).
@@ -86,7 +83,7 @@ int RunHeadless(const Options& o, RunState& run) {
     platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
   while (!ShouldStop(o, run, run.frames / 60.0)) {
     if (run.hasScript) run.script.RunDue(run.frames / 60.0);
-    LoopStep(engine.virtualFrameSeconds());
+    LoopStep(engine.virtualFrameSeconds(), false);
     ++run.frames;
   }
   return 0;
@@ -115,7 +112,7 @@ int RunWindow(const Options& o, RunState& run) {
     const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
     if (run.hasScript) run.script.RunDue(loopSeconds);
     const auto now = Clock::now();
-    LoopStep(std::chrono::duration<double>(now - last).count());
+    LoopStep(std::chrono::duration<double>(now - last).count(), true);
     last = now;
     ++run.frames;
     if (ShouldStop(o, run, loopSeconds)) {
