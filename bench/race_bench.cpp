@@ -36,12 +36,24 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -94,7 +106,8 @@ void BM_BotRaceModeNoTenMinutes(benchmark::State& state) {
   }
   state.counters["wallSeconds"] = wall;
   state.counters["timesRealTime"] = kMinutes * 60 / wall;
-  state.counters["allocsPerFrameFirstMinute"] = static_cast<double>(perMinute[0]) / kFramesPerMinute;
+  state.counters["allocsPerFrameFirstMinute"] =
+      static_cast<double>(perMinute[0]) / kFramesPerMinute;
   state.counters["allocsPerFrameLastMinute"] =
       static_cast<double>(perMinute[kMinutes - 1]) / kFramesPerMinute;
   std::printf("allocations per frame, minute by minute:");

@@ -43,7 +43,8 @@ void BM_RaceSceneFrame(benchmark::State& state) {
     Window::Present();
     glFinish();  // count the rasteriser's work, not just the queueing of it
   }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = Renderer::Get()->lastStats().drawCalls;
   state.counters["triangles"] = Renderer::Get()->lastStats().triangles;
   state.SetLabel(std::string("LP_NUM_THREADS=") + std::getenv("LP_NUM_THREADS"));

@@ -91,8 +91,7 @@ void BuildTestScene(const TestSceneOptions& options) {
     AddModel("BarrierRight" + std::to_string(i), barrier, scenery, {edge + 0.3f, 0, z}, true, road);
     for (float side : {-1.0f, 1.0f}) {
       AddModel("Tree", tree, scenery, {side * (edge + 4.5f), 0, z + 12 + side * 9}, true, road);
-      AddModel("Lamp", lamp, scenery, {side * (edge + 1.0f), 0, z + 25},
-               true, road)
+      AddModel("Lamp", lamp, scenery, {side * (edge + 1.0f), 0, z + 25}, true, road)
           ->transform()
           .SetEulerAngles({0, side > 0 ? 0.0f : 180.0f, 0});
     }

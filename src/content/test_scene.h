@@ -13,8 +13,8 @@ class Camera;
 namespace content {
 
 struct TestSceneOptions {
-  int trafficCount = 4;      // vehicles ahead, spread over the lanes
-  bool hud = true;           // the text panel at the top left
+  int trafficCount = 4;  // vehicles ahead, spread over the lanes
+  bool hud = true;       // the text panel at the top left
   bool staticBatching = true;
 };
 

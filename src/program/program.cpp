@@ -8,6 +8,7 @@
 
 #include "app/gateway/device_services.h"
 #include "platform/app/application.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/java/simulator/device_simulator.h"
@@ -176,6 +177,7 @@ int Main(int argc, char** argv) {
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();
+  platform::Audio::Shutdown();
   return rc;
 }
 

@@ -26,13 +26,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/java/java_bridge.h"
-#include "platform/physics/physics.h"
 #include "platform/java/simulator/device_simulator.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 
 namespace bike::testing {
 namespace {

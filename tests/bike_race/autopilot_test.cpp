@@ -1,12 +1,13 @@
 // The autopilot on the real race scenes: it rides like a player, and a seeded
 // run repeats exactly.
+#include "bike/race/autopilot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/ai_car_controller_line_rk.h"
-#include "bike/race/autopilot.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/race/race_program.h"
@@ -50,7 +51,8 @@ TEST(AutopilotTest, RidesEachModeLikeAPlayer) {
   const struct {
     GameModeRk mode;
     int map;
-  } races[] = {{GameModeRk::One, 0}, {GameModeRk::Two, 1}, {GameModeRk::Timer, 2}, {GameModeRk::No, 3}};
+  } races[] = {
+      {GameModeRk::One, 0}, {GameModeRk::Two, 1}, {GameModeRk::Timer, 2}, {GameModeRk::No, 3}};
   for (const auto& r : races) {
     const nlohmann::json report = BotRace(r.mode, r.map, 80, 11);
     SCOPED_TRACE(report.dump());
@@ -80,7 +82,9 @@ TEST(AutopilotTest, ASeededRaceRepeatsExactly) {
   EXPECT_GT(first["trafficSpawned"].get<int>(), 0);
 }
 
-TEST(AutopilotTest, NoReportWithoutARace) { EXPECT_TRUE(bike::RaceReport().is_null()); }
+TEST(AutopilotTest, NoReportWithoutARace) {
+  EXPECT_TRUE(bike::RaceReport().is_null());
+}
 
 }  // namespace
 }  // namespace race_test

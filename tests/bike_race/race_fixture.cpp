@@ -139,8 +139,8 @@ void RegisterRaceScene(const RoadLayout& layout) {
     Child(*follow, names::kSpawnTime, {0, 0, 120});
     if (layout.spawnAreas) {
       for (size_t i = 0; i < layout.lanes.size(); ++i) {
-        GameObject* area =
-            Child(*follow, "SpawnRect" + std::to_string(i), {layout.lanes[i], 0, layout.spawnAhead});
+        GameObject* area = Child(*follow, "SpawnRect" + std::to_string(i),
+                                 {layout.lanes[i], 0, layout.spawnAhead});
         Box(*area, {2.8f, 1, 12}, true, names::kLayerRaceTrigger);
         area->AddComponent<SpawnRectRk>()->atWhichWay = static_cast<int>(i);
       }
@@ -211,10 +211,18 @@ void RaceTest::LoadRace(GameModeRk mode, const RoadLayout& layout) {
   ASSERT_TRUE(GameUpdateRk::Instance && GameUpdateRk::Instance->started()) << "race not started";
 }
 
-CarControllerLineRk& RaceTest::car() const { return *PlayerCarsInPlayRk::Instance().playerCar; }
-SoundLog& RaceTest::sound() const { return *car().gameObject()->GetComponent<SoundLog>(); }
-AiCarsInPlayRk& RaceTest::traffic() const { return AiCarsInPlayRk::Instance(); }
-RoadManagerRk& RaceTest::road() const { return *RoadManagerRk::Instance; }
+CarControllerLineRk& RaceTest::car() const {
+  return *PlayerCarsInPlayRk::Instance().playerCar;
+}
+SoundLog& RaceTest::sound() const {
+  return *car().gameObject()->GetComponent<SoundLog>();
+}
+AiCarsInPlayRk& RaceTest::traffic() const {
+  return AiCarsInPlayRk::Instance();
+}
+RoadManagerRk& RaceTest::road() const {
+  return *RoadManagerRk::Instance;
+}
 
 std::vector<SpawnRectRk*> RaceTest::spawnAreas() const {
   std::vector<SpawnRectRk*> out;

@@ -40,9 +40,9 @@ TEST_F(VehicleTest, GearFollowsTheShareOfTopSpeed) {
   };
   // One row per speed, in the order a race would pass them.
   const Step steps[] = {
-      {28, 0, false},  {91, 0, false},  {92, 1, false},  {183, 1, false}, {184, 2, false},
-      {459, 4, false}, {460, 5, false}, {480, 5, false}, {459.9f, 4, false}, {91, 1, false},
-      {28, 1, false},
+      {28, 0, false},     {91, 0, false},  {92, 1, false},  {183, 1, false},
+      {184, 2, false},    {459, 4, false}, {460, 5, false}, {480, 5, false},
+      {459.9f, 4, false}, {91, 1, false},  {28, 1, false},
   };
   for (const Step& s : steps) {
     c.speed = s.speed;
@@ -105,8 +105,7 @@ struct ContactCase {
   bool crash;
 };
 
-class TrafficContactTest : public VehicleTest,
-                           public ::testing::WithParamInterface<ContactCase> {};
+class TrafficContactTest : public VehicleTest, public ::testing::WithParamInterface<ContactCase> {};
 
 TEST_P(TrafficContactTest, CrashesOrLosesSpeed) {
   const ContactCase& k = GetParam();
@@ -247,9 +246,7 @@ TEST_F(VehicleTest, WrongWayTimeIsNotCountedOutsideModeTwo) {
 TEST_F(VehicleTest, SpeedScoreByBand) {
   LoadRaceScene(GameModeRk::No, QuietRoad());
   CarControllerLineRk& c = car();
-  const struct {
-    float speed, perSecond;
-  } bands[] = {{59.9f, 0}, {60, 30}, {99.9f, 30}, {100, 50}};
+  const struct { float speed, perSecond; } bands[] = {{59.9f, 0}, {60, 30}, {99.9f, 30}, {100, 50}};
   for (const auto& b : bands) {
     c.score = 0;
     c.speed = b.speed;
@@ -275,9 +272,8 @@ TEST_F(VehicleTest, ChangeCameraTwiceReturnsAndStoresIt) {
 TEST(SteeringWheelOutput, NearestHundredthHalvesToEven) {
   const struct {
     float angle, max, out;
-  } cases[] = {{100, 200, 0.5f}, {-200, 200, -1},    {0.5f, 100, 0.0f},
-               {1.5f, 100, 0.02f}, {2.5f, 100, 0.02f}, {-1.5f, 100, -0.02f},
-               {33.333f, 100, 0.33f}, {5, 0, 0}};
+  } cases[] = {{100, 200, 0.5f},   {-200, 200, -1},      {0.5f, 100, 0.0f},     {1.5f, 100, 0.02f},
+               {2.5f, 100, 0.02f}, {-1.5f, 100, -0.02f}, {33.333f, 100, 0.33f}, {5, 0, 0}};
   for (const auto& k : cases)
     EXPECT_FLOAT_EQ(SteeringWheelOutput(k.angle, k.max), k.out) << k.angle << "/" << k.max;
 }

@@ -1,8 +1,13 @@
 #include "bike/screens/play_panel.h"
 
+#include <cmath>
+
+#include "bike/race/steering_wheel_link_rk.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
 #include "screens_fixture.h"
 
 namespace bike::testing {
@@ -76,9 +81,9 @@ TEST_F(PlayPanelTest, OnlyTheChosenControlGroupAndModeStripShow) {
     ControlRk control;
     const char* shown;
   };
-  for (const Case& c : {Case{ControlRk::Gyro, "GyroControl"},
-                        Case{ControlRk::Button, "LeftRightControll"},
-                        Case{ControlRk::SteeringWheel, "SteeringWheelControll"}}) {
+  for (const Case& c :
+       {Case{ControlRk::Gyro, "GyroControl"}, Case{ControlRk::Button, "LeftRightControll"},
+        Case{ControlRk::SteeringWheel, "SteeringWheelControll"}}) {
     GameMgrRk::Instance().game.SetControl(c.control);
     PlayPanel::Instance->ShowPanel();
     for (const char* group : {"GyroControl", "LeftRightControll", "SteeringWheelControll"})
@@ -231,6 +236,33 @@ TEST_F(PlayPanelTest, PauseFreezesAndResumeRestores) {
   EXPECT_EQ(platform::Time::timeScale(), 1);
   EXPECT_FALSE(car->isPaused);
   EXPECT_TRUE(hud().isShown());
+}
+
+TEST_F(PlayPanelTest, OnScreenWheelTurnsUnderTheFingerAndSpringsBack) {
+  GameMgrRk::Instance().game.SetControl(ControlRk::SteeringWheel);
+  StartRace();
+  platform::GameObject* wheel = hud().Obj("imgSteeringWheel");
+  ASSERT_NE(wheel, nullptr);
+  const platform::UiRect r = wheel->GetComponent<platform::RectTransform>()->ScreenRect();
+  const platform::Vec2 c = r.center();
+  // A finger from the top of the wheel round to its right side: a quarter turn right.
+  using Phase = platform::Touch::Phase;
+  platform::Input::InjectTouch(7, {c.x, c.y - r.height * 0.4f}, Phase::Began);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    const float a = i * 9.0f * platform::kDegToRad;
+    platform::Input::InjectTouch(
+        7, {c.x + std::sin(a) * r.width * 0.4f, c.y - std::cos(a) * r.height * 0.4f}, Phase::Moved);
+    Frames(1);
+  }
+  auto* link = wheel->GetComponent<SteeringWheelLinkRk>();
+  ASSERT_NE(link, nullptr);
+  EXPECT_NEAR(link->wheelAngle, 90, 12);
+  EXPECT_GT(car->steerInput, 0.3f);
+  platform::Input::InjectTouch(7, {c.x + r.width * 0.4f, c.y}, Phase::Ended);
+  Run(0.5);
+  EXPECT_EQ(link->wheelAngle, 0);
+  EXPECT_EQ(car->steerInput, 0);
 }
 
 TEST_F(PlayPanelTest, DestroyedVehicleHidesTheHud) {

@@ -22,9 +22,9 @@
 #include "platform/prefs/store.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/event_system.h"
 
 namespace bike::testing {
 

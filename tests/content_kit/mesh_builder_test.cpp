@@ -1,9 +1,10 @@
+#include "content/kit/mesh_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/kit/mesh_builder.h"
 #include "content/kit/models.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "content/kit/painter.h"
+
 #include <gtest/gtest.h>
 
-#include "content/kit/painter.h"
 #include "platform/render/texture.h"
 
 namespace {

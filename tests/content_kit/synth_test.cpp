@@ -1,8 +1,8 @@
+#include "content/kit/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "content/kit/synth.h"
 
 namespace {
 
@@ -60,9 +60,8 @@ TEST(Synth, BurstsDecayAndShortSoundsStayShort) {
     PcmClip clip;
     double maxSeconds;
   };
-  const Case cases[] = {{"click", synth.Click(), 0.1},
-                        {"tick", synth.Tick(), 0.1},
-                        {"horn", synth.Horn(0.4f), 0.45}};
+  const Case cases[] = {
+      {"click", synth.Click(), 0.1}, {"tick", synth.Tick(), 0.1}, {"horn", synth.Horn(0.4f), 0.45}};
   for (const Case& c : cases) {
     EXPECT_GT(Peak(c.clip), 0.3f) << c.name;
     EXPECT_LE(c.clip.seconds(), c.maxSeconds) << c.name;

@@ -1,7 +1,8 @@
+#include "platform/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ TEST_F(InputTest, PadAxesHaveDeadZoneAndDisconnectReleasesEverything) {
     float in, out;
   };
   const Case cases[] = {
-      {PadAxis::LeftX, 0.1f, 0.0f},          // inside the dead zone
-      {PadAxis::LeftX, 1.0f, 1.0f},          // full travel stays full
-      {PadAxis::LeftX, -2.0f, -1.0f},        // out-of-range clamps
-      {PadAxis::LeftY, 0.575f, 0.5f},        // rescaled from the zone's edge
-      {PadAxis::TriggerLeft, -0.5f, 0.0f},   // triggers are 0..1, no dead zone
+      {PadAxis::LeftX, 0.1f, 0.0f},         // inside the dead zone
+      {PadAxis::LeftX, 1.0f, 1.0f},         // full travel stays full
+      {PadAxis::LeftX, -2.0f, -1.0f},       // out-of-range clamps
+      {PadAxis::LeftY, 0.575f, 0.5f},       // rescaled from the zone's edge
+      {PadAxis::TriggerLeft, -0.5f, 0.0f},  // triggers are 0..1, no dead zone
       {PadAxis::TriggerRight, 0.3f, 0.3f},
   };
   for (const Case& c : cases) {

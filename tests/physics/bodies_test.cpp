@@ -65,6 +65,15 @@ TEST_F(PhysicsTest, KinematicBodyPushesDynamicAndKeepsItsPath) {
   EXPECT_NEAR(truck->GetComponent<Rigidbody>()->velocity.z, 10, 1e-3);
 }
 
+// Templates carry a velocity: the copy starts moving with it.
+TEST_F(PhysicsTest, VelocityGivenBeforeTheColliderIsKept) {
+  GameObject* car = GameObject::Create("Car");
+  car->AddComponent<Rigidbody>()->velocity = {0, 0, 10};
+  car->AddComponent<BoxCollider>();
+  Step(50);
+  EXPECT_NEAR(car->transform().position().z, 10, 0.05);
+}
+
 TEST_F(PhysicsTest, ConstraintsHoldFrozenMotion) {
   GameObject* car = Box("Car", Body::Dynamic, false, {2, 0, 0});
   auto* rb = car->GetComponent<Rigidbody>();

@@ -40,10 +40,10 @@ TEST(Overlays, FillInOrderAndCanBeRemovedEvenFromAFill) {
   int second = 0;
   const int first = AddOverlay({5, [&](UiDrawList&, int, int) { calls.push_back(5); }});
   const int early = AddOverlay({-1, [&](UiDrawList& l, int w, int h) {
-                calls.push_back(-1);
-                l.AddRect(0, 0, float(w), float(h), 0xFFu);
-                RemoveOverlay(second);  // the pass in progress is not disturbed
-              }});
+                                  calls.push_back(-1);
+                                  l.AddRect(0, 0, float(w), float(h), 0xFFu);
+                                  RemoveOverlay(second);  // the pass in progress is not disturbed
+                                }});
   second = AddOverlay({5, [&](UiDrawList&, int, int) { calls.push_back(6); }});
   const auto& lists = BuildOverlays(640, 360);
   EXPECT_EQ(calls, (std::vector<int>{-1, 5, 6}));

@@ -1,8 +1,9 @@
+#include "platform/text/font.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/texture.h"
 #include "platform/render/ui_draw_list.h"
-#include "platform/text/font.h"
 
 namespace {
 

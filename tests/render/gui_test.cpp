@@ -1,13 +1,14 @@
 // The immediate-mode pass, headless: components call it from OnGui, clicks
 // come from injected mouse events.
 
+#include "platform/imgui/gui.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/imgui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/texture.h"
 #include "platform/render/ui_draw_list.h"

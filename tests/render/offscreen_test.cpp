@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/kit/mesh_builder.h"
 #include "content/test_scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/imgui/gui.h"
 #include "platform/render/camera.h"
+#include "platform/render/environment.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -19,7 +21,6 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
-#include "content/kit/mesh_builder.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ void ExpectTestScenePicture(const Offscreen::Frame& f) {
   // The lead car, red, where the camera projects its body.
   GameObject* car = FindObject(content::test_scene::kLeadCarName);
   ASSERT_NE(car, nullptr);
-  const Vec3 p = Camera::main()->WorldToScreenPoint(car->transform().position() + Vec3(0, 0.6f, -2.1f),
-                                                    kWidth, kHeight);
+  const Vec3 p = Camera::main()->WorldToScreenPoint(
+      car->transform().position() + Vec3(0, 0.6f, -2.1f), kWidth, kHeight);
   const Color body = f.At(static_cast<int>(p.x), static_cast<int>(p.y) - 2);
   EXPECT_GT(body.r, body.g + 0.25f) << body.r << " " << body.g << " " << body.b;
   // HUD panel: dark; its text: some bright pixels inside it.
@@ -206,6 +207,31 @@ TEST_F(Offscreen, StaticBatchingCutsDrawCallsAndKeepsThePicture) {
   for (std::size_t i = 0; i < before.rgba.size(); i += 4)
     if (std::abs(before.rgba[i] - after.rgba[i]) > 8) ++differing;
   EXPECT_LT(differing, kWidth * kHeight / 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Offscreen, RainAndSnowFallInFrontOfTheScene) {
+  content::TestSceneOptions options;
+  options.hud = false;
+  LoadTestScene(options);
+  Engine::Get().RunFrames(1);
+  const Frame dry = Grab();
+  auto* env = FindObjectOfType<Environment>();
+  ASSERT_NE(env, nullptr);
+  for (Precipitation weather : {Precipitation::Rain, Precipitation::Snow}) {
+    env->settings.precipitation = weather;
+    Engine::Get().RunFrames(1);
+    const Frame wet = Grab();
+    int changed = 0;
+    for (std::size_t i = 0; i < dry.rgba.size(); i += 4)
+      if (std::abs(dry.rgba[i] - wet.rgba[i]) > 12) ++changed;
+    // Visible, yet a veil and not a wall.
+    EXPECT_GT(changed, 200) << static_cast<int>(weather);
+    EXPECT_LT(changed, kWidth * kHeight / 4) << static_cast<int>(weather);
+  }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(SceneRender, MaterialsAreSharedAndColoursDefaultToWhite) {
   a->AddComponent<MeshRenderer>(nullptr, mat);
   b->AddComponent<MeshRenderer>(nullptr, mat);
   b->GetComponent<MeshRenderer>()->material->SetColor("_DiffuseColor", {1, 0, 0, 1});
-  EXPECT_EQ(a->GetComponent<MeshRenderer>()->material->GetColor("_DiffuseColor"), Color(1, 0, 0, 1));
+  EXPECT_EQ(a->GetComponent<MeshRenderer>()->material->GetColor("_DiffuseColor"),
+            Color(1, 0, 0, 1));
   auto own = mat->Clone();
   own->SetColor("_DiffuseColor", {0, 0, 1, 1});
   EXPECT_EQ(mat->GetColor("_DiffuseColor"), Color(1, 0, 0, 1));
@@ -83,7 +84,8 @@ TEST_F(SceneRender, StaticBatchMergesPerMaterialAndLayer) {
   auto glass = std::make_shared<Material>(ShaderKind::Transparent);
   auto box = std::make_shared<Mesh>(content::Box({1, 1, 1}));
   GameObject* root = GameObject::Create("Road");
-  const auto add = [&](const char* name, std::shared_ptr<Material> m, float x, bool isStatic, int layer) {
+  const auto add = [&](const char* name, std::shared_ptr<Material> m, float x, bool isStatic,
+                       int layer) {
     GameObject* go = GameObject::Create(name, &root->transform());
     go->transform().SetPosition({x, 0, 5});
     go->layer = layer;

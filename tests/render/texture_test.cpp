@@ -1,9 +1,9 @@
+#include "platform/render/texture.h"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cstring>
-
-#include "platform/render/texture.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(TexturePixels, VersionBumpsAndOutOfRangeIsSafe) {
   const auto v = t.version();
   t.SetPixel(1, 1, {1, 0, 0, 1});
   EXPECT_GT(t.version(), v);
-  t.SetPixel(5, -1, {1, 1, 1, 1});               // ignored
+  t.SetPixel(5, -1, {1, 1, 1, 1});                 // ignored
   EXPECT_EQ(t.GetPixel(9, 9), Color(1, 0, 0, 1));  // clamps to the edge
   t.SetPixels(std::vector<std::uint8_t>(3, 255));  // wrong size: padded, not overrun
   EXPECT_EQ(t.pixels().size(), 16u);

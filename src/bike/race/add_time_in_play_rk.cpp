@@ -23,15 +23,21 @@ std::shared_ptr<AddTimeInPlayRk>& Slot() {
   return instance;
 }
 
-float Now() { return static_cast<float>(platform::Time::time()); }
+float Now() {
+  return static_cast<float>(platform::Time::time());
+}
 
 constexpr double kTick = 0.5;
 // The next placement comes 5 to 9 whole seconds after the last.
-float DrawDelay() { return static_cast<float>(platform::Random::Range(5, 10)); }
+float DrawDelay() {
+  return static_cast<float>(platform::Random::Range(5, 10));
+}
 
 }  // namespace
 
-AddTimeInPlayRk& AddTimeInPlayRk::Instance() { return *Shared(); }
+AddTimeInPlayRk& AddTimeInPlayRk::Instance() {
+  return *Shared();
+}
 
 std::shared_ptr<AddTimeInPlayRk> AddTimeInPlayRk::Shared() {
   if (!Slot()) Slot() = std::make_shared<AddTimeInPlayRk>();
@@ -77,7 +83,9 @@ void AddTimeInPlayRk::SpawnTick() {
   spawnTime = Now();
 }
 
-platform::Routine AddTimeInPlayRk::SpawnAddTimes() { return Loop(shared_from_this()); }
+platform::Routine AddTimeInPlayRk::SpawnAddTimes() {
+  return Loop(shared_from_this());
+}
 
 platform::Routine AddTimeInPlayRk::Loop(std::shared_ptr<AddTimeInPlayRk> self) {
   self->spawnTime = Now();

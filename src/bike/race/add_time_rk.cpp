@@ -9,7 +9,9 @@
 
 namespace bike {
 
-void AddTimeRk::OnStart() { playerCar = PlayerCarsInPlayRk::Instance().playerCar; }
+void AddTimeRk::OnStart() {
+  playerCar = PlayerCarsInPlayRk::Instance().playerCar;
+}
 
 void AddTimeRk::OnTriggerEnter(platform::Collider& other) {
   if (other.CompareTag(TagRk::Player)) {

@@ -46,9 +46,11 @@ void AiCarControllerLineRk::OnFrame() {
 
   platform::Transform* t = transform();
   t->SetPosition(t->position() +
-                 t->rotation() * platform::Vec3(0, 0, speed * kKmhToMs * platform::Time::deltaTime()));
+                 t->rotation() *
+                     platform::Vec3(0, 0, speed * kKmhToMs * platform::Time::deltaTime()));
 
-  const bool close = player && std::fabs(player->transform()->position().z - z) <= kBrakeLightDistance;
+  const bool close =
+      player && std::fabs(player->transform()->position().z - z) <= kBrakeLightDistance;
   if (close != redLightShown_) {
     redLightShown_ = close;
     if (redLight) redLight->SetActive(close);

@@ -29,7 +29,9 @@ std::shared_ptr<AiCarsInPlayRk>& Slot() {
   return instance;
 }
 
-float Now() { return static_cast<float>(platform::Time::time()); }
+float Now() {
+  return static_cast<float>(platform::Time::time());
+}
 
 constexpr double kRaceStep = 0.025;
 constexpr double kStartUpStep = 0.1;
@@ -37,7 +39,9 @@ constexpr double kHoldStep = 0.1;
 
 }  // namespace
 
-AiCarsInPlayRk& AiCarsInPlayRk::Instance() { return *Shared(); }
+AiCarsInPlayRk& AiCarsInPlayRk::Instance() {
+  return *Shared();
+}
 
 std::shared_ptr<AiCarsInPlayRk> AiCarsInPlayRk::Shared() {
   if (!Slot()) Slot() = std::make_shared<AiCarsInPlayRk>();
@@ -102,7 +106,9 @@ AiCarControllerLineRk* AiCarsInPlayRk::SpawnAt(SpawnRectRk* sr, bool oncoming) {
   return car;
 }
 
-void AiCarsInPlayRk::SpawnAiCarsModeOne(SpawnRectRk* sr) { SpawnAt(sr, false); }
+void AiCarsInPlayRk::SpawnAiCarsModeOne(SpawnRectRk* sr) {
+  SpawnAt(sr, false);
+}
 
 void AiCarsInPlayRk::SpawnAiCarsModeTwo(SpawnRectRk* sr) {
   const bool oncoming = IsOncoming(*sr);
@@ -124,11 +130,15 @@ void AiCarsInPlayRk::ForgetDestroyed() {
   std::erase_if(aiCars, [](const platform::Ref<AiCarControllerLineRk>& r) { return !r; });
 }
 
-platform::Routine AiCarsInPlayRk::SpawnAiCars() { return RaceLoop(shared_from_this()); }
+platform::Routine AiCarsInPlayRk::SpawnAiCars() {
+  return RaceLoop(shared_from_this());
+}
 platform::Routine AiCarsInPlayRk::SpawnAiCarsForStartUpAnim() {
   return StartUpLoop(shared_from_this());
 }
-platform::Routine AiCarsInPlayRk::CheckCanMove() { return HoldLoop(shared_from_this()); }
+platform::Routine AiCarsInPlayRk::CheckCanMove() {
+  return HoldLoop(shared_from_this());
+}
 
 platform::Routine AiCarsInPlayRk::RaceLoop(std::shared_ptr<AiCarsInPlayRk> self) {
   const bool twoWay = GameMgrRk::Instance().game.gameMode == GameModeRk::Two;

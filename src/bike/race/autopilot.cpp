@@ -45,7 +45,9 @@ float HalfLengthOf(const platform::GameObject& go, float fallback) {
 }
 
 // Whether a lane's traffic comes towards the player on a two-way road.
-bool OncomingLane(int lane, bool reverse) { return reverse ? lane <= 1 : lane >= 2; }
+bool OncomingLane(int lane, bool reverse) {
+  return reverse ? lane <= 1 : lane >= 2;
+}
 
 }  // namespace
 
@@ -149,7 +151,9 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
     score -= 0.1f * static_cast<float>(std::abs(i - lane_));
     if (i == 0 || i == lanes - 1) score -= 0.1f;  // the walls are near
     if (twoWay && OncomingLane(i, car.is01WayRunReverse)) score -= 2.5f;
-    if (pickupX != kInf && std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth) score += 1.5f;
+    // Time is worth a detour, never a crash.
+    if (pickupX != kInf && clear_[i] >= 2 && std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth)
+      score += 1.5f;
     if (i == lane_ && !urgent) score += kSwitchGain;
     if (score > bestScore) {
       bestScore = score;

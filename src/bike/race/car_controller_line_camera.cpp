@@ -12,15 +12,17 @@ namespace bike {
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 platform::Vec3 Lerp(const platform::Vec3& a, const platform::Vec3& b, float t) {
   return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
 // A routine's arguments outlive its first wait only when taken by value.
 platform::Routine FlyCameraIn(platform::Ref<CarControllerLineRk> owner,
-                              platform::Ref<platform::GameObject> container,
-                              platform::Vec3 from, platform::Ref<platform::GameObject> mount) {
+                              platform::Ref<platform::GameObject> container, platform::Vec3 from,
+                              platform::Ref<platform::GameObject> mount) {
   constexpr double kSeconds = 1.2;
   const double begin = platform::Time::realtimeSinceStartup();
   for (;;) {

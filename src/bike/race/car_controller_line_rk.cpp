@@ -28,7 +28,9 @@ namespace {
 
 // Every lerp of the vehicle clamps its factor, so a long frame lands on the
 // target instead of overshooting it.
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 // Body mass used when a template forgets its Rigidbody, so the pedals still
 // pull like a light motorbike.
@@ -56,7 +58,9 @@ float CarControllerLineRk::LaneX(int i) const {
   return roadXPoses[i]->transform().position().x;
 }
 
-VehicleSoundRk* CarControllerLineRk::sound() const { return carControllerAudio.get(); }
+VehicleSoundRk* CarControllerLineRk::sound() const {
+  return carControllerAudio.get();
+}
 
 void CarControllerLineRk::OnStart() {
   namespace names = race_contract;
@@ -69,8 +73,8 @@ void CarControllerLineRk::OnStart() {
   perGearXs = 1.0f / static_cast<float>(maxGears);
 
   followPlayer = platform::FindObject(names::kFollowPlayer);
-  zDistance = followPlayer ? transform()->position().z - followPlayer->transform().position().z
-                           : 0.0f;
+  zDistance =
+      followPlayer ? transform()->position().z - followPlayer->transform().position().z : 0.0f;
 
   const CarRk* vehicle = CarManagerRk::Instance().CurrentCar();
   maxSpeedFromAcc = vehicle->CurrentMaxSpeed();
@@ -236,8 +240,8 @@ void CarControllerLineRk::MoveBySpeed(float dt) {
   const float angle = steer * 0.2617994f;
   const float step = dt * speed * kKmhToMs;
   platform::Transform* t = transform();
-  t->SetPosition(t->position() + t->rotation() * platform::Vec3(step * std::sin(angle), 0,
-                                                                step * std::cos(angle)));
+  t->SetPosition(t->position() +
+                 t->rotation() * platform::Vec3(step * std::sin(angle), 0, step * std::cos(angle)));
 
   if (gameMode == GameModeRk::Timer) {
     gameModeTimerRunTime += isAddTime ? 5 * dt : -dt;

@@ -158,7 +158,7 @@ class CarControllerLineRk : public platform::Component {
   void OnContactEnd(const platform::Collision& collision) override;
 
  private:
-  // The shared part of both families' movement, after the body lean.
+  // What both families' movement shares, after the body lean.
   void MoveBySpeed(float dt);
   void CameraBrakeStep();
   void CameraSettleStep(float dt);

@@ -25,8 +25,12 @@ constexpr float kTiltRampSeconds = 0.25f;
 // The tilt that gives full lock (the vehicle multiplies tilt by 5).
 constexpr float kFullTilt = 0.2f;
 
-bool Pad(PadButton b) { return Input::gamepadConnected() && Input::GetPadButton(b); }
-float Axis(PadAxis a) { return Input::gamepadConnected() ? Input::GetPadAxis(a) : 0.0f; }
+bool Pad(PadButton b) {
+  return Input::gamepadConnected() && Input::GetPadButton(b);
+}
+float Axis(PadAxis a) {
+  return Input::gamepadConnected() ? Input::GetPadAxis(a) : 0.0f;
+}
 
 }  // namespace
 
@@ -38,8 +42,8 @@ void DesktopDriverRk::OnFrame() {
   CarControllerLineRk* vehicle = car();
   if (!vehicle) return;
 
-  const bool gas = Input::GetKey(Key::Up) || Input::GetKey(Key::W) ||
-                   Axis(PadAxis::TriggerRight) > kTriggerDown;
+  const bool gas =
+      Input::GetKey(Key::Up) || Input::GetKey(Key::W) || Axis(PadAxis::TriggerRight) > kTriggerDown;
   const bool brake = Input::GetKey(Key::Down) || Input::GetKey(Key::S) ||
                      Axis(PadAxis::TriggerLeft) > kTriggerDown;
   const bool nitro = Input::GetKey(Key::Space) || Input::GetKey(Key::LeftShift) ||
@@ -50,8 +54,8 @@ void DesktopDriverRk::OnFrame() {
                      Pad(PadButton::DpadRight) || stick > kStickDown)
                         ? 1
                         : 0;
-  const int left = (Input::GetKey(Key::Left) || Input::GetKey(Key::A) ||
-                    Pad(PadButton::DpadLeft) || stick < -kStickDown)
+  const int left = (Input::GetKey(Key::Left) || Input::GetKey(Key::A) || Pad(PadButton::DpadLeft) ||
+                    stick < -kStickDown)
                        ? 1
                        : 0;
   const int steer = right - left;

@@ -9,7 +9,8 @@ namespace bike {
 void MoveCarRk::OnFrame() {
   platform::Transform* t = transform();
   t->SetPosition(t->position() +
-                 t->rotation() * platform::Vec3(0, 0, speed * kKmhToMs * platform::Time::deltaTime()));
+                 t->rotation() *
+                     platform::Vec3(0, 0, speed * kKmhToMs * platform::Time::deltaTime()));
 }
 
 }  // namespace bike

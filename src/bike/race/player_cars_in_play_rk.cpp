@@ -71,7 +71,8 @@ void PlayerCarsInPlayRk::Init(bool bAuto) {
       // The outermost lanes run along the walls: a race never starts there.
       x = road->LaneX(platform::Random::Range(1, n - 1));
     } else {
-      platform::LogError("Race road has fewer than three lane markers; starting at the start point");
+      platform::LogError(
+          "Race road has fewer than three lane markers; starting at the start point");
     }
   }
 
@@ -79,7 +80,8 @@ void PlayerCarsInPlayRk::Init(bool bAuto) {
   switch (GameMgrRk::gameType) {
     case GameTypeRk::Car:
     case GameTypeRk::spee:
-      path = ResourcePathRk::PlayerVehicle(GameMgrRk::gameType, CarManagerRk::Instance().CurrentCar()->id);
+      path = ResourcePathRk::PlayerVehicle(GameMgrRk::gameType,
+                                           CarManagerRk::Instance().CurrentCar()->id);
       break;
     default:
       if (playerCar) playerCar->isAutoDriving = bAuto;
@@ -112,7 +114,11 @@ void PlayerCarsInPlayRk::SetComponentsEnabled(bool enabled) {
     anim->SetEnabled(enabled);
 }
 
-void PlayerCarsInPlayRk::DisablePlayerCars() { SetComponentsEnabled(false); }
-void PlayerCarsInPlayRk::EnablePlayerCars() { SetComponentsEnabled(true); }
+void PlayerCarsInPlayRk::DisablePlayerCars() {
+  SetComponentsEnabled(false);
+}
+void PlayerCarsInPlayRk::EnablePlayerCars() {
+  SetComponentsEnabled(true);
+}
 
 }  // namespace bike

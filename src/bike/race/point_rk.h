@@ -11,7 +11,7 @@ class CarControllerLineRk;
 
 class PointRk : public platform::Component {
  public:
-  float startZ = 0;  // template: needle angle at zero speed, degrees
+  float startZ = 0;   // template: needle angle at zero speed, degrees
   float endZ = -270;  // template: the angle span
   platform::Ref<CarControllerLineRk> playerCar;
   platform::Vec3 rotate{0, 0, 0};

@@ -42,7 +42,9 @@ const char* RaceModeName(GameModeRk mode) {
   return "?";
 }
 
-void SetRaceMode(GameModeRk mode) { GameMgrRk::Instance().game.gameMode = mode; }
+void SetRaceMode(GameModeRk mode) {
+  GameMgrRk::Instance().game.gameMode = mode;
+}
 
 void EnableAutopilot(bool enabled) {
   AutopilotFlag() = enabled;
@@ -57,7 +59,9 @@ void EnableAutopilot(bool enabled) {
   }
 }
 
-bool AutopilotEnabled() { return AutopilotFlag(); }
+bool AutopilotEnabled() {
+  return AutopilotFlag();
+}
 
 nlohmann::json RaceReport() {
   const CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();

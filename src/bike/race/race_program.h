@@ -2,10 +2,9 @@
 // What the program needs from the bike race: the race mode chosen on the
 // command line, the autopilot, and the race's figures for the report.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "bike/catalogue/enums_rk.h"
 

@@ -130,10 +130,10 @@ inline constexpr char kNearMiss[] = "NearMiss";
 
 // Physics layers of the race (GameObject::layer). The race set-up names them
 // and switches off the pairs that never matter.
-inline constexpr int kLayerPlayer = 8;         // the player's root collider
-inline constexpr int kLayerTraffic = 9;        // traffic roots
-inline constexpr int kLayerWall = 10;          // walls
-inline constexpr int kLayerRaceTrigger = 11;   // road, spawn, removal and pickup volumes
-inline constexpr int kLayerPlayerTrigger = 12; // near-miss and spark volumes on the bike
+inline constexpr int kLayerPlayer = 8;          // the player's root collider
+inline constexpr int kLayerTraffic = 9;         // traffic roots
+inline constexpr int kLayerWall = 10;           // walls
+inline constexpr int kLayerRaceTrigger = 11;    // road, spawn, removal and pickup volumes
+inline constexpr int kLayerPlayerTrigger = 12;  // near-miss and spark volumes on the bike
 
 }  // namespace bike::race_contract

@@ -27,14 +27,22 @@ void Tell(const std::function<void(Args...)>& f, Args... args) {
 
 // Without the results screens in the scene the rule's call still has to leave
 // the race state, as opening them would, so that it fires once.
-void LeaveRace() { GameMgrRk::SetGameState(GameState::OVER_PANEL); }
+void LeaveRace() {
+  GameMgrRk::SetGameState(GameState::OVER_PANEL);
+}
 
 }  // namespace
 
-void SetRaceScreenListener(RaceScreenCalls calls) { Listener() = std::move(calls); }
-void SetNearMissSound(std::function<void()> sound) { NearMissSound() = std::move(sound); }
+void SetRaceScreenListener(RaceScreenCalls calls) {
+  Listener() = std::move(calls);
+}
+void SetNearMissSound(std::function<void()> sound) {
+  NearMissSound() = std::move(sound);
+}
 
-bool RaceScreens::HasPlayPanel() { return static_cast<bool>(PlayPanel::Instance); }
+bool RaceScreens::HasPlayPanel() {
+  return static_cast<bool>(PlayPanel::Instance);
+}
 
 void RaceScreens::HidePlayPanel() {
   Tell(Listener().hidePlayPanel);

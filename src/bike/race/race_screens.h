@@ -25,8 +25,8 @@ struct RaceScreens {
 
 // Tests and tools listen to what the rules asked of the screens.
 struct RaceScreenCalls {
-  std::function<void()> hidePlayPanel, showBrokenPanel, showContinuePanel, showAddTime,
-      hideAddTime, nearMissSound;
+  std::function<void()> hidePlayPanel, showBrokenPanel, showContinuePanel, showAddTime, hideAddTime,
+      nearMissSound;
   std::function<void(int)> showRightScore, showLeftScore;
 };
 void SetRaceScreenListener(RaceScreenCalls calls);

@@ -11,8 +11,8 @@ namespace bike {
 float SteeringWheelOutput(float wheelAngle, float maxSteerAngle) {
   if (maxSteerAngle == 0) return 0;
   // nearbyint rounds halves to even under the default rounding mode.
-  return static_cast<float>(
-      std::nearbyint(static_cast<double>(wheelAngle) * 100 / maxSteerAngle) / 100);
+  return static_cast<float>(std::nearbyint(static_cast<double>(wheelAngle) * 100 / maxSteerAngle) /
+                            100);
 }
 
 void SteeringWheelLinkRk::OnStart() {

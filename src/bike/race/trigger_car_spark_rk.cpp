@@ -13,7 +13,9 @@ bool Scrapes(const platform::Collider& other) {
 }
 }  // namespace
 
-void TriggerCarSparkRk::OnStart() { HideSpark(); }
+void TriggerCarSparkRk::OnStart() {
+  HideSpark();
+}
 
 void TriggerCarSparkRk::HideSpark() {
   if (spark && spark->activeSelf()) spark->SetActive(false);

@@ -8,7 +8,9 @@
 
 namespace bike {
 
-void TriggerHideRk::OnStart() { aiCarsInPlay = AiCarsInPlayRk::Shared(); }
+void TriggerHideRk::OnStart() {
+  aiCarsInPlay = AiCarsInPlayRk::Shared();
+}
 
 void TriggerHideRk::OnTriggerEnter(platform::Collider& other) {
   if (!other.CompareTag(TagRk::AI)) return;

@@ -130,6 +130,8 @@ bool PanelBase::IsActive(const std::string& name) const {
   return go && go->activeSelf();
 }
 
-bool PanelBase::isShown() const { return panelObj && panelObj->activeInHierarchy(); }
+bool PanelBase::isShown() const {
+  return panelObj && panelObj->activeInHierarchy();
+}
 
 }  // namespace bike

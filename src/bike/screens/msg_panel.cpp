@@ -18,7 +18,9 @@ constexpr float kTickDelay = 0.6f;
 constexpr float kTickStepSeconds = 0.4f;
 constexpr float kShrinkDelay = 2.3f;
 
-std::string PlayTextName(int slot) { return "txtMsgPlay" + std::to_string(slot); }
+std::string PlayTextName(int slot) {
+  return "txtMsgPlay" + std::to_string(slot);
+}
 }  // namespace
 
 void MsgPanel::OnCreated() {

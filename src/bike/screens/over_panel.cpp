@@ -113,6 +113,7 @@ void OverPanel::RewardRevive() {
   // bring a finished race back.
   if (stage_ != Stage::Continue) return;
   stage_ = Stage::None;
+  if (!playerCar) playerCar = PlayerCarsInPlayRk::Instance().playerCar;
   ads::AdsManager::HideBanner();
   platform::Tween::Kill(kContinueTweenId);
   SetActive("imgContinue", false);
@@ -138,6 +139,7 @@ void OverPanel::ShowOverResult() {
   SetActive("imgContinue", false);
 
   PlayerRk& player = PlayerManagerRk::Instance().player;
+  if (!playerCar) playerCar = PlayerCarsInPlayRk::Instance().playerCar;
   RaceTotals race;
   if (playerCar) {
     race.score = playerCar->score;

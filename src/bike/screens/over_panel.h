@@ -3,7 +3,6 @@
 // four-second real-time ring with a ticking clock that a rewarded advert
 // redeems) and otherwise the results, where the race becomes coins.
 
-
 #include "bike/screens/base_panel.h"
 #include "platform/routine/routine.h"
 

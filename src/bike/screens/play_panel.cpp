@@ -25,8 +25,8 @@ namespace bike {
 
 namespace {
 constexpr const char* kHeldButtons[] = {
-    "btnThrottleG1", "btnBrakeG1", "btnFuel1",     "btnThrottleG2", "btnBrakeG2", "btnFuel2",
-    "btnThrottleG3", "btnBrakeG3", "btnFuel3",     "btnSteerLeft",  "btnSteerRight"};
+    "btnThrottleG1", "btnBrakeG1", "btnFuel1", "btnThrottleG2", "btnBrakeG2",   "btnFuel2",
+    "btnThrottleG3", "btnBrakeG3", "btnFuel3", "btnSteerLeft",  "btnSteerRight"};
 
 enum class InputKind { None, Gas, Brake, Fuel, SteerLeft, SteerRight };
 
@@ -107,8 +107,7 @@ void PlayPanel::OnStart() {
 
   CarRk* car = CarManagerRk::Instance().CurrentCar();
   maxFuelSpeedUpAccTimeC = 0;
-  if (car && car->levelCount > 0 &&
-      static_cast<int>(car->carNosList.size()) >= car->levelCount) {
+  if (car && car->levelCount > 0 && static_cast<int>(car->carNosList.size()) >= car->levelCount) {
     const float capacity = car->carNosList[car->levelCount - 1][2];
     if (capacity > 0) maxFuelSpeedUpAccTimeC = 1.0f / capacity;
   }
@@ -139,6 +138,8 @@ void PlayPanel::ChooseGroups() {
 }
 
 void PlayPanel::OnFrame() {
+  // A vehicle put on the road after this screen started is picked up here.
+  if (!playerCar) playerCar = PlayerCarsInPlayRk::Instance().playerCar;
   if (!playerCar) return;
   if (!isPlayed321 && playerCar->isCompleteMoveCamera) {
     StartRoutine(Play321());
@@ -216,17 +217,32 @@ void PlayPanel::BtnDownUp(platform::GameObject* go, float value) {
   if (!playerCar || !go) return;
   CarControllerLineRk& car = *playerCar;
   switch (KindOf(go->name)) {
-    case InputKind::Gas: car.gasInput = value; break;
-    case InputKind::Brake: car.brakeInput = value; break;
-    case InputKind::Fuel: car.fuelInput = value; break;
-    case InputKind::SteerLeft: car.SetSteerBtnInput(-value); break;
-    case InputKind::SteerRight: car.SetSteerBtnInput(value); break;
-    case InputKind::None: break;
+    case InputKind::Gas:
+      car.gasInput = value;
+      break;
+    case InputKind::Brake:
+      car.brakeInput = value;
+      break;
+    case InputKind::Fuel:
+      car.fuelInput = value;
+      break;
+    case InputKind::SteerLeft:
+      car.SetSteerBtnInput(-value);
+      break;
+    case InputKind::SteerRight:
+      car.SetSteerBtnInput(value);
+      break;
+    case InputKind::None:
+      break;
   }
 }
 
-void PlayPanel::OnDownBtn(platform::GameObject* go) { BtnDownUp(go, 1); }
-void PlayPanel::OnUpBtn(platform::GameObject* go) { BtnDownUp(go, 0); }
+void PlayPanel::OnDownBtn(platform::GameObject* go) {
+  BtnDownUp(go, 1);
+}
+void PlayPanel::OnUpBtn(platform::GameObject* go) {
+  BtnDownUp(go, 0);
+}
 
 void PlayPanel::OnBtnClick(platform::GameObject* obj) {
   if (!PlayGameManagerRk::isGameStarted) return;
@@ -260,7 +276,9 @@ void PlayPanel::ShowRightScore(int score) {
   ShowComboTime();
 }
 
-void PlayPanel::ShowTest() { ShowLeftScore(1000); }
+void PlayPanel::ShowTest() {
+  ShowLeftScore(1000);
+}
 
 void PlayPanel::ShowScore(platform::GameObject* scoreTran, int score) {
   if (!scoreTran) return;
@@ -299,11 +317,23 @@ void PlayPanel::ShowComboTime() {
   ++doId;
 }
 
-void PlayPanel::ShowAddTime() { SetShown(addTime.get(), true); }
-void PlayPanel::HideAddTime() { SetShown(addTime.get(), false); }
-void PlayPanel::ShowHighSpeedRunTime() { SetShown(highSpeedRunTime.get(), true); }
-void PlayPanel::HideHighSpeedRunTime() { SetShown(highSpeedRunTime.get(), false); }
-void PlayPanel::ShowErrorRoadRunTime() { SetShown(errorRoadRunTime.get(), true); }
-void PlayPanel::HideErrorRoadRunTime() { SetShown(errorRoadRunTime.get(), false); }
+void PlayPanel::ShowAddTime() {
+  SetShown(addTime.get(), true);
+}
+void PlayPanel::HideAddTime() {
+  SetShown(addTime.get(), false);
+}
+void PlayPanel::ShowHighSpeedRunTime() {
+  SetShown(highSpeedRunTime.get(), true);
+}
+void PlayPanel::HideHighSpeedRunTime() {
+  SetShown(highSpeedRunTime.get(), false);
+}
+void PlayPanel::ShowErrorRoadRunTime() {
+  SetShown(errorRoadRunTime.get(), true);
+}
+void PlayPanel::HideErrorRoadRunTime() {
+  SetShown(errorRoadRunTime.get(), false);
+}
 
 }  // namespace bike

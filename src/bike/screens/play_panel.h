@@ -21,8 +21,7 @@ class PlayPanel : public BasePanel<PlayPanel> {
   platform::Ref<platform::Text> txtSpeed, txtGear, txtDistance;
   // The badge objects "imgErrorRoad", "imgHighSpeed", "imgAddTimeBg", "imgOverTake".
   platform::Ref<platform::GameObject> errorRoadRunTime, highSpeedRunTime, addTime, overTake;
-  platform::Ref<platform::Text> txtErrorRoadTime, txtHighSpeed, txtGameModeTimerLeftTime,
-      txtScore;
+  platform::Ref<platform::Text> txtErrorRoadTime, txtHighSpeed, txtGameModeTimerLeftTime, txtScore;
   platform::Ref<platform::Image> imgComboTime;
   platform::Ref<platform::Image> imgFuel1, imgFuel2, imgFuel3;
   GamesRk* game = nullptr;

@@ -11,7 +11,9 @@
 namespace bike {
 
 namespace {
-bool Click(const char* name) { return platform::EventSystem::Get().ClickByName(name); }
+bool Click(const char* name) {
+  return platform::EventSystem::Get().ClickByName(name);
+}
 }  // namespace
 
 void ScreenKeys::OnCreated() {
@@ -21,17 +23,24 @@ void ScreenKeys::OnCreated() {
   });
 }
 
-void ScreenKeys::OnDestroyed() { platform::EventSystem::Get().onBack.RemoveListener(backListener_); }
+void ScreenKeys::OnDestroyed() {
+  platform::EventSystem::Get().onBack.RemoveListener(backListener_);
+}
 
 void ScreenKeys::Back() {
   switch (GameMgrRk::GameState()) {
-    case GameState::PLAY_PANEL: Click("btnPause"); break;
-    case GameState::PAUSE_PANEL: Click("btnResume"); break;
+    case GameState::PLAY_PANEL:
+      Click("btnPause");
+      break;
+    case GameState::PAUSE_PANEL:
+      Click("btnResume");
+      break;
     case GameState::OVER_PANEL:
       if (OverPanel::Instance && OverPanel::Instance->stage() == OverPanel::Stage::Continue)
         Click("btnCancel");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -59,13 +68,15 @@ void ScreenKeys::FocusDefault() {
       if (panel && OverPanel::Instance->stage() == OverPanel::Stage::Continue) wanted = "btnFree";
       if (panel && OverPanel::Instance->stage() == OverPanel::Stage::Results) wanted = "btnRestart";
       break;
-    default: break;
+    default:
+      break;
   }
   platform::EventSystem& events = platform::EventSystem::Get();
   if (!panel || !wanted) return;
   if (auto* focused = events.focused(); focused && focused->IsInteractable()) {
     // Keep a focus the player moved, as long as it is on this screen.
-    if (panel->panelObj && focused->gameObject()->transform().IsChildOf(&panel->panelObj->transform()))
+    if (panel->panelObj &&
+        focused->gameObject()->transform().IsChildOf(&panel->panelObj->transform()))
       return;
   }
   if (platform::Button* b = panel->Btn(wanted); b && b->IsInteractable()) events.SetFocus(b);

@@ -4,7 +4,6 @@
 #include "bike/screens/over_panel.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
-#include "platform/ui/selectable.h"  // before event_system.h, which needs it complete
 #include "platform/ui/event_system.h"
 
 namespace bike {

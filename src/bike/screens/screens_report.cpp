@@ -4,7 +4,6 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/screens/over_panel.h"
-#include "platform/ui/selectable.h"  // before event_system.h, which needs it complete
 #include "platform/ui/event_system.h"
 
 namespace bike {
@@ -12,10 +11,14 @@ namespace bike {
 namespace {
 const char* StageName(OverPanel::Stage stage) {
   switch (stage) {
-    case OverPanel::Stage::None: return "None";
-    case OverPanel::Stage::Broken: return "Broken";
-    case OverPanel::Stage::Continue: return "Continue";
-    case OverPanel::Stage::Results: return "Results";
+    case OverPanel::Stage::None:
+      return "None";
+    case OverPanel::Stage::Broken:
+      return "Broken";
+    case OverPanel::Stage::Continue:
+      return "Continue";
+    case OverPanel::Stage::Results:
+      return "Results";
   }
   return "None";
 }

@@ -20,13 +20,17 @@ void TopPanel::OnCreated() {
   gameState = GameState::NONE;
 }
 
-void TopPanel::OnStart() { UpdateTop(); }
+void TopPanel::OnStart() {
+  UpdateTop();
+}
 
 void TopPanel::UpdateTop() {
   SetText("txtPlayerCoin", std::to_string(PlayerManagerRk::Instance().player.Coins()));
 }
 
-void TopPanel::ShowTitle(const std::string& title) { SetText("txtTitle", title); }
+void TopPanel::ShowTitle(const std::string& title) {
+  SetText("txtTitle", title);
+}
 
 void TopPanel::OnBtnClick(platform::GameObject* obj) {
   PanelBase::OnBtnClick(obj);
@@ -46,6 +50,8 @@ void TopPanel::SetBackAction(GameState state, std::function<void()> action) {
   BackActions()[state] = std::move(action);
 }
 
-void TopPanel::ClearBackActions() { BackActions().clear(); }
+void TopPanel::ClearBackActions() {
+  BackActions().clear();
+}
 
 }  // namespace bike

@@ -22,14 +22,18 @@ void AddWheel(MeshBuilder& b, const Vec3& at, float radius, float width) {
 
 void AddLights(MeshBuilder& b, float halfWidth, float y, float front, float back, float size) {
   for (float side : {-1.0f, 1.0f}) {
-    b.AddPainted(Box({size * 1.4f, size, 0.06f}), kHeadlight, {side * (halfWidth - size), y, front});
-    b.AddPainted(Box({size * 1.4f, size * 0.8f, 0.06f}), kTailLight, {side * (halfWidth - size), y, back});
+    b.AddPainted(Box({size * 1.4f, size, 0.06f}), kHeadlight,
+                 {side * (halfWidth - size), y, front});
+    b.AddPainted(Box({size * 1.4f, size * 0.8f, 0.06f}), kTailLight,
+                 {side * (halfWidth - size), y, back});
   }
 }
 
 }  // namespace
 
-float RoadWidth(const RoadStyle& s) { return s.lanes * s.laneWidth + 2 * s.shoulder; }
+float RoadWidth(const RoadStyle& s) {
+  return s.lanes * s.laneWidth + 2 * s.shoulder;
+}
 
 std::vector<float> LaneCentres(const RoadStyle& s) {
   std::vector<float> xs;
@@ -52,7 +56,8 @@ Mesh RoadSegment(float length, const RoadStyle& s) {
     b.Add(Plane({s.verge, length}, 1, pieces, s.ground),
           {side * (lanesWidth * 0.5f + s.shoulder + s.verge * 0.5f), -0.05f, mid});
     // Solid edge lines.
-    b.Add(Plane({0.18f, length}, 1, pieces, s.line), {side * (lanesWidth * 0.5f - 0.15f), 0.01f, mid});
+    b.Add(Plane({0.18f, length}, 1, pieces, s.line),
+          {side * (lanesWidth * 0.5f - 0.15f), 0.01f, mid});
   }
   const float left = -lanesWidth * 0.5f;
   const float period = s.dashLength + s.gapLength;
@@ -74,7 +79,8 @@ Mesh RoadSegment(float length, const RoadStyle& s) {
 Mesh Barrier(float length, const Color& rail, const Color& post) {
   MeshBuilder b;
   b.Add(BevelledBox({0.12f, 0.32f, length}, 0.04f, rail), {0, 0.65f, length * 0.5f});
-  for (float z = 1.0f; z < length; z += 4.0f) b.Add(Box({0.12f, 0.7f, 0.12f}, post), {0.08f, 0.35f, z});
+  for (float z = 1.0f; z < length; z += 4.0f)
+    b.Add(Box({0.12f, 0.7f, 0.12f}, post), {0.08f, 0.35f, z});
   return b.mesh();
 }
 
@@ -136,12 +142,13 @@ VehicleModel Truck() {
 
 VehicleModel MotorbikeWithRider(const Color& suit, const Color& helmet) {
   MeshBuilder paint, trim;
-  paint.AddPainted(Wedge({0.42f, 0.36f, 0.9f}), kWhite, {0, 0.86f, 0.35f}, {0, 180, 0});  // tank and fairing
-  paint.AddPainted(BevelledBox({0.34f, 0.22f, 0.7f}, 0.06f), kWhite, {0, 0.82f, -0.45f});     // tail
-  trim.AddPainted(Box({0.26f, 0.3f, 0.9f}), kDark, {0, 0.55f, 0});                             // engine
+  paint.AddPainted(Wedge({0.42f, 0.36f, 0.9f}), kWhite, {0, 0.86f, 0.35f},
+                   {0, 180, 0});  // tank and fairing
+  paint.AddPainted(BevelledBox({0.34f, 0.22f, 0.7f}, 0.06f), kWhite, {0, 0.82f, -0.45f});  // tail
+  trim.AddPainted(Box({0.26f, 0.3f, 0.9f}), kDark, {0, 0.55f, 0});                         // engine
   for (float z : {-0.72f, 0.72f}) AddWheel(trim, {0, 0.33f, z}, 0.33f, 0.14f);
-  trim.AddPainted(Box({0.08f, 0.6f, 0.08f}), kRim, {0, 0.7f, 0.68f}, {-25, 0, 0});            // fork
-  trim.AddPainted(Box({0.7f, 0.05f, 0.05f}), kDark, {0, 1.05f, 0.52f});                       // bars
+  trim.AddPainted(Box({0.08f, 0.6f, 0.08f}), kRim, {0, 0.7f, 0.68f}, {-25, 0, 0});  // fork
+  trim.AddPainted(Box({0.7f, 0.05f, 0.05f}), kDark, {0, 1.05f, 0.52f});             // bars
   trim.AddPainted(Box({0.16f, 0.12f, 0.05f}), kHeadlight, {0, 0.95f, 0.82f});
   trim.AddPainted(Box({0.14f, 0.08f, 0.05f}), kTailLight, {0, 0.86f, -0.82f});
   // The rider, leaning forward over the tank.
@@ -158,7 +165,8 @@ VehicleModel MotorbikeWithRider(const Color& suit, const Color& helmet) {
 
 Mesh Tree(float height, const Color& leaves) {
   MeshBuilder b;
-  b.Add(Cylinder(0.16f * height / 6, height * 0.4f, 6, Color::Rgb(100, 72, 48)), {0, height * 0.2f, 0});
+  b.Add(Cylinder(0.16f * height / 6, height * 0.4f, 6, Color::Rgb(100, 72, 48)),
+        {0, height * 0.2f, 0});
   b.Add(Cylinder(height * 0.28f, height * 0.35f, 7, leaves), {0, height * 0.5f, 0});
   b.Add(Cylinder(height * 0.2f, height * 0.3f, 7, leaves), {0, height * 0.75f, 0}, {0, 25, 0});
   return b.mesh();

@@ -23,23 +23,28 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   return glm::length(pa - ba * t);
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float TriangleDistance(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  const float d = std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
+  const float d =
+      std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
   const float s1 = Cross(b - a, p - a), s2 = Cross(c - b, p - b), s3 = Cross(a - c, p - c);
   const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
   return inside ? -d : d;
 }
 
 Color Lerp(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 }  // namespace
 
 Painter::Painter(int width, int height, const Color& background)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0) {
   Clear(background);
 }
@@ -52,7 +57,9 @@ Color Painter::GetPixel(int x, int y) const {
 }
 
 void Painter::Clear(const Color& c) {
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+  };
   for (std::size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = byte(c.r);
     pixels_[i + 1] = byte(c.g);
@@ -122,7 +129,8 @@ void Painter::FillGradient(float x, float y, float w, float h, const Color& from
   for (int py = iy0; py <= iy1; ++py)
     for (int px = ix0; px <= ix1; ++px) {
       const Vec2 p{px + 0.5f, py + 0.5f};
-      const float coverage = std::clamp(0.5f - RoundedBoxDistance(p, center, half, radius), 0.0f, 1.0f);
+      const float coverage =
+          std::clamp(0.5f - RoundedBoxDistance(p, center, half, radius), 0.0f, 1.0f);
       if (coverage <= 0) continue;
       const float t = std::clamp(vertical ? (p.y - y) / h : (p.x - x) / w, 0.0f, 1.0f);
       Blend(px, py, Lerp(from, to, t), coverage);
@@ -131,7 +139,8 @@ void Painter::FillGradient(float x, float y, float w, float h, const Color& from
 
 void Painter::FillCircle(float cx, float cy, float r, const Color& c) {
   if (r <= 0) return;
-  Shade(cx - r, cy - r, cx + r, cy + r, c, [&](Vec2 p) { return glm::length(p - Vec2(cx, cy)) - r; });
+  Shade(cx - r, cy - r, cx + r, cy + r, c,
+        [&](Vec2 p) { return glm::length(p - Vec2(cx, cy)) - r; });
 }
 
 void Painter::FillRing(float cx, float cy, float outerRadius, float innerRadius, const Color& c,
@@ -173,10 +182,14 @@ void Painter::IconArrow(float x, float y, float s, Direction d, const Color& c) 
   const auto turn = [&](Vec2 p) {
     const Vec2 q = p - Vec2(0.5f);
     switch (d) {
-      case Direction::Right: break;
-      case Direction::Left: return Vec2(x, y) + (Vec2(-q.x, q.y) + Vec2(0.5f)) * s;
-      case Direction::Down: return Vec2(x, y) + (Vec2(-q.y, q.x) + Vec2(0.5f)) * s;
-      case Direction::Up: return Vec2(x, y) + (Vec2(q.y, -q.x) + Vec2(0.5f)) * s;
+      case Direction::Right:
+        break;
+      case Direction::Left:
+        return Vec2(x, y) + (Vec2(-q.x, q.y) + Vec2(0.5f)) * s;
+      case Direction::Down:
+        return Vec2(x, y) + (Vec2(-q.y, q.x) + Vec2(0.5f)) * s;
+      case Direction::Up:
+        return Vec2(x, y) + (Vec2(q.y, -q.x) + Vec2(0.5f)) * s;
     }
     return Vec2(x, y) + p * s;
   };

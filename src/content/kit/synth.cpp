@@ -24,10 +24,14 @@ struct Noise {
 float Oscillator(Wave wave, double phase) {
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
-    case Wave::Square: return p < 0.5 ? 0.8f : -0.8f;
-    case Wave::Saw: return static_cast<float>(2 * p - 1) * 0.8f;
-    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Wave::Sine:
+      return static_cast<float>(std::sin(kTwoPi * p));
+    case Wave::Square:
+      return p < 0.5 ? 0.8f : -0.8f;
+    case Wave::Saw:
+      return static_cast<float>(2 * p - 1) * 0.8f;
+    case Wave::Triangle:
+      return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
   }
   return 0;
 }
@@ -92,7 +96,8 @@ PcmClip Synth::EngineLoop(const EngineSound& engine) const {
   return FromFloats(data, sampleRate_);
 }
 
-PcmClip Synth::NoiseBurst(float seconds, float decayPerSecond, float brightness, unsigned seed) const {
+PcmClip Synth::NoiseBurst(float seconds, float decayPerSecond, float brightness,
+                          unsigned seed) const {
   const int n = std::max(1, static_cast<int>(seconds * sampleRate_));
   std::vector<float> data(n);
   Noise noise(seed);
@@ -151,8 +156,9 @@ PcmClip Synth::Tick() const {
   std::vector<float> data(n);
   for (int i = 0; i < n; ++i) {
     const float t = float(i) / sampleRate_;
-    data[i] = static_cast<float>(std::sin(kTwoPi * 3200.0 * t) + 0.5 * std::sin(kTwoPi * 4700.0 * t)) *
-              std::exp(-t * 90.0f);
+    data[i] =
+        static_cast<float>(std::sin(kTwoPi * 3200.0 * t) + 0.5 * std::sin(kTwoPi * 4700.0 * t)) *
+        std::exp(-t * 90.0f);
   }
   Normalise(data, 0.5f);
   return FromFloats(data, sampleRate_);
@@ -181,7 +187,7 @@ PcmClip Synth::MusicLoop(float bpm, unsigned seed) const {
     const double root = roots[bar];
     for (int b = 0; b < 4; ++b) {
       const double at = (bar * 4 + b) * beat;
-      add(at, beat * 0.9, root, Wave::Triangle, 0.5f);                  // bass
+      add(at, beat * 0.9, root, Wave::Triangle, 0.5f);                    // bass
       add(at + beat * 0.5, beat * 0.45, root * 2, Wave::Triangle, 0.2f);  // off-beat octave
     }
     for (int eighth = 0; eighth < 8; ++eighth) {

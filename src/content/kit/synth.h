@@ -35,7 +35,8 @@ class Synth {
   PcmClip EngineLoop(const EngineSound& engine) const;
   // White noise through a low-pass filter, with an exponential decay (crash,
   // skid, nitro hiss). brightness 0..1 opens the filter.
-  PcmClip NoiseBurst(float seconds, float decayPerSecond, float brightness, unsigned seed = 1) const;
+  PcmClip NoiseBurst(float seconds, float decayPerSecond, float brightness,
+                     unsigned seed = 1) const;
   // A steady tone with a short attack and release, so it starts and stops softly.
   PcmClip Tone(float hz, float seconds, Wave wave = Wave::Sine, float volume = 0.6f) const;
   // A two-note car horn (detuned squares).

@@ -67,9 +67,9 @@ class AudioSource : public Component {
   ~AudioSource() override;
 
   // Settings, applied to the playing sound every frame.
-  std::shared_ptr<AudioClip> clip;
-  float volume = 1.0f;  // 0..1
-  float pitch = 1.0f;   // playback speed; 2 plays an octave higher in half the time
+  std::shared_ptr<AudioClip> clip;  // a new clip is taken at the next Play()
+  float volume = 1.0f;              // 0..1
+  float pitch = 1.0f;               // playback speed; 2 plays an octave higher in half the time
   bool loop = false;
   bool mute = false;
   bool playOnCreated = true;  // starts playing when the component is created

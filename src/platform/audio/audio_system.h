@@ -70,6 +70,8 @@ class AudioSystem final : public EngineModule {
 
   // EngineModule
   void OnFrameEnd() override;
+  // Sound holds while the application is paused, as a phone's does.
+  void OnAppPause(bool paused) override { SetPaused(paused); }
 
  private:
   AudioSystem() = default;

@@ -172,6 +172,7 @@ void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); 
 
 void Engine::SetAppPaused(bool paused) {
   appPaused_ = paused;
+  for (auto* m : modules_) m->OnAppPause(paused);
   const std::vector<Component*> all = components_;
   for (auto* c : all)
     if (c->created_ && c->isActiveAndEnabled()) c->OnAppPause(paused);

@@ -40,6 +40,8 @@ class EngineModule {
   virtual void OnObjectDestroyed(GameObject&) {}
   virtual void OnComponentDestroyed(Component&) {}
   virtual void OnActiveChanged(GameObject&, bool /*activeInHierarchy*/) {}
+  // The application was paused (covered, minimised) or resumed.
+  virtual void OnAppPause(bool /*paused*/) {}
 };
 
 enum class ClockKind { Virtual, Steady };

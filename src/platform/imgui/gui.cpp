@@ -36,7 +36,9 @@ GuiState& S() {
   return s;
 }
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void ResetStyle() {
   Gui::color = Color{};
@@ -139,7 +141,9 @@ void Gui::Install() {
   AddOverlay(std::move(overlay));
 }
 
-void Gui::NewFrame() { S().frame = ~0ull; }
+void Gui::NewFrame() {
+  S().frame = ~0ull;
+}
 
 void Gui::Label(const GuiRect& rect, std::string_view text) {
   BeginIfNewFrame();
@@ -163,7 +167,8 @@ bool Gui::Button(const GuiRect& rect, std::string_view label) {
   Box(rect, {shade, shade, shade, 0.85f});
   const Font& font = Font::Get(boldFont);
   const TextSize size = font.MeasureText(label, fontSize);
-  const Vec2 at{rect.x + (rect.width - size.width) * 0.5f, rect.y + (rect.height - size.height) * 0.5f};
+  const Vec2 at{rect.x + (rect.width - size.width) * 0.5f,
+                rect.y + (rect.height - size.height) * 0.5f};
   font.AppendText(S().list, label, at, fontSize, PackColor(Multiply(color, textColor)),
                   {rect.x, rect.y, rect.width, rect.height});
   return clicked;

@@ -17,7 +17,9 @@ class Texture;
 
 struct GuiRect {
   float x = 0, y = 0, width = 0, height = 0;
-  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+  }
   bool operator==(const GuiRect&) const = default;
 };
 
@@ -42,9 +44,9 @@ class Gui {
   static void Box(const GuiRect& rect, const Color& color);
 
   // Style for the calls that follow, until changed. Reset every frame.
-  static Color color;       // tint of everything drawn
-  static Color textColor;   // labels and button captions
-  static float fontSize;    // pixels
+  static Color color;      // tint of everything drawn
+  static Color textColor;  // labels and button captions
+  static float fontSize;   // pixels
   static bool boldFont;
 
   // Installs the overlay that shows the pass (once; the renderer draws it).

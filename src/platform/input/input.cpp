@@ -61,8 +61,12 @@ InputState& State() {
   return s;
 }
 
-std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
-std::size_t Index(PadButton b) { return static_cast<std::size_t>(b); }
+std::size_t Index(Key k) {
+  return static_cast<std::size_t>(k);
+}
+std::size_t Index(PadButton b) {
+  return static_cast<std::size_t>(b);
+}
 
 float ApplyDeadZone(float v) {
   v = std::clamp(v, -1.0f, 1.0f);
@@ -72,14 +76,24 @@ float ApplyDeadZone(float v) {
   return std::copysign((magnitude - kStickDeadZone) / (1 - kStickDeadZone), v);
 }
 
-bool IsTrigger(PadAxis a) { return a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight; }
+bool IsTrigger(PadAxis a) {
+  return a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight;
+}
 
 }  // namespace
 
-bool Input::GetKey(Key k) { return State().keys.held[Index(k)]; }
-bool Input::GetKeyDown(Key k) { return State().keys.down[Index(k)]; }
-bool Input::GetKeyUp(Key k) { return State().keys.up[Index(k)]; }
-Vec2 Input::mousePosition() { return State().mousePosition; }
+bool Input::GetKey(Key k) {
+  return State().keys.held[Index(k)];
+}
+bool Input::GetKeyDown(Key k) {
+  return State().keys.down[Index(k)];
+}
+bool Input::GetKeyUp(Key k) {
+  return State().keys.up[Index(k)];
+}
+Vec2 Input::mousePosition() {
+  return State().mousePosition;
+}
 
 bool Input::GetMouseButton(int button) {
   return button >= 0 && button < kMouseButtons && State().mouse.held[button];
@@ -90,11 +104,21 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
   return button >= 0 && button < kMouseButtons && State().mouse.up[button];
 }
-float Input::mouseWheel() { return State().wheel; }
-const std::vector<Touch>& Input::touches() { return State().touches; }
-bool Input::gamepadConnected() { return State().padConnected; }
-bool Input::GetPadButton(PadButton b) { return State().pad.held[Index(b)]; }
-bool Input::GetPadButtonDown(PadButton b) { return State().pad.down[Index(b)]; }
+float Input::mouseWheel() {
+  return State().wheel;
+}
+const std::vector<Touch>& Input::touches() {
+  return State().touches;
+}
+bool Input::gamepadConnected() {
+  return State().padConnected;
+}
+bool Input::GetPadButton(PadButton b) {
+  return State().pad.held[Index(b)];
+}
+bool Input::GetPadButtonDown(PadButton b) {
+  return State().pad.down[Index(b)];
+}
 
 float Input::GetPadAxis(PadAxis a) {
   const auto i = static_cast<std::size_t>(a);
@@ -109,25 +133,32 @@ float Input::tiltX() {
   return s.keyTilt;
 }
 
-const std::string& Input::textInput() { return State().text; }
+const std::string& Input::textInput() {
+  return State().text;
+}
 
 void Input::InjectKey(Key k, bool down) {
   if (k == Key::Unknown || k == Key::Count) return;
   State().keys.Set(Index(k), down);
 }
 
-void Input::InjectMouseMove(Vec2 position) { State().mousePosition = position; }
+void Input::InjectMouseMove(Vec2 position) {
+  State().mousePosition = position;
+}
 
 void Input::InjectMouseButton(int button, bool down) {
   if (button < 0 || button >= kMouseButtons) return;
   State().mouse.Set(static_cast<std::size_t>(button), down);
 }
 
-void Input::InjectMouseWheel(float delta) { State().wheel += delta; }
+void Input::InjectMouseWheel(float delta) {
+  State().wheel += delta;
+}
 
 void Input::InjectTouch(int id, Vec2 position, Touch::Phase phase) {
   auto& touches = State().touches;
-  auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+  auto it =
+      std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
   if (it == touches.end()) {
     // A finger first seen moving or lifting still began this frame.
     if (phase == Touch::Phase::Ended) {
@@ -170,9 +201,13 @@ void Input::InjectTilt(float x) {
   State().tiltOverride = std::clamp(x, -1.0f, 1.0f);
 }
 
-void Input::ClearTilt() { State().tiltOverridden = false; }
+void Input::ClearTilt() {
+  State().tiltOverridden = false;
+}
 
-void Input::InjectText(const std::string& utf8) { State().text += utf8; }
+void Input::InjectText(const std::string& utf8) {
+  State().text += utf8;
+}
 
 void Input::EndFrame() {
   InputState& s = State();
@@ -193,6 +228,8 @@ void Input::EndFrame() {
   if (std::fabs(target - s.keyTilt) < 1e-4f) s.keyTilt = target;
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  State() = InputState{};
+}
 
 }  // namespace platform

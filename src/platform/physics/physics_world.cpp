@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/log/log.h"
 
 namespace platform::detail {
 
@@ -46,10 +45,6 @@ WorldPose WorldPoseOf(const Transform& t) {
   const Mat4 m = t.localToWorld();
   return {Vec3(m[3]), Vec3(m[0]),
           Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
-}
-
-ColliderProxy* ProxyOf(const b2Fixture* f) {
-  return reinterpret_cast<ColliderProxy*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 bool IsDriven(BodyKind k) {
@@ -229,10 +224,12 @@ void PhysicsWorld::ReviewBody(BodyProxy* body) {
     const bool fixed = IsDriven(kind) || (rb && rb->freezeRotation());
     if (b->IsFixedRotation() != fixed) b->SetFixedRotation(fixed);
     if (was != kind) {
-      // Velocity of a driven body is the transform's motion; a body that starts
-      // being simulated starts at rest unless the game gives it a velocity.
-      b->SetLinearVelocity(b2Vec2(0, 0));
-      b->SetAngularVelocity(0);
+      // A new body starts with the velocity its Rigidbody was given. One that
+      // was driven by its transform until now starts at rest: its Rigidbody
+      // holds the speed the transform moved at, not a velocity of its own.
+      const bool takeVelocity = body->fresh && kind == BodyKind::Dynamic && rb;
+      b->SetLinearVelocity(takeVelocity ? ToPlane(rb->velocity) : b2Vec2(0, 0));
+      b->SetAngularVelocity(takeVelocity ? -rb->angularVelocity.y : 0);
       if (rb) {
         body->writtenVelocity = rb->velocity;
         body->writtenAngular = rb->angularVelocity;
@@ -512,205 +509,6 @@ void PhysicsWorld::SyncPoses() {
     if (body->body->GetPosition() != p || body->body->GetAngle() != a)
       body->body->SetTransform(p, a);
   }
-}
-
-// --- Box2D callbacks -------------------------------------------------------------
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  const ColliderProxy* a = ProxyOf(fa);
-  const ColliderProxy* b = ProxyOf(fb);
-  if (!a || !b) return false;
-  // Colliders of one Rigidbody are one thing: they never meet each other.
-  if (a->body->rigidbody && a->body->rigidbody == b->body->rigidbody) return false;
-  return GetLayerCollision(a->layer, b->layer);
-}
-
-void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
-  // Bodies driven by their transforms report contacts with each other and with
-  // static colliders but never push them.
-  const BodyKind ka = ProxyOf(contact->GetFixtureA())->body->kind;
-  const BodyKind kb = ProxyOf(contact->GetFixtureB())->body->kind;
-  if (ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) contact->SetEnabled(false);
-}
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-  if (suppress_ == 0) Record(contact, true);
-}
-void PhysicsWorld::EndContact(b2Contact* contact) {
-  if (suppress_ == 0) Record(contact, false);
-}
-
-void PhysicsWorld::Record(b2Contact* contact, bool begin) {
-  const b2Fixture* fa = contact->GetFixtureA();
-  const b2Fixture* fb = contact->GetFixtureB();
-  ColliderProxy* a = ProxyOf(fa);
-  ColliderProxy* b = ProxyOf(fb);
-  if (!a || !b) return;
-  const bool trigger = fa->IsSensor() || fb->IsSensor();
-  PendingEvent e{};
-  e.type = trigger ? (begin ? EventType::TriggerEnter : EventType::TriggerExit)
-                   : (begin ? EventType::ContactBegin : EventType::ContactEnd);
-  e.a = a->collider;
-  e.b = b->collider;
-  e.serialA = a->serial;
-  e.serialB = b->serial;
-  e.velocityA = a->body->motionVelocity;
-  e.velocityB = b->body->motionVelocity;
-  const b2Manifold* manifold = contact->GetManifold();
-  if (!trigger && manifold->pointCount > 0) {
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    b2Vec2 sum(0, 0);
-    for (int i = 0; i < manifold->pointCount; ++i) sum += wm.points[i];
-    e.point = (1.0f / static_cast<float>(manifold->pointCount)) * sum;
-    e.normal = wm.normal;
-  } else {
-    e.point = 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
-  }
-  pending_.push_back(std::move(e));
-}
-
-// --- Delivery --------------------------------------------------------------------
-
-void PhysicsWorld::DeliverTo(const PendingEvent& e, bool toA) {
-  auto valid = [&] {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    return a && b && a->proxy_ && b->proxy_ && a->proxy_->serial == e.serialA &&
-           b->proxy_->serial == e.serialB;
-  };
-  if (!valid()) return;
-  Collider* self = toA ? e.a.get() : e.b.get();
-  Collider* other = toA ? e.b.get() : e.a.get();
-  GameObject* go = self->gameObject();
-  Collision collision;
-  collision.collider = other;
-  collision.gameObject = other->gameObject();
-  collision.rigidbody = other->proxy_->body->rigidbody;
-  const b2Vec2 rel = toA ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
-  collision.relativeVelocity = FromPlane(rel);
-  collision.point = FromPlane(e.point, go->transform().position().y);
-  collision.normal = FromPlaneDirection(toA ? -e.normal : e.normal);
-  // By index: a hook may add components; validity is checked before each call
-  // because a hook may also take either collider out of the world or destroy it.
-  for (size_t i = 0; valid() && i < go->components().size(); ++i) {
-    Component* comp = go->components()[i].get();
-    if (!comp->isActiveAndEnabled()) continue;
-    switch (e.type) {
-      case EventType::ContactBegin:
-        comp->OnContactBegin(collision);
-        break;
-      case EventType::ContactEnd:
-        comp->OnContactEnd(collision);
-        break;
-      case EventType::TriggerEnter:
-        comp->OnTriggerEnter(*other);
-        break;
-      case EventType::TriggerExit:
-        comp->OnTriggerExit(*other);
-        break;
-    }
-  }
-}
-
-void PhysicsWorld::Dispatch() {
-  // Hooks run outside the step, so they may create, move or destroy anything.
-  dispatching_.swap(pending_);
-  for (size_t i = 0; i < dispatching_.size(); ++i) {
-    DeliverTo(dispatching_[i], true);
-    DeliverTo(dispatching_[i], false);
-  }
-  dispatching_.clear();
-}
-
-// --- Engine notifications --------------------------------------------------------
-
-void PhysicsWorld::OnObjectDestroyed(GameObject& go) {
-  for (auto& c : go.components()) OnComponentDestroyed(*c);
-}
-
-void PhysicsWorld::OnComponentDestroyed(Component& c) {
-  if (auto* col = dynamic_cast<Collider*>(&c)) RemoveCollider(col);
-  if (auto* rb = dynamic_cast<Rigidbody*>(&c)) RigidbodyChanged(rb, true);
-}
-
-void PhysicsWorld::OnActiveChanged(GameObject& go, bool active) {
-  for (auto& c : go.components()) {
-    if (auto* col = dynamic_cast<Collider*>(c.get())) {
-      if (active) {
-        AddCollider(col);
-      } else {
-        RemoveCollider(col);
-      }
-    }
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) RigidbodyChanged(rb, !active);
-  }
-}
-
-// --- Layers and rays -------------------------------------------------------------
-
-void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
-  if (collide) {
-    layerMatrix_[a] |= 1u << b;
-    layerMatrix_[b] |= 1u << a;
-  } else {
-    layerMatrix_[a] &= ~(1u << b);
-    layerMatrix_[b] &= ~(1u << a);
-  }
-  refilterAll_ = true;
-}
-
-bool PhysicsWorld::GetLayerCollision(int a, int b) const {
-  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
-  return (layerMatrix_[a] >> b) & 1u;
-}
-
-namespace {
-class NearestRay final : public b2RayCastCallback {
- public:
-  explicit NearestRay(int mask) : mask_(static_cast<unsigned>(mask)) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    if (f->IsSensor()) return -1;  // triggers are never hit
-    const ColliderProxy* p = ProxyOf(f);
-    const int layer = p->layer;
-    if (layer < 0 || layer >= kLayerCount || !((mask_ >> layer) & 1u)) return -1;
-    best = p;
-    bestPoint = point;
-    bestNormal = normal;
-    bestFraction = fraction;
-    return fraction;  // clip: only nearer hits from now on
-  }
-  const ColliderProxy* best = nullptr;
-  b2Vec2 bestPoint{0, 0}, bestNormal{0, 0};
-  float bestFraction = 1;
-
- private:
-  unsigned mask_;
-};
-}  // namespace
-
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                           int layerMask, RaycastHit* hit) {
-  const float length = glm::length(direction);
-  if (!(length > 0) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
-  const Vec3 unit = direction / length;
-  const b2Vec2 planar(unit.x, unit.z);
-  if (planar.Length() < 1.0e-6f) return false;  // straight up or down: nothing in the plane
-  const float distance = std::min(maxDistance, 1.0e6f);
-  SyncPoses();
-  const b2Vec2 p1 = ToPlane(origin);
-  const b2Vec2 p2 = p1 + (distance / kMetresPerUnit) * planar;
-  NearestRay callback(layerMask);
-  world_->RayCast(&callback, p1, p2);
-  if (!callback.best) return false;
-  if (hit) {
-    hit->collider = callback.best->collider;
-    hit->distance = callback.bestFraction * distance;
-    hit->point = origin + unit * hit->distance;
-    hit->normal = FromPlaneDirection(callback.bestNormal);
-  }
-  return true;
 }
 
 }  // namespace platform::detail

@@ -157,6 +157,10 @@ inline b2Vec2 ToPlane(const Vec3& v) {
 inline Vec3 FromPlane(const b2Vec2& v, float y = 0) {
   return {v.x * kMetresPerUnit, y, v.y * kMetresPerUnit};
 }
+inline ColliderProxy* ProxyOf(const b2Fixture* f) {
+  return reinterpret_cast<ColliderProxy*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
 // Directions are not scaled.
 inline Vec3 FromPlaneDirection(const b2Vec2& v) {
   return {v.x, 0, v.y};

@@ -45,7 +45,10 @@ void Upload(Mesh& mesh) {
     const Vec3 n = mesh.normals.empty() ? Vec3(0, 1, 0) : mesh.normals[i];
     const Color c = mesh.colors.empty() ? Color{} : mesh.colors[i];
     const Vec2 uv = mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i];
-    v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {uv.x, uv.y}};
+    v = {{p.x, p.y, p.z},
+         {n.x, n.y, n.z},
+         {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+         {uv.x, uv.y}};
   }
   if (!mesh.gpuVertexArray) {
     glGenVertexArrays(1, &mesh.gpuVertexArray);
@@ -57,11 +60,14 @@ void Upload(Mesh& mesh) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(gl::kPosition);
-    glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(gl::kNormal);
-    glVertexAttribPointer(gl::kNormal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(gl::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(gl::kColor);
-    glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(gl::kUv);
     glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
   } else {
@@ -80,7 +86,9 @@ constexpr int kContextShift = 44;
 std::uint64_t Stamp(std::uint64_t version) {
   return (Queue().context << kContextShift) | (version & ((1ull << kContextShift) - 1));
 }
-bool CurrentContext(std::uint64_t stamp) { return (stamp >> kContextShift) == Queue().context; }
+bool CurrentContext(std::uint64_t stamp) {
+  return (stamp >> kContextShift) == Queue().context;
+}
 
 }  // namespace
 

@@ -71,35 +71,6 @@ void main() {
 }
 )";
 
-// A full-screen triangle. The view ray is linear across the screen in the
-// camera's own axes, so it is made per vertex and only normalised per pixel;
-// the gradient follows the ray's elevation, so the horizon stays put when the
-// camera rolls or pitches.
-constexpr const char* kSkyVertex = R"(
-uniform mat3 uCameraToWorld;
-uniform vec2 uTanHalfFov;
-out vec3 vRay;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vRay = uCameraToWorld * vec3(p * uTanHalfFov, 1.0);
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(
-in vec3 vRay;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uGround;
-layout(location = 0) out vec4 fragColor;
-void main() {
-  float up = normalize(vRay).y;
-  vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(clamp(up, 0.0, 1.0)));
-  vec3 below = mix(uSkyHorizon, uGround, clamp(-up * 4.0, 0.0, 1.0));
-  fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
-}
-)";
-
 constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 2) in vec4 aColor;
@@ -177,12 +148,24 @@ GLuint BuildProgram(ProgramKind kind, bool gles, std::string* error) {
   const char* fragment = nullptr;
   bool textured = false;
   switch (kind) {
-    case ProgramKind::MeshTextured: textured = true; [[fallthrough]];
-    case ProgramKind::Mesh: vertex = kMeshVertex; fragment = kMeshFragment; break;
-    case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
-    case ProgramKind::UiTextured: textured = true; [[fallthrough]];
-    case ProgramKind::Ui: vertex = kUiVertex; fragment = kUiFragment; break;
-    case ProgramKind::ColorEffect: vertex = kEffectVertex; fragment = kEffectFragment; break;
+    case ProgramKind::MeshTextured:
+      textured = true;
+      [[fallthrough]];
+    case ProgramKind::Mesh:
+      vertex = kMeshVertex;
+      fragment = kMeshFragment;
+      break;
+    case ProgramKind::UiTextured:
+      textured = true;
+      [[fallthrough]];
+    case ProgramKind::Ui:
+      vertex = kUiVertex;
+      fragment = kUiFragment;
+      break;
+    case ProgramKind::ColorEffect:
+      vertex = kEffectVertex;
+      fragment = kEffectFragment;
+      break;
   }
   std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   if (textured) header += "#define TEXTURED\n";

@@ -11,7 +11,7 @@ namespace platform::gl {
 
 // Textured variants are separate programs: a software rasteriser samples a
 // texture behind a uniform branch for every pixel anyway.
-enum class ProgramKind { Mesh, MeshTextured, Sky, Ui, UiTextured, ColorEffect };
+enum class ProgramKind { Mesh, MeshTextured, Ui, UiTextured, ColorEffect };
 
 // Attribute slots shared by every mesh and UI vertex layout.
 inline constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kUv = 3;

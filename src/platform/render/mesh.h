@@ -47,7 +47,7 @@ class Mesh : public Resource {
   std::uint32_t gpuVertexArray = 0, gpuVertexBuffer = 0, gpuIndexBuffer = 0;
   std::uint64_t gpuVersion = 0;
   std::int32_t gpuIndexCount = 0;  // as uploaded; arrays changed without MarkChanged are not read
-  ~Mesh() override;  // hands its GPU objects back to the renderer
+  ~Mesh() override;                // hands its GPU objects back to the renderer
 
  private:
   Bounds bounds_;

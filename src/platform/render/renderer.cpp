@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
@@ -17,9 +19,9 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/weather_particles.h"
 #include "platform/render/texture.h"
 #include "platform/render/ui_draw_list.h"
+#include "platform/render/weather_particles.h"
 
 namespace platform {
 namespace {
@@ -66,7 +68,9 @@ struct Frustum {
   }
 };
 
-Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 Rgb(const Color& c) {
+  return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -74,8 +78,7 @@ struct Renderer::Backend {
   bool gles = false;
   MeshProgram mesh{}, meshTextured{};
   UiProgram ui{}, uiTextured{};
-  GLuint skyProgram = 0, effectProgram = 0;
-  GLint skyCameraToWorld = -1, skyTanHalfFov = -1, skyTop = -1, skyHorizon = -1, skyGround = -1;
+  GLuint effectProgram = 0;
   GLint effectUvRect = -1, effectSaturation = -1, effectTexture = -1;
   GLuint emptyVertexArray = 0;
   GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
@@ -83,6 +86,12 @@ struct Renderer::Backend {
   int effectWidth = 0, effectHeight = 0;
   std::vector<DrawItem> opaque, transparent;
   WeatherParticles precipitation;
+  // A dome of vertex colours around the camera: the sky gradient costs its
+  // interpolation only, where a per-pixel sky would shade every uncovered pixel.
+  Mesh skyDome;
+  Material skyMaterial{ShaderKind::Unlit};
+  Color skyColours[3] = {};
+  void UpdateSkyDome(const EnvironmentSettings& env);
 
   bool Build(std::string* error);
   void Destroy();
@@ -94,8 +103,7 @@ bool Renderer::Backend::Build(std::string* error) {
   gles = version && std::strstr(version, "OpenGL ES") != nullptr;
   mesh.id = gl::BuildProgram(gl::ProgramKind::Mesh, gles, error);
   meshTextured.id = mesh.id ? gl::BuildProgram(gl::ProgramKind::MeshTextured, gles, error) : 0;
-  skyProgram = meshTextured.id ? gl::BuildProgram(gl::ProgramKind::Sky, gles, error) : 0;
-  ui.id = skyProgram ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
+  ui.id = meshTextured.id ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
   uiTextured.id = ui.id ? gl::BuildProgram(gl::ProgramKind::UiTextured, gles, error) : 0;
   effectProgram = uiTextured.id ? gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, error) : 0;
   if (!effectProgram) return false;
@@ -104,21 +112,24 @@ bool Renderer::Backend::Build(std::string* error) {
   for (MeshProgram* m : {&mesh, &meshTextured}) {
     const GLuint p = m->id;
     *m = {p,
-          at(p, "uModel"),        at(p, "uViewProjection"), at(p, "uNormalMatrix"),
-          at(p, "uCameraPosition"), at(p, "uSunDirection"), at(p, "uSunColor"),
-          at(p, "uAmbient"),      at(p, "uTint"),           at(p, "uUvTransform"),
-          at(p, "uLit"),          at(p, "uFogColor"),       at(p, "uFogRange"),
+          at(p, "uModel"),
+          at(p, "uViewProjection"),
+          at(p, "uNormalMatrix"),
+          at(p, "uCameraPosition"),
+          at(p, "uSunDirection"),
+          at(p, "uSunColor"),
+          at(p, "uAmbient"),
+          at(p, "uTint"),
+          at(p, "uUvTransform"),
+          at(p, "uLit"),
+          at(p, "uFogColor"),
+          at(p, "uFogRange"),
           at(p, "uTexture")};
   }
   for (UiProgram* u : {&ui, &uiTextured}) {
     u->screen = at(u->id, "uScreenSize");
     u->texture = at(u->id, "uTexture");
   }
-  skyCameraToWorld = at(skyProgram, "uCameraToWorld");
-  skyTanHalfFov = at(skyProgram, "uTanHalfFov");
-  skyTop = at(skyProgram, "uSkyTop");
-  skyHorizon = at(skyProgram, "uSkyHorizon");
-  skyGround = at(skyProgram, "uGround");
   effectUvRect = at(effectProgram, "uUvRect");
   effectSaturation = at(effectProgram, "uSaturation");
   effectTexture = at(effectProgram, "uTexture");
@@ -145,7 +156,7 @@ bool Renderer::Backend::Build(std::string* error) {
 }
 
 void Renderer::Backend::Destroy() {
-  for (GLuint prog : {mesh.id, meshTextured.id, skyProgram, ui.id, uiTextured.id, effectProgram})
+  for (GLuint prog : {mesh.id, meshTextured.id, ui.id, uiTextured.id, effectProgram})
     if (prog) glDeleteProgram(prog);
   GLuint arrays[] = {emptyVertexArray, uiVertexArray};
   glDeleteVertexArrays(2, arrays);
@@ -154,6 +165,44 @@ void Renderer::Backend::Destroy() {
   if (effectFramebuffer) glDeleteFramebuffers(1, &effectFramebuffer);
   if (effectColor) glDeleteTextures(1, &effectColor);
   if (effectDepth) glDeleteRenderbuffers(1, &effectDepth);
+}
+
+namespace {
+// Ring elevations in degrees: dense near the horizon, where the colour moves.
+constexpr float kSkyRings[] = {-90, -30, -14, -7, -2, 0, 3, 8, 15, 25, 40, 60, 90};
+constexpr int kSkySegments = 16;
+}  // namespace
+
+void Renderer::Backend::UpdateSkyDome(const EnvironmentSettings& env) {
+  const Color wanted[3] = {env.skyTop, env.skyHorizon, env.fogColor};
+  if (!skyDome.vertices.empty() && std::equal(wanted, wanted + 3, skyColours)) return;
+  std::copy(wanted, wanted + 3, skyColours);
+  const auto mixColor = [](const Color& a, const Color& c, float t) {
+    return Color{a.r + (c.r - a.r) * t, a.g + (c.g - a.g) * t, a.b + (c.b - a.b) * t, 1};
+  };
+  skyDome.vertices.clear();
+  skyDome.colors.clear();
+  skyDome.indices.clear();
+  skyDome.normals.clear();
+  const int rings = static_cast<int>(std::size(kSkyRings));
+  for (int r = 0; r < rings; ++r) {
+    const float e = kSkyRings[r] * kDegToRad;
+    const float up = std::sin(e);
+    const Color c = up >= 0 ? mixColor(env.skyHorizon, env.skyTop, std::sqrt(up))
+                            : mixColor(env.skyHorizon, env.fogColor, std::min(1.0f, -up * 4));
+    for (int i = 0; i <= kSkySegments; ++i) {
+      const float a = 2.0f * 3.14159265f * float(i) / kSkySegments;
+      skyDome.vertices.push_back({std::cos(e) * std::cos(a), up, std::cos(e) * std::sin(a)});
+      skyDome.colors.push_back(c);
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(kSkySegments + 1);
+  for (std::uint32_t r = 0; r + 1 < static_cast<std::uint32_t>(rings); ++r)
+    for (std::uint32_t i = 0; i < row - 1; ++i) {
+      const std::uint32_t a = r * row + i, b = a + row;
+      skyDome.indices.insert(skyDome.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  skyDome.MarkChanged();
 }
 
 bool Renderer::Backend::EnsureEffectTarget(int w, int h) {
@@ -212,8 +261,12 @@ void Renderer::Uninstall() {
   gInstance = nullptr;
 }
 
-Renderer* Renderer::Get() { return gInstance; }
-bool Renderer::usingGles() const { return backend_->gles; }
+Renderer* Renderer::Get() {
+  return gInstance;
+}
+bool Renderer::usingGles() const {
+  return backend_->gles;
+}
 
 Renderer::~Renderer() {
   if (backend_) {
@@ -229,7 +282,9 @@ void Renderer::SetDrawableSize(int width, int height) {
 
 // Drawing waits for the end of the immediate-mode pass, which runs after the
 // modules' draw step, so that this frame's pass is in the picture.
-void Renderer::OnGuiEnd() { DrawIfPending(); }
+void Renderer::OnGuiEnd() {
+  DrawIfPending();
+}
 void Renderer::DrawIfPending() {
   if (drawnFrame_ != Engine::Get().frameNumber()) DrawFrame();
 }
@@ -325,8 +380,8 @@ void Renderer::DrawFrame() {
       if (!(cam->cullingMask & (1u << (mr->gameObject()->layer & 31)))) continue;
       const Bounds& bounds = mr->mesh->bounds();
       const Vec3 center = Vec3(model * Vec4(bounds.center(), 1));
-      const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                    glm::length(Vec3(model[2]))});
+      const float scale = std::max(
+          {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
       const float radius = glm::length(bounds.size()) * 0.5f * scale;
       if (!frustum.Sees(center, radius)) continue;
       const float distance = glm::length(center - eye);
@@ -349,8 +404,8 @@ void Renderer::DrawFrame() {
     // Builders wind faces so that the cross product points outwards; in our
     // left-handed world that shows clockwise on screen.
     glFrontFace(GL_CW);
-    const Vec3 sun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection)
-                                                            : Vec3(0, -1, 0);
+    const Vec3 sun =
+        glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : Vec3(0, -1, 0);
     const Vec2 fogRange = env.fog ? Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f))
                                   : Vec2(1e30f, 2e30f);
     for (const MeshProgram* m : {&b.meshTextured, &b.mesh}) {
@@ -397,29 +452,26 @@ void Renderer::DrawFrame() {
     for (const DrawItem& item : b.opaque) draw(item);
 
     if (cam->clear == CameraClear::SkyAndDepth) {
-      // On the far plane and depth-tested: only pixels no object covers are
-      // shaded, which on a software rasteriser is most of the sky's cost.
+      // Behind everything: depth forced to the far plane and tested, so only
+      // pixels that no object covers are drawn; no fog, the dome is the sky.
+      b.UpdateSkyDome(env);
       glDepthMask(GL_FALSE);
+      glDepthRange(1.0, 1.0);
       glDisable(GL_CULL_FACE);
-      glUseProgram(b.skyProgram);
-      const glm::mat3 toWorld = glm::mat3_cast(cam->transform()->rotation());
-      const float tanY = std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
-      glUniformMatrix3fv(b.skyCameraToWorld, 1, GL_FALSE, glm::value_ptr(toWorld));
-      glUniform2f(b.skyTanHalfFov, tanY * float(w) / float(h), tanY);
-      glUniform3fv(b.skyTop, 1, glm::value_ptr(Rgb(env.skyTop)));
-      glUniform3fv(b.skyHorizon, 1, glm::value_ptr(Rgb(env.skyHorizon)));
-      glUniform3fv(b.skyGround, 1, glm::value_ptr(Rgb(env.fogColor)));
-      glBindVertexArray(b.emptyVertexArray);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++stats_.drawCalls;
+      const float radius = (cam->nearClip + cam->farClip) * 0.5f;
+      const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), eye), Vec3(radius));
+      glUniform2f(current->fogRange, 1e30f, 2e30f);
+      draw({&b.skyDome, &b.skyMaterial, model, 0});
+      glUniform2fv(current->fogRange, 1, glm::value_ptr(fogRange));
+      glDepthRange(0.0, 1.0);
       glDepthMask(GL_TRUE);
       glEnable(GL_CULL_FACE);
-      glUseProgram(current->id);
     }
 
     if (env.precipitation != Precipitation::None) {
       b.precipitation.Update(env, eye, cam->transform()->right());
-      b.transparent.push_back({&b.precipitation.mesh(), &b.precipitation.material(), Mat4(1.0f), 0});
+      b.transparent.push_back(
+          {&b.precipitation.mesh(), &b.precipitation.material(), Mat4(1.0f), 0});
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -484,8 +536,9 @@ void Renderer::DrawFrame() {
         uiCurrent = wanted;
       }
       if (batch.texture) gl::BindTexture(*batch.texture);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+      glDrawElements(
+          GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+          reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
       ++stats_.drawCalls;
     }
   }

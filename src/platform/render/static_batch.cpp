@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/game_object.h"

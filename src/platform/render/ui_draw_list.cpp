@@ -8,7 +8,8 @@ namespace platform {
 void UiDrawList::AddQuad(const Vec2 corners[4], const Vec2 uvs[4], std::uint32_t rgba,
                          const Texture* texture, const Vec4& clip) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (int i = 0; i < 4; ++i) vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, rgba});
+  for (int i = 0; i < 4; ++i)
+    vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, rgba});
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
     UiDrawBatch b;
     b.texture = texture;

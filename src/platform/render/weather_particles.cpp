@@ -25,17 +25,20 @@ float Hash(int i, int channel) {
   return (h & 0xFFFFFF) / float(0x1000000);
 }
 
-float Wrap(float v, float size) { return v - size * std::floor(v / size); }
+float Wrap(float v, float size) {
+  return v - size * std::floor(v / size);
+}
 
 }  // namespace
 
-WeatherParticles::WeatherParticles() { material_.renderQueue = 100; }
+WeatherParticles::WeatherParticles() {
+  material_.renderQueue = 100;
+}
 
 void WeatherParticles::Update(const EnvironmentSettings& env, const Vec3& eye,
                               const Vec3& cameraRight) {
   const bool snow = env.precipitation == Precipitation::Snow;
-  const int count =
-      static_cast<int>(kMaxDrops * std::clamp(env.precipitationDensity, 0.0f, 1.0f));
+  const int count = static_cast<int>(kMaxDrops * std::clamp(env.precipitationDensity, 0.0f, 1.0f));
   const float t = static_cast<float>(Time::unscaledTime());
   const float fallSpeed = snow ? 1.6f : 16.0f;
   const Vec3 right = glm::length(cameraRight) > 1e-6f ? glm::normalize(cameraRight) : Vec3(1, 0, 0);

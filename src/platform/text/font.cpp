@@ -26,10 +26,9 @@ constexpr int kPadding = 4;
 struct Span {
   char32_t first, last;
 };
-constexpr Span kSpans[] = {{0x20, 0x7E},     {0xA0, 0x17F},   {0x391, 0x3C9},
-                           {0x400, 0x45F},   {0x2013, 0x2014}, {0x2018, 0x201E},
-                           {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20AC, 0x20AC},
-                           {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713},
+constexpr Span kSpans[] = {{0x20, 0x7E},     {0xA0, 0x17F},    {0x391, 0x3C9},   {0x400, 0x45F},
+                           {0x2013, 0x2014}, {0x2018, 0x201E}, {0x2022, 0x2022}, {0x2026, 0x2026},
+                           {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713},
                            {0xFFFD, 0xFFFD}};
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
@@ -79,8 +78,7 @@ bool Font::Bake(const std::string& path) {
     if (height > 2048) return false;
     coverage.assign(static_cast<std::size_t>(width) * height, 0);
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, kPadding, nullptr))
-      return false;
+    if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, kPadding, nullptr)) return false;
     stbtt_pack_range range{};
     range.font_size = kBakeSize;
     range.array_of_unicode_codepoints = codePoints.data();
@@ -137,8 +135,12 @@ void Font::BakeFallback() {
   glyphs_[' '] = space;
 }
 
-float Font::Ascent(float pixelSize) const { return ascent_ * pixelSize / kBakeSize; }
-float Font::Descent(float pixelSize) const { return descent_ * pixelSize / kBakeSize; }
+float Font::Ascent(float pixelSize) const {
+  return ascent_ * pixelSize / kBakeSize;
+}
+float Font::Descent(float pixelSize) const {
+  return descent_ * pixelSize / kBakeSize;
+}
 float Font::LineHeight(float pixelSize) const {
   return (ascent_ + descent_ + lineGap_) * pixelSize / kBakeSize;
 }

@@ -19,8 +19,8 @@ struct UiDrawList;
 struct Glyph {
   // Quad corners relative to the pen on the baseline, y down, at the bake size.
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  float advance = 0;          // pen advance at the bake size
-  Vec4 uv{0, 0, 0, 0};        // u0, v0, u1, v1 in the atlas (v down)
+  float advance = 0;    // pen advance at the bake size
+  Vec4 uv{0, 0, 0, 0};  // u0, v0, u1, v1 in the atlas (v down)
 };
 
 struct TextSize {

@@ -110,11 +110,15 @@ void StartControllers() {
 void HandleEvent(const SDL_Event& e, bool& quit) {
   WindowState& s = W();
   switch (e.type) {
-    case SDL_QUIT: quit = true; break;
+    case SDL_QUIT:
+      quit = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+        case SDL_WINDOWEVENT_RESIZED:
+          UpdateSizes();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           s.minimized = true;
           Engine::Get().SetAppPaused(true);
@@ -129,9 +133,14 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
           }
           UpdateSizes();
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Get().SetAppFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Get().SetAppFocus(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          Engine::Get().SetAppFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          Engine::Get().SetAppFocus(false);
+          break;
+        default:
+          break;
       }
       break;
     case SDL_KEYDOWN:
@@ -150,30 +159,38 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
       Input::InjectKey(KeyFromScancode(e.key.keysym.scancode), down);
       break;
     }
-    case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-    case SDL_MOUSEMOTION: Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y))); break;
+    case SDL_TEXTINPUT:
+      Input::InjectText(e.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y)));
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       Input::InjectMouseMove(ToPixels(float(e.button.x), float(e.button.y)));
-      const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+      const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                 : -1;
+                                                                : -1;
       if (button >= 0) Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
-    case SDL_MOUSEWHEEL: Input::InjectMouseWheel(e.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+      Input::InjectMouseWheel(e.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Touch::Phase phase = e.type == SDL_FINGERDOWN   ? Touch::Phase::Began
+      const Touch::Phase phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
                                  : e.type == SDL_FINGERUP ? Touch::Phase::Ended
                                                           : Touch::Phase::Moved;
       Input::InjectTouch(static_cast<int>(e.tfinger.fingerId),
                          {e.tfinger.x * s.drawableW, e.tfinger.y * s.drawableH}, phase);
       break;
     }
-    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(e.cdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (s.pad && e.cdevice.which == s.padId) {
         SDL_GameControllerClose(s.pad);
@@ -194,7 +211,8 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
       if (e.caxis.which == s.padId)
         Input::InjectPadAxis(PadAxisFromSdl(e.caxis.axis), e.caxis.value / 32767.0f);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -217,8 +235,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = options.width > 0 ? options.width : 1280;
   const int h = options.height > 0 ? options.height : 720;
-  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, w, h, flags);
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              w, h, flags);
   if (!s.window) {
     SetError(error, std::string("cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -227,7 +245,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   s.context = CreateContext(s.window, options.preferGles);
   if (!s.context) s.context = CreateContext(s.window, !options.preferGles);
   if (!s.context) {
-    SetError(error, std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError());
+    SetError(error,
+             std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError());
     Close();
     return false;
   }
@@ -267,7 +286,9 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   return true;
 }
 
-bool Window::isOpen() { return W().window != nullptr; }
+bool Window::isOpen() {
+  return W().window != nullptr;
+}
 
 bool Window::PumpEvents() {
   WindowState& s = W();
@@ -349,10 +370,18 @@ void Window::SetFullscreen(bool fullscreen) {
   UpdateSizes();
 }
 
-bool Window::fullscreen() { return W().fullscreen; }
-int Window::drawableWidth() { return W().drawableW; }
-int Window::drawableHeight() { return W().drawableH; }
-void Window::SetFpsCap(int fps) { W().fpsCap = fps < 0 ? 0 : fps; }
+bool Window::fullscreen() {
+  return W().fullscreen;
+}
+int Window::drawableWidth() {
+  return W().drawableW;
+}
+int Window::drawableHeight() {
+  return W().drawableH;
+}
+void Window::SetFpsCap(int fps) {
+  W().fpsCap = fps < 0 ? 0 : fps;
+}
 
 void Window::Close() {
   WindowState& s = W();

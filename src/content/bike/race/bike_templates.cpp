@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bike/audio/car_controller_line_audio_rk.h"
 #include "bike/catalogue/enums_rk.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/car_paint_material_rk.h"
@@ -13,9 +14,12 @@
 #include "content/bike/race/object_helpers.h"
 #include "content/bike/race/race_layout.h"
 #include "content/bike/race/race_materials.h"
+#include "content/bike/sounds/bike_sounds.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/resources/resources.h"
 
 namespace content::bike_race {
 
@@ -101,7 +105,7 @@ void BuildBody(GameObject& root, const BikeArt& art, std::shared_ptr<platform::M
 std::shared_ptr<platform::Prefab> BuildBikeTemplate(int vehicleId) {
   const BikeDesign& design = BikeDesignOf(vehicleId);
   const std::string name = "spee" + std::to_string(vehicleId);
-  return std::make_shared<platform::Prefab>(name, [&design](GameObject& root) {
+  return std::make_shared<platform::Prefab>(name, [&design, vehicleId](GameObject& root) {
     const BikeArt art = BuildBikeArt(design);
     root.tag = "Player";
     root.layer = rc::kLayerPlayer;
@@ -125,6 +129,10 @@ std::shared_ptr<platform::Prefab> BuildBikeTemplate(int vehicleId) {
     controller->btnSteerAnimationCurve = SteerButtonCurve();
 
     root.AddComponent<bike::CarPaintMaterialRk>()->carPoint = {paint};
+
+    // Null until the sounds are registered: the bike then rides silently.
+    root.AddComponent<bike::CarControllerLineAudioRk>()->engineClip =
+        platform::Resources::Load<platform::AudioClip>(content::BikeEngineClipPath(vehicleId));
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bike/audio/audio_manager_in_play_rk.h"
 #include "bike/race/game_over_rk.h"
 #include "bike/race/game_update_rk.h"
 #include "bike/race/race_scene_contract.h"
@@ -132,6 +133,9 @@ void BuildRaceScene(int mapId) {
   road->distance = kRingLength;
   road->direction = true;
   road->playerPos = start;
+
+  // The race's sound manager comes before the screens, whose clicks it plays.
+  Child("AudioManager", nullptr)->AddComponent<bike::AudioManagerInPlayRk>();
 
   // The HUD, pause and results screens.
   BuildBikeRaceUi();

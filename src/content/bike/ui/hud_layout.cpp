@@ -73,56 +73,54 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   // --- top: score, distance, mode strip, buttons -------------------------------
   ReadoutCard(root, "ScoreCard", {{0, 1}, {24, -20}, {280, 96}, {0, 1}}, "SCORE", "txtScore", "0",
               46);
-  auto* distance =
-      ReadoutCard(root, "DistanceCard", {{0.5f, 1}, {0, -20}, {260, 96}, {0.5f, 1}}, "DISTANCE",
-                  "txtDistance", "0.00", 46);
+  auto* distance = ReadoutCard(root, "DistanceCard", {{0.5f, 1}, {0, -20}, {260, 96}, {0.5f, 1}},
+                               "DISTANCE", "txtDistance", "0.00", 46);
   Label(distance, "lblKm", {{1, 0}, {-14, 12}, {50, 30}, {1, 0}}, "km", 20, palette::kTextSoft);
 
-  auto* timer = Panel(root, "imgP1", {{0.5f, 1}, {0, -124}, {230, 60}, {0.5f, 1}},
-                      palette::kAccent, 14)
-                    ->gameObject();
+  auto* timer =
+      Panel(root, "imgP1", {{0.5f, 1}, {0, -124}, {230, 60}, {0.5f, 1}}, palette::kAccent, 14)
+          ->gameObject();
   Panel(timer, "imgClock", {{0, 0.5f}, {34, 0}, {40, 40}}, palette::kText, 0,
         art::Icon(art::IconKind::Clock));
   Label(timer, "txtTime", {{0.5f, 0.5f}, {18, 0}, {160, 56}}, "60.00", 38);
 
-  auto* best = Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}},
-                     palette::kGlass, 12)
-                   ->gameObject();
+  auto* best =
+      Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}}, palette::kGlass, 12)
+          ->gameObject();
   Label(best, "lblBest", {{0, 0.5f}, {14, 0}, {80, 40}, {0, 0.5f}}, "BEST", 20, palette::kAccent,
         TextAnchor::MiddleLeft);
-  Label(best, "txtBestScore", {{1, 0.5f}, {-14, 0}, {130, 40}, {1, 0.5f}}, "0", 24,
-        palette::kText, TextAnchor::MiddleRight);
+  Label(best, "txtBestScore", {{1, 0.5f}, {-14, 0}, {130, 40}, {1, 0.5f}}, "0", 24, palette::kText,
+        TextAnchor::MiddleRight);
 
   IconButton(root, "btnPause", {{1, 1}, {-64, -64}, {92, 92}}, art::Icon(art::IconKind::Pause),
              palette::kGlassLight);
-  IconButton(root, "btnCamera", {{1, 1}, {-170, -64}, {92, 92}},
-             art::Icon(art::IconKind::Camera), palette::kGlassLight);
+  IconButton(root, "btnCamera", {{1, 1}, {-170, -64}, {92, 92}}, art::Icon(art::IconKind::Camera),
+             palette::kGlassLight);
 
   // --- the vehicle offer, on the left edge --------------------------------------
-  auto* offer = ButtonBox(root, "btnReCar", {{0, 0.5f}, {84, 90}, {136, 136}}, "",
-                          palette::kGlassLight)
-                    ->gameObject();
+  auto* offer =
+      ButtonBox(root, "btnReCar", {{0, 0.5f}, {84, 90}, {136, 136}}, "", palette::kGlassLight)
+          ->gameObject();
   for (int i = 1; i <= 8; ++i)
-    Panel(offer, "imgspee" + std::to_string(i), {{0.5f, 0.5f}, {0, 10}, {108, 86}},
-          palette::kText, 0, art::BikeBadge(i - 1))
+    Panel(offer, "imgspee" + std::to_string(i), {{0.5f, 0.5f}, {0, 10}, {108, 86}}, palette::kText,
+          0, art::BikeBadge(i - 1))
         ->gameObject()
         ->SetActive(i == 1);
-  Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20,
-        palette::kAccent);
+  Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20, palette::kAccent);
 
   // --- badges under the distance --------------------------------------------------
-  auto* high = Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, palette::kAccent,
-                     14)
-                   ->gameObject();
+  auto* high =
+      Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, palette::kAccent, 14)
+          ->gameObject();
   Label(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "TOP SPEED", 16,
         palette::kText, TextAnchor::MiddleLeft);
   Label(high, "txtHighSpeed", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
         palette::kText, TextAnchor::MiddleRight);
   high->SetActive(false);
 
-  auto* wrong = Panel(root, "imgErrorRoad", {{0.5f, 1}, {270, -196}, {220, 56}},
-                      palette::kDanger, 14)
-                    ->gameObject();
+  auto* wrong =
+      Panel(root, "imgErrorRoad", {{0.5f, 1}, {270, -196}, {220, 56}}, palette::kDanger, 14)
+          ->gameObject();
   Label(wrong, "lblErrorRoad", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "WRONG WAY", 16,
         palette::kText, TextAnchor::MiddleLeft);
   Label(wrong, "txtErrorRoadTime", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
@@ -137,10 +135,9 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   // --- the combo ring, right of centre --------------------------------------------
   auto* combo = Rect(root, "imgOverTake", {{1, 0.5f}, {-120, 150}, {160, 160}});
   combo->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
-  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, palette::kGlass, 0,
-        art::Disc());
-  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {160, 160}}, palette::kAccent,
-                     0, art::Ring());
+  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, palette::kGlass, 0, art::Disc());
+  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {160, 160}}, palette::kAccent, 0,
+                     art::Ring());
   ring->type = platform::Image::Type::Filled;
   ring->fillMethod = platform::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
@@ -157,16 +154,16 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
       ->SetActive(false);
 
   // --- speedometer, bottom centre ------------------------------------------------
-  auto* speedo = Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {270, 130}, {0.5f, 0}},
-                       palette::kGlass, 20)
-                     ->gameObject();
+  auto* speedo =
+      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {270, 130}, {0.5f, 0}}, palette::kGlass, 20)
+          ->gameObject();
   Label(speedo, "txtCurrentSpeed", {{0, 1}, {12, -6}, {158, 84}, {0, 1}}, "0", 72, palette::kText,
         TextAnchor::MiddleRight);
   Label(speedo, "lblKmh", {{0, 0}, {12, 10}, {158, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
         TextAnchor::MiddleRight);
-  auto* gear = Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0,
-                     art::Disc())
-                   ->gameObject();
+  auto* gear =
+      Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0, art::Disc())
+          ->gameObject();
   Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "0", 40);
 
   // --- the three control layouts ----------------------------------------------

@@ -10,8 +10,12 @@
 
 namespace content::bike_ui {
 
-DeferCreated::DeferCreated() { platform::Engine::Get().BeginDeferCreated(); }
-DeferCreated::~DeferCreated() { platform::Engine::Get().EndDeferCreated(); }
+DeferCreated::DeferCreated() {
+  platform::Engine::Get().BeginDeferCreated();
+}
+DeferCreated::~DeferCreated() {
+  platform::Engine::Get().EndDeferCreated();
+}
 
 platform::GameObject* Rect(platform::GameObject* parent, const std::string& name,
                            const Place& place) {

@@ -23,8 +23,8 @@ namespace {
 
 // A card in the middle of the screen with a title along its top.
 platform::GameObject* Card(platform::GameObject* parent, const std::string& name, Vec2 size,
-                           const std::string& title, platform::Color titleColor) {
-  auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, 0}, size}, palette::kGlass, 28)->gameObject();
+                           const std::string& title, platform::Color titleColor, float y = 0) {
+  auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, y}, size}, palette::kGlass, 28)->gameObject();
   Label(card, name + "Title", {{0.5f, 1}, {0, -22}, {size.x - 40, 64}, {0.5f, 1}}, title, 52,
         titleColor);
   return card;
@@ -33,16 +33,16 @@ platform::GameObject* Card(platform::GameObject* parent, const std::string& name
 // A small round service button with an icon and a caption under it.
 void ServiceButton(platform::GameObject* parent, const std::string& name, float x,
                    art::IconKind icon, const std::string& caption) {
-  auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 72}, {76, 76}}, art::Icon(icon),
+  auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 66}, {76, 76}}, art::Icon(icon),
                        palette::kGlassLight);
-  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -30}, {120, 24}, {0.5f, 0}}, caption, 16,
+  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -28}, {120, 24}, {0.5f, 0}}, caption, 16,
         palette::kTextSoft);
 }
 
 // One line of the results: a caption, the race figure and the coins it earned.
 void ResultLine(platform::GameObject* card, int row, const std::string& caption,
                 const std::string& valueName, const std::string& coinsName) {
-  const float y = 170 - row * 46.0f;
+  const float y = 150 - row * 44.0f;
   Label(card, "lbl" + valueName, {{0.5f, 0.5f}, {-300, y}, {260, 44}, {0, 0.5f}}, caption, 26,
         palette::kTextSoft, TextAnchor::MiddleLeft, false);
   Label(card, valueName, {{0.5f, 0.5f}, {60, y}, {170, 48}, {1, 0.5f}}, "0", 30, palette::kText,
@@ -89,16 +89,16 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   auto* offerCard = Card(offer, "ContinueCard", {620, 580}, "CONTINUE?", palette::kAccent);
   Panel(offerCard, "imgReliveBack", {{0.5f, 0.5f}, {0, 60}, {230, 230}}, palette::kGlassLight, 0,
         art::Ring());
-  auto* ring = Panel(offerCard, "imgRelive", {{0.5f, 0.5f}, {0, 60}, {230, 230}},
-                     palette::kAccent, 0, art::Ring());
+  auto* ring = Panel(offerCard, "imgRelive", {{0.5f, 0.5f}, {0, 60}, {230, 230}}, palette::kAccent,
+                     0, art::Ring());
   ring->type = platform::Image::Type::Filled;
   ring->fillMethod = platform::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
   Panel(offerCard, "imgReliveClock", {{0.5f, 0.5f}, {0, 60}, {110, 110}}, palette::kText, 0,
         art::Icon(art::IconKind::Clock));
-  auto* free = ButtonBox(offerCard, "btnFree", {{0.5f, 0.5f}, {0, -120}, {440, 96}}, "",
-                         palette::kGo)
-                   ->gameObject();
+  auto* free =
+      ButtonBox(offerCard, "btnFree", {{0.5f, 0.5f}, {0, -120}, {440, 96}}, "", palette::kGo)
+          ->gameObject();
   Panel(free, "imgFreeVideo", {{0, 0.5f}, {56, 0}, {64, 64}}, palette::kText, 0,
         art::Icon(art::IconKind::Video));
   Label(free, "lblFree", {{0.5f, 0.5f}, {30, 0}, {320, 80}}, "KEEP RIDING", 36);
@@ -107,8 +107,9 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
 
   // --- the results ----------------------------------------------------------------
   auto* over = Backdrop(root, "imgOver")->gameObject();
-  auto* card = Card(over, "ResultsCard", {960, 700}, "RACE RESULTS", palette::kText);
-  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -92}, {520, 48}, {0.5f, 1}},
+  // Kept clear of the bottom edge, where the banner advert shows.
+  auto* card = Card(over, "ResultsCard", {960, 640}, "RACE RESULTS", palette::kText, 30);
+  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -86}, {520, 48}, {0.5f, 1}},
                      palette::kGlassLight, 14)
                    ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
@@ -124,9 +125,9 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
   ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
 
-  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -72}, {700, 60}}, palette::kGlassLight,
-                      16)
-                    ->gameObject();
+  auto* total =
+      Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -82}, {700, 56}}, palette::kGlassLight, 16)
+          ->gameObject();
   Label(total, "lblTotal", {{0, 0.5f}, {24, 0}, {200, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
         TextAnchor::MiddleLeft);
   Label(total, "txtX", {{0.5f, 0.5f}, {40, 0}, {110, 46}}, "X2", 30, palette::kGo);
@@ -135,9 +136,9 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   Label(total, "txtTotalCoins", {{1, 0.5f}, {-24, 0}, {160, 54}, {1, 0.5f}}, "0", 40,
         palette::kCoin, TextAnchor::MiddleRight);
 
-  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 186}, {280, 80}}, "GARAGE", palette::kGlassLight,
+  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 160}, {280, 76}}, "GARAGE", palette::kGlassLight,
             32);
-  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 186}, {320, 86}}, "RACE AGAIN", palette::kGo, 34);
+  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 160}, {320, 80}}, "RACE AGAIN", palette::kGo, 34);
   ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
   ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
   ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");
@@ -155,9 +156,9 @@ platform::GameObject* BuildMsgPanel(platform::GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "MsgPanel");
   auto* root = Group(screen, "MsgRoot");
-  auto* back = Panel(root, "imgMsg", {{0.5f, 0.5f}, {0, 150}, {760, 96}},
-                     {0.06f, 0.08f, 0.12f, 0.9f}, 24)
-                   ->gameObject();
+  auto* back =
+      Panel(root, "imgMsg", {{0.5f, 0.5f}, {0, 150}, {760, 96}}, {0.06f, 0.08f, 0.12f, 0.9f}, 24)
+          ->gameObject();
   Label(back, "txtMsg", {{0.5f, 0.5f}, {30, 0}, {640, 80}}, "", 32);
   Panel(back, "imgOk", {{0, 0.5f}, {56, 0}, {52, 52}}, palette::kGo, 0, art::Disc());
   for (int i = 0; i < bike::MsgPanel::kPlaySlots; ++i)

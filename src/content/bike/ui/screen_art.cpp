@@ -110,8 +110,8 @@ Shape IconShape(IconKind kind) {
   const Vec2 c(0.5f, 0.5f);
   switch (kind) {
     case IconKind::Pause:
-      return Union({Box({0.36f, 0.5f}, {0.08f, 0.28f}, 0.04f),
-                    Box({0.64f, 0.5f}, {0.08f, 0.28f}, 0.04f)});
+      return Union(
+          {Box({0.36f, 0.5f}, {0.08f, 0.28f}, 0.04f), Box({0.64f, 0.5f}, {0.08f, 0.28f}, 0.04f)});
     case IconKind::Camera:
       return Union({Minus(Box({0.5f, 0.45f}, {0.36f, 0.24f}, 0.06f), Circle({0.5f, 0.45f}, 0.15f)),
                     Circle({0.5f, 0.45f}, 0.09f), Box({0.5f, 0.72f}, {0.12f, 0.06f}, 0.02f)});
@@ -148,11 +148,13 @@ Shape IconShape(IconKind kind) {
     case IconKind::Coin:
       return Minus(Circle(c, 0.4f), RingShape(c, 0.28f, 0.05f));
     case IconKind::Trophy:
-      return Union({Minus(Box({0.5f, 0.62f}, {0.22f, 0.2f}, 0.1f), Box({0.5f, 0.8f}, {0.3f, 0.02f})),
-                    RingShape({0.28f, 0.62f}, 0.1f, 0.05f), RingShape({0.72f, 0.62f}, 0.1f, 0.05f),
-                    Box({0.5f, 0.33f}, {0.05f, 0.1f}), Box({0.5f, 0.2f}, {0.18f, 0.05f}, 0.02f)});
+      return Union(
+          {Minus(Box({0.5f, 0.62f}, {0.22f, 0.2f}, 0.1f), Box({0.5f, 0.8f}, {0.3f, 0.02f})),
+           RingShape({0.28f, 0.62f}, 0.1f, 0.05f), RingShape({0.72f, 0.62f}, 0.1f, 0.05f),
+           Box({0.5f, 0.33f}, {0.05f, 0.1f}), Box({0.5f, 0.2f}, {0.18f, 0.05f}, 0.02f)});
     case IconKind::Medal:
-      return Union({Circle({0.5f, 0.38f}, 0.24f), Poly({{0.3f, 0.9f}, {0.42f, 0.9f}, {0.52f, 0.55f}, {0.4f, 0.55f}}),
+      return Union({Circle({0.5f, 0.38f}, 0.24f),
+                    Poly({{0.3f, 0.9f}, {0.42f, 0.9f}, {0.52f, 0.55f}, {0.4f, 0.55f}}),
                     Poly({{0.7f, 0.9f}, {0.58f, 0.9f}, {0.48f, 0.55f}, {0.6f, 0.55f}})});
     case IconKind::Share:
       return Union({Circle({0.72f, 0.76f}, 0.11f), Circle({0.28f, 0.5f}, 0.11f),
@@ -164,19 +166,23 @@ Shape IconShape(IconKind kind) {
       return Union({Poly({{0.5f, 0.85f}, {0.12f, 0.5f}, {0.88f, 0.5f}}),
                     Minus(Box({0.5f, 0.33f}, {0.26f, 0.2f}), Box({0.5f, 0.25f}, {0.07f, 0.12f}))});
     case IconKind::Restart:
-      return Union({Minus(RingShape(c, 0.3f, 0.09f), Poly({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}})),
-                    Poly({{0.62f, 0.88f}, {0.62f, 0.55f}, {0.9f, 0.72f}})});
+      return Union(
+          {Minus(RingShape(c, 0.3f, 0.09f), Poly({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}})),
+           Poly({{0.62f, 0.88f}, {0.62f, 0.55f}, {0.9f, 0.72f}})});
     case IconKind::Gear: {
       std::vector<Shape> teeth{Circle(c, 0.3f)};
-      for (int i = 0; i < 8; ++i) teeth.push_back(Rotated(Box({0.5f, 0.82f}, {0.07f, 0.1f}, 0.02f), c, i * 45.0f));
+      for (int i = 0; i < 8; ++i)
+        teeth.push_back(Rotated(Box({0.5f, 0.82f}, {0.07f, 0.1f}, 0.02f), c, i * 45.0f));
       return Minus(Union(teeth), Circle(c, 0.12f));
     }
     case IconKind::Video:
-      return Union({Minus(Box({0.44f, 0.5f}, {0.3f, 0.22f}, 0.06f), Poly({{0.36f, 0.64f}, {0.36f, 0.36f}, {0.56f, 0.5f}})),
+      return Union({Minus(Box({0.44f, 0.5f}, {0.3f, 0.22f}, 0.06f),
+                          Poly({{0.36f, 0.64f}, {0.36f, 0.36f}, {0.56f, 0.5f}})),
                     Poly({{0.74f, 0.5f}, {0.92f, 0.68f}, {0.92f, 0.32f}})});
     case IconKind::Lock:
-      return Union({Box({0.5f, 0.36f}, {0.26f, 0.2f}, 0.04f),
-                    Minus(RingShape({0.5f, 0.6f}, 0.16f, 0.07f), Box({0.5f, 0.45f}, {0.3f, 0.1f}))});
+      return Union(
+          {Box({0.5f, 0.36f}, {0.26f, 0.2f}, 0.04f),
+           Minus(RingShape({0.5f, 0.6f}, 0.16f, 0.07f), Box({0.5f, 0.45f}, {0.3f, 0.1f}))});
   }
   return Circle(c, 0.4f);
 }
@@ -204,13 +210,18 @@ std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
   static std::map<int, std::shared_ptr<platform::Sprite>> cache;
   auto& s = cache[vehicleId];
   if (s) return s;
-  static const std::array<platform::Color, 8> colours = {{
-      {0.95f, 0.80f, 0.30f, 1}, {0.90f, 0.25f, 0.20f, 1}, {0.25f, 0.75f, 0.35f, 1},
-      {0.30f, 0.55f, 0.95f, 1}, {0.40f, 0.85f, 0.25f, 1}, {0.95f, 0.55f, 0.15f, 1},
-      {0.75f, 0.35f, 0.90f, 1}, {0.95f, 0.95f, 0.95f, 1}}};
+  static const std::array<platform::Color, 8> colours = {{{0.95f, 0.80f, 0.30f, 1},
+                                                          {0.90f, 0.25f, 0.20f, 1},
+                                                          {0.25f, 0.75f, 0.35f, 1},
+                                                          {0.30f, 0.55f, 0.95f, 1},
+                                                          {0.40f, 0.85f, 0.25f, 1},
+                                                          {0.95f, 0.55f, 0.15f, 1},
+                                                          {0.75f, 0.35f, 0.90f, 1},
+                                                          {0.95f, 0.95f, 0.95f, 1}}};
   const platform::Color paint = colours[static_cast<size_t>(vehicleId) % colours.size()];
   const int w = 128, h = 96;
-  Shape wheels = Union({RingShape({0.22f, 0.3f}, 0.15f, 0.06f), RingShape({0.78f, 0.3f}, 0.15f, 0.06f)});
+  Shape wheels =
+      Union({RingShape({0.22f, 0.3f}, 0.15f, 0.06f), RingShape({0.78f, 0.3f}, 0.15f, 0.06f)});
   Shape frame = Union({Poly({{0.3f, 0.36f}, {0.72f, 0.36f}, {0.64f, 0.6f}, {0.36f, 0.6f}}),
                        Segment({0.22f, 0.3f}, {0.38f, 0.52f}, 0.05f),
                        Segment({0.78f, 0.3f}, {0.7f, 0.68f}, 0.05f)});

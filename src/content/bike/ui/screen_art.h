@@ -11,8 +11,26 @@ class Sprite;
 namespace content::bike_ui::art {
 
 enum class IconKind {
-  Pause, Camera, ArrowLeft, ArrowRight, Throttle, Brake, Nitro, Clock, Wheel,
-  Play, Coin, Trophy, Medal, Share, Star, Home, Restart, Gear, Video, Lock
+  Pause,
+  Camera,
+  ArrowLeft,
+  ArrowRight,
+  Throttle,
+  Brake,
+  Nitro,
+  Clock,
+  Wheel,
+  Play,
+  Coin,
+  Trophy,
+  Medal,
+  Share,
+  Star,
+  Home,
+  Restart,
+  Gear,
+  Video,
+  Lock
 };
 
 std::shared_ptr<platform::Sprite> Icon(IconKind kind);

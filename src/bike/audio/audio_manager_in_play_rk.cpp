@@ -1,0 +1,47 @@
+#include "bike/audio/audio_manager_in_play_rk.h"
+
+#include "bike/catalogue/game_mgr_rk.h"
+#include "bike/catalogue/resource_path_rk.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/resources/resources.h"
+
+namespace bike {
+
+void AudioManagerInPlayRk::OnCreated() {
+  BecomeCurrent();
+  Instance = this;
+  game = &GameMgrRk::Instance().game;
+  btnNormalClip = platform::Resources::Load<platform::AudioClip>(ResourcePathRk::Btn_Clip);
+  nearMissClip = platform::Resources::Load<platform::AudioClip>(ResourcePathRk::NearMiss_Clip);
+  clockTickingClip =
+      platform::Resources::Load<platform::AudioClip>(ResourcePathRk::ClockTicking_Clip);
+}
+
+float AudioManagerInPlayRk::Volume() const { return game ? game->Volume() : 1.0f; }
+
+platform::AudioSource* AudioManagerInPlayRk::PlayAudio(
+    const std::shared_ptr<platform::AudioClip>& clip, float volume, bool loop) {
+  return PlayPooled(asList, *gameObject(), clip, volume, loop);
+}
+
+void AudioManagerInPlayRk::OnBtnClick(platform::GameObject*) {
+  PlayAudio(btnNormalClip, Volume(), false);
+}
+
+void AudioManagerInPlayRk::PlayNearMiss() { PlayAudio(nearMissClip, Volume(), false); }
+
+void AudioManagerInPlayRk::PlayLockTickingAudio() {
+  // A second start without a stop would leave the first clock looping with
+  // nothing left to stop it.
+  StopLockTickingAudio();
+  lockTickingAudioSource = PlayAudio(clockTickingClip, Volume(), true);
+}
+
+void AudioManagerInPlayRk::StopLockTickingAudio() {
+  // Forgotten once stopped: the pool may hand the source to a click next.
+  if (platform::AudioSource* clock = lockTickingAudioSource.get()) clock->Stop();
+  lockTickingAudioSource = nullptr;
+}
+
+}  // namespace bike

@@ -1,0 +1,87 @@
+#include "content/bike/sounds/bike_sounds.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "bike/catalogue/resource_path_rk.h"
+#include "content/bike/race/bike_designs.h"
+#include "content/bike/sounds/effect_sounds.h"
+#include "content/bike/sounds/engine_sounds.h"
+#include "content/bike/sounds/ui_sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/resources/resources.h"
+
+namespace content {
+
+namespace {
+
+using bike::ResourcePathRk;
+using bike_race::BikeStyle;
+
+const char* StyleName(BikeStyle style) {
+  switch (style) {
+    case BikeStyle::Scooter: return "Scooter";
+    case BikeStyle::Naked: return "Naked";
+    case BikeStyle::Sport: return "Sport";
+    case BikeStyle::Enduro: return "Enduro";
+    case BikeStyle::Superbike: return "Superbike";
+    case BikeStyle::Cruiser: return "Cruiser";
+    case BikeStyle::Touring: return "Touring";
+    case BikeStyle::Hyper: return "Hyper";
+  }
+  return "Sport";
+}
+
+std::string EnginePath(BikeStyle style) { return std::string("Audio/Engine/") + StyleName(style); }
+
+// The samples outlive the clips: the resource cache may drop a clip and ask
+// again, and synthesis runs once per process.
+const PcmClip& Cached(const std::string& path, const std::function<PcmClip()>& make) {
+  static std::map<std::string, std::unique_ptr<PcmClip>> cache;
+  auto& slot = cache[path];
+  if (!slot) slot = std::make_unique<PcmClip>(make());
+  return *slot;
+}
+
+// Clip names are the last part of the path: the settings screen tells the
+// music ("BGM0") from the effects by name.
+void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
+  platform::Resources::Register(path, [path, make = std::move(make)] {
+    const PcmClip& pcm = Cached(path, make);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return platform::AudioClip::FromPcm16(name, pcm.sampleRate, pcm.channels,
+                                          std::span<const std::int16_t>(pcm.samples));
+  });
+}
+
+}  // namespace
+
+std::string BikeEngineClipPath(int vehicleId) {
+  return EnginePath(bike_race::BikeDesignOf(vehicleId).style);
+}
+
+void RegisterBikeSounds() {
+  using namespace bike_sounds;
+  RegisterClip(ResourcePathRk::Btn_Clip, ButtonClick);
+  RegisterClip(ResourcePathRk::Bg_Clip, MenuMusic);
+  RegisterClip(ResourcePathRk::ClockTicking_Clip, ClockTickingLoop);
+  RegisterClip(ResourcePathRk::NearMiss_Clip, NearMiss);
+  RegisterClip(ResourcePathRk::Gear_Shift_Clip, GearShift);
+  RegisterClip(ResourcePathRk::Brake_Clip, SkidLoop);
+  RegisterClip(ResourcePathRk::Crash_Clip, Crash);
+  RegisterClip(ResourcePathRk::FuelSpeedUp_Clip, NitroLoop);
+  RegisterClip(ResourcePathRk::Moca_Clip, ScrapeLoop);
+  RegisterClip(ResourcePathRk::CarHorn0_Clip, CarHorn);
+  RegisterClip(ResourcePathRk::CarHorn1_Clip, LorryHorn);
+  for (int id = 0; id < bike_race::kBikeCount; ++id) {
+    const BikeStyle style = bike_race::BikeDesignOf(id).style;
+    RegisterClip(EnginePath(style), [style] { return EngineLoopFor(style); });
+  }
+  // The catalogue's own engine path sounds like the sport bike.
+  RegisterClip(ResourcePathRk::Bugatti_Veyron_Clip,
+               [] { return EngineLoopFor(BikeStyle::Sport); });
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The bike variant's sounds as resources ("Audio/NearMiss", "Audio/UI/BGM0",
+// the engine loops...). Each is synthesised on its first load and kept, so a
+// later load after the resource cache let go of it costs nothing.
+
+#include <string>
+
+namespace content {
+
+// Registers every sound path. Safe to call again.
+void RegisterBikeSounds();
+
+// The engine loop of a vehicle id (ids outside 0..7 give bike 0's), the
+// template data of its vehicle's sound component.
+std::string BikeEngineClipPath(int vehicleId);
+
+}  // namespace content

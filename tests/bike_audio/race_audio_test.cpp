@@ -1,0 +1,74 @@
+// The race as built by the content: the vehicle's sound and the race's sound
+// manager come with the templates and the scene.
+#include "bike/audio/audio_manager_in_play_rk.h"
+#include "bike/race/ai_car_controller_line_rk.h"
+#include "bike/race/player_cars_in_play_rk.h"
+#include "bike/race/race_program.h"
+#include "bike/race/race_screens.h"
+#include "bike_audio_fixture.h"
+#include "content/bike/race/race_content.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics.h"
+
+namespace bike_audio_test {
+namespace {
+
+class RaceAudioTest : public BikeAudioTest {
+ protected:
+  void SetUp() override {
+    BikeAudioTest::SetUp();
+    Physics::Install();
+    Random::Seed(3);
+    bike::AiCarControllerLineRk::canMove = false;  // an empty road ahead
+    bike::SetRaceMode(bike::GameModeRk::No);
+    content::RegisterBikeRaceContent();
+  }
+};
+
+TEST_F(RaceAudioTest, TheRaceSoundsAsTheRiderRides) {
+  SceneManager::LoadScene(2);
+  Engine::Get().RunFrames(1);
+  ASSERT_TRUE(bike::AudioManagerInPlayRk::Instance);
+  EXPECT_EQ(bike::IAudioManager::Instance.get(), bike::AudioManagerInPlayRk::Instance.get());
+
+  // The countdown holds the race, and the engine, until "GO".
+  Engine::Get().RunSeconds(8);
+  bike::CarControllerLineRk* car = bike::PlayerCarsInPlayRk::Instance().playerCar.get();
+  ASSERT_TRUE(car);
+  ASSERT_FALSE(car->isPaused);
+  auto* sound = car->gameObject()->GetComponent<bike::CarControllerLineAudioRk>();
+  ASSERT_TRUE(sound);
+  ASSERT_TRUE(sound->engineClip);
+  EXPECT_TRUE(IsPlaying(sound->audioSource));
+  const float cruising = sound->audioSource->pitch;
+
+  car->gasInput = 1;
+  Engine::Get().RunSeconds(2);
+  EXPECT_GT(sound->audioSource->pitch, cruising + 0.2f);
+
+  // Braking at speed skids; letting go, or slowing to the floor, stops it.
+  car->gasInput = 0;
+  car->brakeInput = 1;
+  Engine::Get().RunFrames(2);
+  EXPECT_TRUE(IsPlaying(sound->brakeSource));
+  car->brakeInput = 0;
+  Engine::Get().RunFrames(2);
+  EXPECT_FALSE(IsPlaying(sound->brakeSource));
+
+  // A near miss reaches the race's manager.
+  bike::RaceScreens::PlayNearMissSound();
+  EXPECT_EQ(Playing(bike::AudioManagerInPlayRk::Instance->asList), 1);
+
+  // A crash stops the engine and the bike's loops.
+  car->brakeInput = 1;
+  Engine::Get().RunFrames(1);
+  sound->PlayCrash();
+  car->DisableCar();
+  Engine::Get().RunFrames(2);
+  EXPECT_FALSE(IsPlaying(sound->audioSource));
+  EXPECT_FALSE(IsPlaying(sound->brakeSource));
+  EXPECT_EQ(Playing(sound->asList), 1);
+}
+
+}  // namespace
+}  // namespace bike_audio_test
