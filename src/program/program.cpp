@@ -90,7 +90,9 @@ int RunHeadless(const Options& o, RunState& run) {
   return 0;
 }
 
-int RunWindow(const Options& o, RunState& run) {
+// Opens the window first of all, so that something is on screen while the
+// variant and its first scene are built.
+bool OpenWindow(const Options& o) {
   platform::WindowOptions wo;
   wo.width = o.windowWidth;
   wo.height = o.windowHeight;
@@ -98,11 +100,14 @@ int RunWindow(const Options& o, RunState& run) {
   wo.fpsCap = o.fps;
   wo.vsync = o.vsync && o.screenshot.empty();
   std::string error;
-  if (!platform::Window::Open(wo, &error)) {
-    std::fprintf(stderr, "Cannot open a window: %s\n(try --headless, or SDL_VIDEODRIVER=offscreen)\n",
-                 error.c_str());
-    return 1;
-  }
+  if (platform::Window::Open(wo, &error)) return true;
+  std::fprintf(stderr, "Cannot open a window: %s\n(try --headless, or SDL_VIDEODRIVER=offscreen)\n",
+               error.c_str());
+  return false;
+}
+
+int RunWindow(const Options& o, RunState& run) {
+  std::string error;
   auto& engine = platform::Engine::Get();
   engine.UseSteadyClock();
   const auto loopStart = Clock::now();
@@ -161,6 +166,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  if (!o.headless && !OpenWindow(o)) return 1;
   const int first = SetUpVariant(o);
   const int startScene = o.startScene.value_or(first);
   if (!platform::SceneManager::Exists(startScene)) {

@@ -59,7 +59,8 @@ TEST_F(RaceAudioTest, TheRaceSoundsAsTheRiderRides) {
   bike::RaceScreens::PlayNearMissSound();
   EXPECT_EQ(Playing(bike::AudioManagerInPlayRk::Instance->asList), 1);
 
-  // A crash stops the engine and the bike's loops.
+  // A crash stops the engine and the bike's loops, even with the brake
+  // still held while the vehicle comes to rest.
   car->brakeInput = 1;
   Engine::Get().RunFrames(1);
   sound->PlayCrash();

@@ -164,6 +164,9 @@ TEST_F(BikeAudioTest, SwitchingOffAtACrashEndsTheLoopsButNotTheCrash) {
   EXPECT_FALSE(IsPlaying(v.sound->brakeSource));
   EXPECT_FALSE(IsPlaying(v.sound->fuelSpeedUpSource));
   EXPECT_EQ(Playing(v.sound->asList), 1);
+  // The vehicle may still ask for a skid as it comes to rest.
+  v.sound->PlayBrake();
+  EXPECT_FALSE(IsPlaying(v.sound->brakeSource));
 
   // The revive switches it back on: the engine restarts with the next frame.
   v.sound->SetEnabled(true);

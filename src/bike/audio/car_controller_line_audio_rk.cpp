@@ -117,7 +117,8 @@ void CarControllerLineAudioRk::PlayCarHorn1ClipAudio() {
 
 void CarControllerLineAudioRk::PlayBrake() {
   platform::AudioSource* skid = brakeSource.get();
-  if (!skid || skid->isPlaying()) return;
+  // Switched off (crashed), a loop started now would run on with nothing to stop it.
+  if (!skid || skid->isPlaying() || !enabled()) return;
   skid->loop = true;
   skid->clip = brakeClip;
   skid->Play();
@@ -132,7 +133,7 @@ void CarControllerLineAudioRk::StopBrake() {
 
 void CarControllerLineAudioRk::PlayMoca() {
   platform::AudioSource* scrape = mocaSource.get();
-  if (!scrape || scrape->isPlaying()) return;
+  if (!scrape || scrape->isPlaying() || !enabled()) return;
   if (!mocaClip) mocaClip = LoadClip(ResourcePathRk::Moca_Clip);
   scrape->clip = mocaClip;
   scrape->loop = true;
@@ -147,7 +148,8 @@ void CarControllerLineAudioRk::StopMoca() {
 }
 
 void CarControllerLineAudioRk::PlayFuelSpeedUpAudio() {
-  if (fuelSpeedUpSource && !fuelSpeedUpSource->isPlaying()) fuelSpeedUpSource->Play();
+  if (fuelSpeedUpSource && !fuelSpeedUpSource->isPlaying() && enabled())
+    fuelSpeedUpSource->Play();
 }
 
 void CarControllerLineAudioRk::StopFuelSpeedUpAudio() { StopIfPlaying(fuelSpeedUpSource); }

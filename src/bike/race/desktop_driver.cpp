@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
+#include "platform/ui/event_system.h"
 
 namespace bike {
 
@@ -38,7 +39,11 @@ CarControllerLineRk* DesktopDriverRk::car() const {
   return gameObject()->GetComponent<CarControllerLineRk>();
 }
 
+void DesktopDriverRk::OnDisabled() { platform::EventSystem::Get().navigationEnabled = true; }
+
 void DesktopDriverRk::OnFrame() {
+  platform::EventSystem::Get().navigationEnabled =
+      GameMgrRk::GameState() != GameState::PLAY_PANEL;
   CarControllerLineRk* vehicle = car();
   if (!vehicle) return;
 

@@ -14,7 +14,11 @@ class CarControllerLineRk;
 
 class DesktopDriverRk : public platform::Component {
  public:
+  // While the HUD is up, the arrows, Space and the pad's A belong to the bike,
+  // not to the screens' focus navigation ("back" keeps working); on the pause
+  // and results screens they move the focus again.
   void OnFrame() override;
+  void OnDisabled() override;
 
  private:
   CarControllerLineRk* car() const;

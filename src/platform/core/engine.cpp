@@ -234,25 +234,23 @@ void Engine::ComponentEnabledChanged(Component* c) {
 void Engine::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
   const bool now = go->activeInHierarchy();
   if (now == wasActiveInHierarchy || go->destroying_) return;
-  std::vector<Component*> comps;
-  comps.reserve(go->components_.size());
-  for (auto& c : go->components_) comps.push_back(c.get());
-  if (now) {
-    for (auto* c : comps) {
+  // By index, over the components there were when the change began: hooks may
+  // add components (they get their own hooks) but nothing is freed before clean-up.
+  const size_t count = go->components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = go->components_[i].get();
+    if (now) {
       if (deferDepth_ > 0 && !c->created_)
         deferredCreated_.push_back(c);
       else
         RunCreatedAndEnable(c);
+    } else if (c->enabledHookRan_ && c->IsAlive()) {
+      c->enabledHookRan_ = false;
+      c->OnDisabled();
     }
-  } else {
-    for (auto* c : comps) {
-      if (c->enabledHookRan_ && c->IsAlive()) {
-        c->enabledHookRan_ = false;
-        c->OnDisabled();
-      }
-    }
-    RoutineScheduler::Get().StopOwnedBy(go);
+    if (go->activeInHierarchy() != now) return;  // a hook flipped it back; that call did the rest
   }
+  if (!now) RoutineScheduler::Get().StopOwnedBy(go);
   for (auto* m : modules_) m->OnActiveChanged(*go, now);
 }
 

@@ -163,10 +163,14 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
       Input::InjectText(e.text.text);
       break;
     case SDL_MOUSEMOTION:
+      // A touch screen also reports each finger as the mouse: the finger events
+      // already carry it, and taking both would press every button twice.
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
       Input::InjectMouseMove(ToPixels(float(e.button.x), float(e.button.y)));
       const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
                          : e.button.button == SDL_BUTTON_RIGHT  ? 1

@@ -35,6 +35,7 @@ Buffer Clang(double baseHz, double seconds, float decay, std::uint32_t seed) {
               static_cast<float>(ratio);
     }
   }
+  Fade(b, 0, Samples(seconds * 0.4));  // dies away rather than stopping
   return b;
 }
 
@@ -179,7 +180,7 @@ PcmClip Crash() {
     Buffer ping(static_cast<std::size_t>(Samples(0.06)));
     for (std::size_t i = 0; i < ping.size(); ++i)
       ping[i] = static_cast<float>(std::sin(kTwoPi * hz * i / kRate)) *
-                std::exp(-float(i) / (kRate * 0.012f));
+                std::exp(-float(i) / (kRate * 0.012f)) * std::min(1.0f, i / 30.0f);
     AddAt(out, ping, Samples(at), amp);
   }
   // The slide to a stop: a scrape that fades.

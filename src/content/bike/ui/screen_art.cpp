@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "content/kit/painter.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
 
@@ -189,20 +190,66 @@ Shape IconShape(IconKind kind) {
 
 }  // namespace
 
+namespace {
+// The kit's own icons where it has them, so that every screen of the game
+// shares one look; the race screens' other icons are painted here.
+std::shared_ptr<platform::Sprite> KitIcon(IconKind kind) {
+  constexpr float kSize = 128;
+  const Color white{1, 1, 1, 1};
+  Painter p(static_cast<int>(kSize), static_cast<int>(kSize));
+  switch (kind) {
+    case IconKind::Pause:
+      p.IconPause(0, 0, kSize, white);
+      break;
+    case IconKind::Camera:
+      p.IconCamera(0, 0, kSize, white);
+      break;
+    case IconKind::ArrowLeft:
+      p.IconArrow(0, 0, kSize, Direction::Left, white);
+      break;
+    case IconKind::ArrowRight:
+      p.IconArrow(0, 0, kSize, Direction::Right, white);
+      break;
+    case IconKind::Lock:
+      p.IconLock(0, 0, kSize, white);
+      break;
+    case IconKind::Nitro:
+      p.IconNitro(0, 0, kSize, white);
+      break;
+    // White rim on a lighter grey face: the image's tint makes it gold.
+    case IconKind::Coin:
+      p.IconCoin(0, 0, kSize, white, {0.82f, 0.82f, 0.82f, 1});
+      break;
+    default:
+      return nullptr;
+  }
+  return p.ToSprite();
+}
+}  // namespace
+
 std::shared_ptr<platform::Sprite> Icon(IconKind kind) {
   static std::map<IconKind, std::shared_ptr<platform::Sprite>> cache;
   auto& s = cache[kind];
+  if (!s) s = KitIcon(kind);
   if (!s) s = Paint(IconShape(kind));
   return s;
 }
 
 std::shared_ptr<platform::Sprite> Ring() {
-  static auto s = Paint(RingShape({0.5f, 0.5f}, 0.44f, 0.08f), 256);
+  static auto s = [] {
+    Painter p(256, 256);
+    p.FillRing(128, 128, 122, 102, {1, 1, 1, 1});
+    return p.ToSprite();
+  }();
   return s;
 }
 
 std::shared_ptr<platform::Sprite> Disc() {
-  static auto s = Paint(Circle({0.5f, 0.5f}, 0.48f), 256);
+  static auto s = [] {
+    Painter p(256, 256);
+    p.FillCircle(128, 128, 123, {1, 1, 1, 1});
+    return p.ToSprite();
+  }();
   return s;
 }
 
