@@ -1,10 +1,12 @@
 #include "program/variants.h"
 
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/race/race_program.h"
 #include "bike/screens/screens_report.h"
 #include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
 #include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -19,6 +21,10 @@ int SetUpBike(const Options& o) {
   // results lands on the title menu.
   platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeTitleScene(); });
   content::RegisterBikeRaceContent();
+  // The title scene starts the variant up (package id, purchase and reward
+  // handler, catalogue). A run that starts elsewhere (--start-scene 2) does the
+  // same first, so that purchases and rewarded adverts are granted there too.
+  platform::GameObject::Create("GameContextInit")->AddComponent<bike::GameContextInitRk>();
   if (!o.mode.empty()) bike::SetRaceMode(*bike::ParseRaceMode(o.mode));
   bike::EnableAutopilot(o.bot);
   AddReportSection("race", [] { return bike::RaceReport(); });
