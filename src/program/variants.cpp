@@ -4,6 +4,7 @@
 #include "bike/race/race_program.h"
 #include "bike/screens/screens_report.h"
 #include "content/bike/race/race_content.h"
+#include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/title_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -21,6 +22,7 @@ int SetUpBike(const Options& o) {
   // results lands on the title menu.
   platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeTitleScene(); });
   content::RegisterBikeRaceContent();
+  content::RegisterBikeSounds();
   // The title scene starts the variant up (package id, purchase and reward
   // handler, catalogue). A run that starts elsewhere (--start-scene 2) does the
   // same first, so that purchases and rewarded adverts are granted there too.

@@ -106,14 +106,17 @@ TEST_F(BikeAudioTest, NitroLoopFollowsTheButtonAndTheReserve) {
   EXPECT_FALSE(IsPlaying(v.sound->fuelSpeedUpSource));
 }
 
-TEST_F(BikeAudioTest, SkidAndScrapeLoopUntilStopped) {
+TEST_F(BikeAudioTest, SkidAndScrapeLoopUntilStoppedAtTheCurrentVolume) {
   Vehicle v = MakeVehicle();
+  settings().SetVolume(0.5f);  // changed after the start, as from the pause screen
   v.sound->PlayBrake();
   v.sound->PlayMoca();
   Engine::Get().RunSeconds(4);  // several lengths of either clip
   EXPECT_TRUE(IsPlaying(v.sound->brakeSource));
   EXPECT_TRUE(IsPlaying(v.sound->mocaSource));
   EXPECT_EQ(v.sound->mocaSource->clip, v.sound->mocaClip);
+  EXPECT_FLOAT_EQ(v.sound->brakeSource->volume, 0.5f);
+  EXPECT_FLOAT_EQ(v.sound->mocaSource->volume, 0.5f);
   v.sound->StopBrake();
   v.sound->StopMoca();
   EXPECT_FALSE(IsPlaying(v.sound->brakeSource));

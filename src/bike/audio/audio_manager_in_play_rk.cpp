@@ -18,7 +18,9 @@ void AudioManagerInPlayRk::OnCreated() {
       platform::Resources::Load<platform::AudioClip>(ResourcePathRk::ClockTicking_Clip);
 }
 
-float AudioManagerInPlayRk::Volume() const { return game ? game->Volume() : 1.0f; }
+float AudioManagerInPlayRk::Volume() const {
+  return game ? game->Volume() : 1.0f;
+}
 
 platform::AudioSource* AudioManagerInPlayRk::PlayAudio(
     const std::shared_ptr<platform::AudioClip>& clip, float volume, bool loop) {
@@ -29,7 +31,9 @@ void AudioManagerInPlayRk::OnBtnClick(platform::GameObject*) {
   PlayAudio(btnNormalClip, Volume(), false);
 }
 
-void AudioManagerInPlayRk::PlayNearMiss() { PlayAudio(nearMissClip, Volume(), false); }
+void AudioManagerInPlayRk::PlayNearMiss() {
+  PlayAudio(nearMissClip, Volume(), false);
+}
 
 void AudioManagerInPlayRk::PlayLockTickingAudio() {
   // A second start without a stop would leave the first clock looping with

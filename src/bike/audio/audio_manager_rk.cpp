@@ -44,7 +44,9 @@ void AudioManagerRk::PlayBgMusic() {
   music->Play();
 }
 
-void AudioManagerRk::PlayNormal() { PlayAudio(btnNormalClip, game ? game->Volume() : 1.0f); }
+void AudioManagerRk::PlayNormal() {
+  PlayAudio(btnNormalClip, game ? game->Volume() : 1.0f);
+}
 
 platform::AudioSource* AudioManagerRk::PlayAudio(const std::shared_ptr<platform::AudioClip>& clip,
                                                  float volume) {

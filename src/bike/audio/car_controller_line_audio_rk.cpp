@@ -18,7 +18,9 @@ std::shared_ptr<platform::AudioClip> LoadClip(const char* path) {
   return platform::Resources::Load<platform::AudioClip>(path);
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 float InverseLerp(float a, float b, float value) {
   return a == b ? 0.0f : std::clamp((value - a) / (b - a), 0.0f, 1.0f);
@@ -30,7 +32,9 @@ void StopIfPlaying(const platform::Ref<platform::AudioSource>& source) {
 
 }  // namespace
 
-float CarControllerLineAudioRk::Volume() const { return game ? game->Volume() : 1.0f; }
+float CarControllerLineAudioRk::Volume() const {
+  return game ? game->Volume() : 1.0f;
+}
 
 void CarControllerLineAudioRk::OnStart() {
   game = &GameMgrRk::Instance().game;
@@ -100,9 +104,13 @@ platform::AudioSource* CarControllerLineAudioRk::PlayAudio(
   return PlayPooled(asList, *gameObject(), clip, volume);
 }
 
-void CarControllerLineAudioRk::PlayGearShift() { PlayAudio(gearShiftClip, Volume()); }
+void CarControllerLineAudioRk::PlayGearShift() {
+  PlayAudio(gearShiftClip, Volume());
+}
 
-void CarControllerLineAudioRk::PlayCrash() { PlayAudio(crashClip, Volume()); }
+void CarControllerLineAudioRk::PlayCrash() {
+  PlayAudio(crashClip, Volume());
+}
 
 void CarControllerLineAudioRk::PlayCarHorn0ClipAudio() {
   if (!carHorn0Clip) carHorn0Clip = LoadClip(ResourcePathRk::CarHorn0_Clip);
@@ -121,6 +129,9 @@ void CarControllerLineAudioRk::PlayBrake() {
   if (!skid || skid->isPlaying() || !enabled()) return;
   skid->loop = true;
   skid->clip = brakeClip;
+  // Without a clip until now, the source missed any change on the settings
+  // screen, which only reaches sources that have one.
+  skid->volume = Volume();
   skid->Play();
 }
 
@@ -136,6 +147,7 @@ void CarControllerLineAudioRk::PlayMoca() {
   if (!scrape || scrape->isPlaying() || !enabled()) return;
   if (!mocaClip) mocaClip = LoadClip(ResourcePathRk::Moca_Clip);
   scrape->clip = mocaClip;
+  scrape->volume = Volume();
   scrape->loop = true;
   scrape->Play();
 }
@@ -148,11 +160,12 @@ void CarControllerLineAudioRk::StopMoca() {
 }
 
 void CarControllerLineAudioRk::PlayFuelSpeedUpAudio() {
-  if (fuelSpeedUpSource && !fuelSpeedUpSource->isPlaying() && enabled())
-    fuelSpeedUpSource->Play();
+  if (fuelSpeedUpSource && !fuelSpeedUpSource->isPlaying() && enabled()) fuelSpeedUpSource->Play();
 }
 
-void CarControllerLineAudioRk::StopFuelSpeedUpAudio() { StopIfPlaying(fuelSpeedUpSource); }
+void CarControllerLineAudioRk::StopFuelSpeedUpAudio() {
+  StopIfPlaying(fuelSpeedUpSource);
+}
 
 void CarControllerLineAudioRk::PlayEngineAudio() {
   platform::AudioSource* engine = audioSource.get();
@@ -167,6 +180,8 @@ void CarControllerLineAudioRk::StopEngineAudio() {
   if (audioSource) audioSource->Stop();
 }
 
-void CarControllerLineAudioRk::StopAudios() { StopPool(asList); }
+void CarControllerLineAudioRk::StopAudios() {
+  StopPool(asList);
+}
 
 }  // namespace bike

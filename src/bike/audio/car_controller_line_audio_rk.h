@@ -33,8 +33,8 @@ class CarControllerLineAudioRk : public VehicleSoundRk {
   platform::Ref<platform::AudioSource> brakeSource;
   platform::Ref<platform::AudioSource> fuelSpeedUpSource;
   float pitchMultiplier = 1;
-  float pitchMin = 1;  // at the lowest revs
-  float pitchMax = 2;  // at the highest revs
+  float pitchMin = 1;     // at the lowest revs
+  float pitchMax = 2;     // at the highest revs
   float accPitch = 0.2f;  // added while the gas is held
   float curAccPitch = 0;
   GamesRk* game = nullptr;

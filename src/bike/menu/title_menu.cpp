@@ -1,5 +1,6 @@
 #include "bike/menu/title_menu.h"
 
+#include "bike/audio/i_audio_manager.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/map_manager_rk.h"
@@ -55,8 +56,14 @@ platform::Text* TitleMenu::FindText(const char* name) const {
 
 void TitleMenu::OnStart() {
   auto wire = [this](const char* name, std::function<void()> action) {
-    for (auto* b : gameObject()->GetComponentsInChildren<platform::Button>(true))
-      if (b->name() == name) b->onClick.AddListener(std::move(action));
+    for (auto* b : gameObject()->GetComponentsInChildren<platform::Button>(true)) {
+      if (b->name() != name) continue;
+      platform::GameObject* go = b->gameObject();
+      b->onClick.AddListener([go, action] {
+        if (auto* sound = IAudioManager::Instance.get()) sound->OnBtnClick(go);
+        action();
+      });
+    }
   };
   wire("btnPlay", [this] { Play(); });
   wire("btnBikeNext", [this] { StepBike(1); });

@@ -1,5 +1,6 @@
 #include "content/bike/title_scene.h"
 
+#include "bike/audio/audio_manager_rk.h"
 #include "bike/catalogue/game_context_rk.h"
 #include "bike/menu/title_menu.h"
 #include "content/bike/ui/layout_helpers.h"
@@ -33,6 +34,7 @@ void ChoiceRow(platform::GameObject* parent, const char* caption, const char* va
 void BuildBikeTitleScene() {
   auto* context = platform::GameObject::Create("GameContextInit");
   context->AddComponent<bike::GameContextInitRk>();
+  platform::GameObject::Create("AudioManager")->AddComponent<bike::AudioManagerRk>();
 
   TestSceneOptions backdrop;
   backdrop.hud = false;

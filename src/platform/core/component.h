@@ -6,7 +6,9 @@
 // is instantiated (copy constructor; Ref fields into the same template are
 // redirected to the copies).
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 
@@ -26,7 +28,8 @@ struct ObjectCopier;
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : Object(other), enabled_(other.enabled_), hookMask_(other.hookMask_) {}
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -84,6 +87,24 @@ class Component : public Object {
   bool started_ = false;
   bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not
   bool destroying_ = false;
+  // Which per-frame hooks the concrete type declares (see HookMaskOf); the
+  // engine only visits a component in the passes it takes part in.
+  std::uint8_t hookMask_ = 0xff;
 };
+
+enum HookBit : std::uint8_t { kHookPhysicsStep = 1, kHookFrame = 2, kHookLateFrame = 4, kHookGui = 8 };
+
+// A type that does not declare a hook finds Component's own by name lookup,
+// whose member pointer type names Component; one that declares it (or has a
+// base between it and Component that does) gets another type.
+template <class T>
+constexpr std::uint8_t HookMaskOf() {
+  std::uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
+  if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kHookFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kHookLateFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Component::*)()>) m |= kHookGui;
+  return m;
+}
 
 }  // namespace platform

@@ -30,9 +30,10 @@ std::int64_t SteadyNanos() {
 
 Engine::Engine() = default;
 
-Engine& Engine::Get() {
+Engine& Engine::Create() {
   auto& e = Instance();
   if (!e) e.reset(new Engine());
+  current_ = e.get();
   return *e;
 }
 
@@ -44,6 +45,7 @@ void Engine::Shutdown() {
     if (go->IsAlive() && !go->transform().parent()) e->DestroyTree(go);
   RoutineScheduler::Get().Clear();
   e->Cleanup();
+  current_ = nullptr;
   e.reset();
   Time::state() = Time::State{};
   detail::ResetSceneState();
@@ -101,19 +103,19 @@ void Engine::Frame(double realSeconds) {
   RunFixedSteps();
 
   phase_ = Phase::Frame;
-  RunHook(&Component::OnFrame);
+  RunHook(1, &Component::OnFrame);
 
   phase_ = Phase::Routines;
   RoutineScheduler::Get().ResumeFrameWaits();
 
   phase_ = Phase::Late;
-  RunHook(&Component::OnLateFrame);
+  RunHook(2, &Component::OnLateFrame);
   for (auto* m : modules_) m->OnLateFrameEnd();
 
   phase_ = Phase::Draw;
   for (auto* m : modules_) m->OnDraw();
   for (auto* m : modules_) m->OnGuiBegin();
-  RunHook(&Component::OnGui);
+  RunHook(3, &Component::OnGui);
   for (auto* m : modules_) m->OnGuiEnd();
 
   phase_ = Phase::EndOfFrame;
@@ -139,7 +141,7 @@ void Engine::RunFixedSteps() {
       break;
     }
     t.inPhysicsStep = true;
-    RunHook(&Component::OnPhysicsStep);
+    RunHook(0, &Component::OnPhysicsStep);
     for (auto* m : modules_) m->OnWorldStep(Time::kFixedStep);
     t.inPhysicsStep = false;
   }
@@ -156,9 +158,9 @@ void Engine::RunStarts() {
   startScratch_.clear();
 }
 
-void Engine::RunHook(void (Component::*hook)()) {
+void Engine::RunHook(int list, void (Component::*hook)()) {
   // Iterate a copy: hooks add and destroy components.
-  snapshot_.assign(components_.begin(), components_.end());
+  snapshot_.assign(hookLists_[list].begin(), hookLists_[list].end());
   for (auto* c : snapshot_) {
     if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
   }
@@ -195,6 +197,8 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> go) {
 
 void Engine::ComponentAttached(Component* c) {
   components_.push_back(c);
+  for (int i = 0; i < 4; ++i)
+    if (c->hookMask_ & (1u << i)) hookLists_[i].push_back(c);
   if (deferDepth_ > 0)
     deferredCreated_.push_back(c);
   else
@@ -250,7 +254,7 @@ void Engine::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
     }
     if (go->activeInHierarchy() != now) return;  // a hook flipped it back; that call did the rest
   }
-  if (!now) RoutineScheduler::Get().StopOwnedBy(go);
+  if (!now && go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
   for (auto* m : modules_) m->OnActiveChanged(*go, now);
 }
 
@@ -289,7 +293,7 @@ void Engine::DestroyTree(GameObject* go) {
     }
     if (comp->created_) comp->OnDestroyed();
   }
-  RoutineScheduler::Get().StopOwnedBy(go);
+  if (go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
   for (auto* m : modules_) m->OnObjectDestroyed(*go);
   const auto children = go->transform_.children_;
   for (auto* child : children) DestroyTree(child->gameObject());
@@ -341,6 +345,7 @@ void Engine::Cleanup() {
   if (!needsCompaction_) return;
   needsCompaction_ = false;
   std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+  for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
   for (auto* go : liveObjects_)
     std::erase_if(go->components_, [](const auto& c) { return !c->IsAlive(); });

@@ -48,7 +48,8 @@ enum class ClockKind { Virtual, Steady };
 
 class Engine {
  public:
-  static Engine& Get();
+  // Called in the hot paths (every routine, every wait): one pointer read.
+  static Engine& Get() { return current_ ? *current_ : Create(); }
   // Tears the world down (tests, and the program's exit).
   static void Shutdown();
 
@@ -102,9 +103,11 @@ class Engine {
 
  private:
   Engine();
+  static Engine& Create();
+  static inline Engine* current_ = nullptr;
   void RunFixedSteps();
   void RunStarts();
-  void RunHook(void (Component::*hook)());
+  void RunHook(int list, void (Component::*hook)());
   void Cleanup();
   void FreeObject(GameObject* go);
   void RunCreatedAndEnable(Component* c);
@@ -114,6 +117,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> liveObjects_;
   std::vector<Component*> components_;     // every live component, in order
+  // Per hook (physics step, frame, late frame, gui): the components that declare it.
+  std::vector<Component*> hookLists_[4];
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

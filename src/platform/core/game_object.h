@@ -16,6 +16,7 @@ namespace platform {
 
 class Scene;
 class GameObject;
+class RoutineScheduler;
 namespace detail {
 void SetObjectScene(GameObject* go, Scene* scene);
 struct ObjectCopier;
@@ -48,6 +49,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    c->hookMask_ = HookMaskOf<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
       c->cloner_ = [](const Component& from) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(from));
@@ -108,6 +110,7 @@ class GameObject : public Object {
   friend class Transform;
   friend void detail::SetObjectScene(GameObject* go, Scene* scene);
   friend struct detail::ObjectCopier;
+  friend class RoutineScheduler;
   void Attach(std::unique_ptr<Component> c);
   // Recomputes the cached hierarchy activity below this object and runs the
   // enable/disable hooks of what changed, parents first.
@@ -129,6 +132,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool isTemplate_ = false;
   bool destroying_ = false;
+  bool hasRoutines_ = false;  // a routine was ever started here (stopping can skip the rest)
 };
 
 // Deferred: the object (and its children) or component goes at the end of the frame.

@@ -493,8 +493,19 @@ void PhysicsWorld::OnWorldStep(float step) {
       if (c->fixture) c->fixture->Refilter();
     refilterAll_ = false;
   }
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i].get(), step);
-  world_->Step(step, kVelocityIterations, kPositionIterations);
+  bool anyDynamic = false;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    SyncBody(bodies_[i].get(), step);
+    anyDynamic = anyDynamic || bodies_[i]->kind == BodyKind::Dynamic;
+  }
+  // With no simulated body every contact is disabled (PreSolve) and the
+  // tethers exert no force, so the solver's iterations could change nothing:
+  // the step then only sweeps the driven bodies and finds their overlaps.
+  if (anyDynamic) {
+    world_->Step(step, kVelocityIterations, kPositionIterations);
+  } else {
+    world_->Step(step, 0, 0);
+  }
   for (size_t i = 0; i < bodies_.size(); ++i) WriteBack(bodies_[i].get(), step);
   stepping_ = false;
   Dispatch();

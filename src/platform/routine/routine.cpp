@@ -41,10 +41,14 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
 
 void WaitAwaitable::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
   RoutineState* s = h.promise().state;
+  const Engine& engine = Engine::Get();
   s->wait = kind;
-  s->suspendFrame = Engine::Get().frameNumber();
-  s->suspendedInEndPhase = Engine::Get().phase() == Engine::Phase::EndOfFrame;
-  s->condition = std::move(condition);
+  s->suspendFrame = engine.frameNumber();
+  s->suspendedInEndPhase = engine.phase() == Engine::Phase::EndOfFrame;
+  if (kind == WaitKind::Until)
+    s->condition = std::move(condition);
+  else if (s->condition)
+    s->condition = nullptr;
   if (kind == WaitKind::GameSeconds) s->until = Time::time() + seconds;
   if (kind == WaitKind::RealSeconds) s->until = Time::realtimeSinceStartup() + seconds;
 }
@@ -55,7 +59,7 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-  if (auto s = state_.lock()) RoutineScheduler::Get().Stop(s);
+  if (auto s = state_.lock()) RoutineScheduler::Get().Stop(s.get());
   state_.reset();
 }
 
@@ -79,12 +83,13 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   state->stack.push_back(h);
   state->owner = owner;
   state->ownerObject = owner->gameObject();
+  owner->gameObject()->hasRoutines_ = true;
   routines_.push_back(state);
-  Resume(state);
+  Resume(state.get());
   return RoutineHandle(state);
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Resume(RoutineState* state) {
   state->running = true;
   while (!state->finished && !state->stack.empty()) {
     Routine::Handle top = state->stack.back();
@@ -108,7 +113,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   }
 }
 
-void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Stop(RoutineState* state) {
   if (state->finished) return;
   state->finished = true;
   if (state->running) return;  // Resume() frees the frames when the routine yields
@@ -118,16 +123,15 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
   for (auto& s : routines_)
-    if (s->owner.get() == owner) Stop(s);
+    if (s->owner.get() == owner) Stop(s.get());
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject* owner) {
   for (auto& s : routines_)
-    if (s->ownerObject.get() == owner) Stop(s);
+    if (s->ownerObject.get() == owner) Stop(s.get());
 }
 
-bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase) const {
-  const std::uint64_t frame = Engine::Get().frameNumber();
+bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase, std::uint64_t frame) const {
   switch (s.wait) {
     case WaitKind::EndOfFrame:
       return endPhase && (frame > s.suspendFrame || !s.suspendedInEndPhase);
@@ -145,41 +149,46 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase) const {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-  snapshot_.assign(routines_.begin(), routines_.end());
-  for (auto& s : snapshot_) {
-    if (s->finished) continue;
+  const std::uint64_t frame = Engine::Get().frameNumber();
+  // By index over the routines there were when the pass began: routines started
+  // during it wait for the next frame, and nothing is removed before Prune().
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineState* s = routines_[i].get();
+    if (s->finished || s->wait == WaitKind::EndOfFrame) continue;
     GameObject* go = s->ownerObject.get();
     if (!go || !s->owner || !go->activeInHierarchy()) {
       Stop(s);
       continue;
     }
-    if (Ready(*s, false)) Resume(s);
+    if (Ready(*s, false, frame)) Resume(s);
   }
-  snapshot_.clear();
   Prune();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-  snapshot_.assign(routines_.begin(), routines_.end());
-  for (auto& s : snapshot_) {
+  const std::uint64_t frame = Engine::Get().frameNumber();
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineState* s = routines_[i].get();
     if (s->finished || s->wait != WaitKind::EndOfFrame) continue;
     GameObject* go = s->ownerObject.get();
     if (!go || !s->owner || !go->activeInHierarchy()) {
       Stop(s);
       continue;
     }
-    if (Ready(*s, true)) Resume(s);
+    if (Ready(*s, true, frame)) Resume(s);
   }
-  snapshot_.clear();
   Prune();
 }
 
 void RoutineScheduler::Prune() {
-  std::erase_if(routines_, [](const auto& s) { return s->finished; });
+  if (std::any_of(routines_.begin(), routines_.end(), [](const auto& s) { return s->finished; }))
+    std::erase_if(routines_, [](const auto& s) { return s->finished; });
 }
 
 void RoutineScheduler::Clear() {
-  for (auto& s : routines_) Stop(s);
+  for (auto& s : routines_) Stop(s.get());
   routines_.clear();
 }
 

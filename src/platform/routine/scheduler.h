@@ -32,7 +32,7 @@ class RoutineScheduler {
  public:
   static RoutineScheduler& Get();
   RoutineHandle Start(Component* owner, Routine routine);
-  void Stop(const std::shared_ptr<RoutineState>& state);
+  void Stop(RoutineState* state);
   void StopOwnedBy(const Component* owner);
   void StopOwnedBy(const GameObject* owner);
   // Frame phase: next-frame, seconds and condition waits.
@@ -43,12 +43,13 @@ class RoutineScheduler {
   int runningCount() const { return static_cast<int>(routines_.size()); }
 
  private:
-  void Resume(const std::shared_ptr<RoutineState>& state);
-  bool Ready(const RoutineState& s, bool endPhase) const;
+  // Takes the state itself, not the vector's shared_ptr: a resumed routine may
+  // start others and move the vector; states live until Prune().
+  void Resume(RoutineState* state);
+  bool Ready(const RoutineState& s, bool endPhase, std::uint64_t frame) const;
   void Prune();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
-  std::vector<std::shared_ptr<RoutineState>> snapshot_;
 };
 
 }  // namespace platform

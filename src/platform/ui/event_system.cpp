@@ -99,6 +99,7 @@ void EventSystem::Reset() {
   namedPointers_.clear();
   focused_ = nullptr;
   hovered_ = nullptr;
+  mouseSeen_ = false;
   showFocus_ = false;
   navigationEnabled = true;
   lastNavDir_ = -1;
@@ -258,6 +259,14 @@ void EventSystem::ReadPointers() {
 }
 
 void EventSystem::UpdateHover() {
+  // Hover belongs to a mouse. Until one has moved or pressed, the pointer is a
+  // finger (or nothing, headless), and a hit test every frame would only find
+  // whatever stands at the top left corner.
+  if (!mouseSeen_) {
+    mouseSeen_ = Input::mousePosition() != Vec2(0, 0) || Input::GetMouseButton(0) ||
+                 Input::GetMouseButton(1) || Input::GetMouseButton(2);
+    if (!mouseSeen_) return;
+  }
   Component* now = HitTest(Input::mousePosition()).target;
   Component* before = hovered_.get();
   if (now == before) return;

@@ -140,6 +140,7 @@ class EventSystem : public EngineModule {
   Ref<Selectable> focused_;
   bool showFocus_ = false;
   Ref<Component> hovered_;
+  bool mouseSeen_ = false;  // a mouse has moved or pressed since the start (or Reset)
   std::vector<std::pair<std::string, int>> namedPointers_;
   int nextNamedPointer_ = kFirstNamedPointer;
   float navRepeatTimer_ = 0;

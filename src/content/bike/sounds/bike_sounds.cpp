@@ -22,19 +22,29 @@ using bike_race::BikeStyle;
 
 const char* StyleName(BikeStyle style) {
   switch (style) {
-    case BikeStyle::Scooter: return "Scooter";
-    case BikeStyle::Naked: return "Naked";
-    case BikeStyle::Sport: return "Sport";
-    case BikeStyle::Enduro: return "Enduro";
-    case BikeStyle::Superbike: return "Superbike";
-    case BikeStyle::Cruiser: return "Cruiser";
-    case BikeStyle::Touring: return "Touring";
-    case BikeStyle::Hyper: return "Hyper";
+    case BikeStyle::Scooter:
+      return "Scooter";
+    case BikeStyle::Naked:
+      return "Naked";
+    case BikeStyle::Sport:
+      return "Sport";
+    case BikeStyle::Enduro:
+      return "Enduro";
+    case BikeStyle::Superbike:
+      return "Superbike";
+    case BikeStyle::Cruiser:
+      return "Cruiser";
+    case BikeStyle::Touring:
+      return "Touring";
+    case BikeStyle::Hyper:
+      return "Hyper";
   }
   return "Sport";
 }
 
-std::string EnginePath(BikeStyle style) { return std::string("Audio/Engine/") + StyleName(style); }
+std::string EnginePath(BikeStyle style) {
+  return std::string("Audio/Engine/") + StyleName(style);
+}
 
 // The samples outlive the clips: the resource cache may drop a clip and ask
 // again, and synthesis runs once per process.
@@ -80,8 +90,7 @@ void RegisterBikeSounds() {
     RegisterClip(EnginePath(style), [style] { return EngineLoopFor(style); });
   }
   // The catalogue's own engine path sounds like the sport bike.
-  RegisterClip(ResourcePathRk::Bugatti_Veyron_Clip,
-               [] { return EngineLoopFor(BikeStyle::Sport); });
+  RegisterClip(ResourcePathRk::Bugatti_Veyron_Clip, [] { return EngineLoopFor(BikeStyle::Sport); });
 }
 
 }  // namespace content

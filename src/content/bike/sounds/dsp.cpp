@@ -12,8 +12,7 @@ float Rng::Next() {
   return static_cast<float>(state_ & 0xFFFFFF) / float(0x800000) - 1.0f;
 }
 
-Biquad Biquad::FromCoefficients(double b0, double b1, double b2, double a0, double a1,
-                                double a2) {
+Biquad Biquad::FromCoefficients(double b0, double b1, double b2, double a0, double a1, double a2) {
   Biquad f;
   f.b0_ = b0 / a0;
   f.b1_ = b1 / a0;
@@ -101,15 +100,23 @@ void Fade(Buffer& data, int attack, int release) {
 
 void AddAt(Buffer& data, const Buffer& source, int at, float gain, bool wrap) {
   const int n = static_cast<int>(data.size());
-  if (n == 0) return;
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    int j = at + static_cast<int>(i);
-    if (j < 0) continue;
+  const int m = static_cast<int>(source.size());
+  if (n == 0 || m == 0) return;
+  // In plain runs rather than a test per sample: the music adds thousands of notes.
+  int from = std::max(0, -at);
+  int i = from;
+  int j = at + from;
+  while (i < m) {
     if (j >= n) {
-      if (!wrap) break;
+      if (!wrap) return;
       j %= n;
     }
-    data[j] += source[i] * gain;
+    const int run = std::min(m - i, n - j);
+    float* out = data.data() + j;
+    const float* in = source.data() + i;
+    for (int k = 0; k < run; ++k) out[k] += in[k] * gain;
+    i += run;
+    j += run;
   }
 }
 

@@ -17,7 +17,9 @@ Buffer LoopNoise(int n, std::uint32_t seed) {
 }
 
 // A loop length in samples holding whole cycles of hz, near `seconds`.
-double WholeCycles(double hz, double seconds) { return std::round(hz * seconds) / seconds; }
+double WholeCycles(double hz, double seconds) {
+  return std::round(hz * seconds) / seconds;
+}
 
 // A struck metal object: inharmonic partials, each dying away at its own rate.
 Buffer Clang(double baseHz, double seconds, float decay, std::uint32_t seed) {
@@ -71,12 +73,13 @@ PcmClip SkidLoop() {
     const double t = double(i) / kRate;
     // The wobble integrates to nothing over whole periods, so the phase lands
     // on a whole number of cycles at the end of the loop.
-    const double wobble = 38 * std::sin(kTwoPi * 5 * t / seconds) + 14 * std::sin(kTwoPi * 13 * t / seconds);
+    const double wobble =
+        38 * std::sin(kTwoPi * 5 * t / seconds) + 14 * std::sin(kTwoPi * 13 * t / seconds);
     phase += (squealHz + wobble) / kRate;
     const float flutter = static_cast<float>(1 + 0.25 * std::sin(kTwoPi * 9 * t / seconds));
-    const float squeal = static_cast<float>(std::sin(kTwoPi * phase) +
-                                            0.35 * std::sin(kTwoPi * 2 * phase) +
-                                            0.12 * std::sin(kTwoPi * 3 * phase));
+    const float squeal =
+        static_cast<float>(std::sin(kTwoPi * phase) + 0.35 * std::sin(kTwoPi * 2 * phase) +
+                           0.12 * std::sin(kTwoPi * 3 * phase));
     out[i] = 0.55f * squeal * flutter + 1.6f * hiss[i];
   }
   Normalise(out, 1.0f);
@@ -122,7 +125,8 @@ PcmClip ScrapeLoop() {
     const int at = g * n / grainCount + static_cast<int>(rng.Next() * 200);
     const float amp = 0.4f + 0.6f * rng.Unit();
     Buffer env(static_cast<std::size_t>(Samples(0.03)));
-    for (std::size_t i = 0; i < env.size(); ++i) env[i] = amp * std::exp(-float(i) / (kRate * 0.008f));
+    for (std::size_t i = 0; i < env.size(); ++i)
+      env[i] = amp * std::exp(-float(i) / (kRate * 0.008f));
     AddAt(grains, env, at, 1, true);
   }
   static constexpr double kScreech[] = {2310, 3473, 5190};

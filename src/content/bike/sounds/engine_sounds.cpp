@@ -12,34 +12,38 @@ namespace {
 using bike_race::BikeStyle;
 
 struct EngineVoice {
-  float firingHz;         // exhaust pulses per second at pitch 1
-  int firingsPerCycle;    // cylinders firing in one pattern of the crank
+  float firingHz;                // exhaust pulses per second at pitch 1
+  int firingsPerCycle;           // cylinders firing in one pattern of the crank
   std::array<float, 4> offsets;  // where each one fires within the pattern, 0..1
   float exhaustHz, exhaustQ;     // the pipe's resonance
-  float bodyHz;           // the low boom of the airbox and frame
-  float grit;             // combustion noise on each pulse
-  float throb;            // pulse-to-pulse unevenness
-  float drive;            // saturation: more is rougher
-  float brightness;       // low-pass corner, Hz
-  float whine;            // a little intake or gear whine on top
+  float bodyHz;                  // the low boom of the airbox and frame
+  float grit;                    // combustion noise on each pulse
+  float throb;                   // pulse-to-pulse unevenness
+  float drive;                   // saturation: more is rougher
+  float brightness;              // low-pass corner, Hz
+  float whine;                   // a little intake or gear whine on top
 };
 
 EngineVoice VoiceOf(BikeStyle style) {
   switch (style) {
     // A small buzzy single with a rasp.
-    case BikeStyle::Scooter: return {46, 1, {0}, 820, 3.0f, 160, 0.55f, 0.25f, 2.6f, 4200, 0.05f};
+    case BikeStyle::Scooter:
+      return {46, 1, {0}, 820, 3.0f, 160, 0.55f, 0.25f, 2.6f, 4200, 0.05f};
     // A parallel twin: even, punchy.
-    case BikeStyle::Naked: return {44, 2, {0, 0.5f}, 360, 2.5f, 110, 0.35f, 0.18f, 2.2f, 3200, 0.02f};
+    case BikeStyle::Naked:
+      return {44, 2, {0, 0.5f}, 360, 2.5f, 110, 0.35f, 0.18f, 2.2f, 3200, 0.02f};
     // An inline four: smooth and eager.
     case BikeStyle::Sport:
       return {62, 4, {0, 0.25f, 0.5f, 0.75f}, 520, 2.2f, 130, 0.28f, 0.10f, 2.0f, 4200, 0.06f};
     // A big thumping single.
-    case BikeStyle::Enduro: return {27, 1, {0}, 280, 2.8f, 90, 0.6f, 0.3f, 2.8f, 2600, 0.0f};
+    case BikeStyle::Enduro:
+      return {27, 1, {0}, 280, 2.8f, 90, 0.6f, 0.3f, 2.8f, 2600, 0.0f};
     // A high-strung four, loud pipe.
     case BikeStyle::Superbike:
       return {70, 4, {0, 0.25f, 0.5f, 0.75f}, 600, 2.6f, 150, 0.32f, 0.12f, 2.6f, 5200, 0.08f};
     // A V-twin's uneven lope, deep and throaty.
-    case BikeStyle::Cruiser: return {30, 2, {0, 0.375f}, 190, 2.0f, 70, 0.45f, 0.22f, 3.0f, 2200, 0.0f};
+    case BikeStyle::Cruiser:
+      return {30, 2, {0, 0.375f}, 190, 2.0f, 70, 0.45f, 0.22f, 3.0f, 2200, 0.0f};
     // A smooth big four, low and mellow.
     case BikeStyle::Touring:
       return {50, 4, {0, 0.25f, 0.5f, 0.75f}, 260, 1.8f, 95, 0.2f, 0.08f, 1.6f, 2600, 0.03f};
@@ -108,8 +112,8 @@ PcmClip EngineLoopFor(BikeStyle style) {
   for (int i = 0; i < n; ++i) {
     const double t = double(i) / kRate;
     // A steady tone at the firing rate fills in the body between pulses.
-    const float tone = static_cast<float>(0.35 * std::sin(kTwoPi * firing * t) +
-                                          0.15 * std::sin(kTwoPi * hz * t));
+    const float tone =
+        static_cast<float>(0.35 * std::sin(kTwoPi * firing * t) + 0.15 * std::sin(kTwoPi * hz * t));
     const float whine = v.whine * static_cast<float>(std::sin(kTwoPi * whineHz * t));
     mix[i] = 1.6f * pipe[i] + 1.2f * boom[i] + 0.5f * bark[i] + tone + whine;
   }

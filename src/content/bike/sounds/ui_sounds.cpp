@@ -46,7 +46,9 @@ constexpr double kBpm = 112;
 constexpr double kBeat = 60.0 / kBpm;
 constexpr int kBars = 8;
 
-double Hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Hz(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Stereo, in two planes while it is made.
 struct Track {
@@ -153,9 +155,11 @@ void Room(Buffer& data, float mix, int seed) {
       return out;
     };
     for (int i = n - warmUp; i < n; ++i) step(data[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < n; ++i) wet[static_cast<std::size_t>(i)] += step(data[static_cast<std::size_t>(i)]) * 0.25f;
+    for (int i = 0; i < n; ++i)
+      wet[static_cast<std::size_t>(i)] += step(data[static_cast<std::size_t>(i)]) * 0.25f;
   }
-  for (int i = 0; i < n; ++i) data[static_cast<std::size_t>(i)] += mix * wet[static_cast<std::size_t>(i)];
+  for (int i = 0; i < n; ++i)
+    data[static_cast<std::size_t>(i)] += mix * wet[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
@@ -224,10 +228,10 @@ PcmClip MenuMusic() {
     int midi;
   };
   static constexpr Step kTune[] = {
-      {0, 1, 76},    {1, 0.5, 74}, {1.5, 0.5, 72}, {2, 1, 74},    {3, 1, 76},      // bar 5
-      {4, 1.5, 77},  {5.5, 0.5, 76}, {6, 1, 74},   {7, 1, 72},                     // bar 6
-      {8, 1, 72},    {9, 0.5, 74}, {9.5, 0.5, 76}, {10, 1.5, 79}, {11.5, 0.5, 76}, // bar 7
-      {12, 1, 74},   {13, 1, 71},  {14, 2, 69},                                    // bar 8
+      {0, 1, 76},   {1, 0.5, 74},   {1.5, 0.5, 72}, {2, 1, 74},    {3, 1, 76},       // bar 5
+      {4, 1.5, 77}, {5.5, 0.5, 76}, {6, 1, 74},     {7, 1, 72},                      // bar 6
+      {8, 1, 72},   {9, 0.5, 74},   {9.5, 0.5, 76}, {10, 1.5, 79}, {11.5, 0.5, 76},  // bar 7
+      {12, 1, 74},  {13, 1, 71},    {14, 2, 69},                                     // bar 8
   };
   const double tuneAt = 4 * 4 * kBeat;
   for (const Step& s : kTune) {
