@@ -56,16 +56,20 @@ TEST_F(NearMissTest, OnlyAVehiclePassingCloseScores) {
     const Vec3 at = bike->transform()->position();
     auto prefab = Resources::Load<Prefab>("AiCars/CarAI" + std::to_string(c.model));
     ASSERT_NE(prefab, nullptr);
-    GameObject* car = Instantiate(*prefab, at + Vec3(c.offset, 0, 60), Quat(1, 0, 0, 0));
+    GameObject* spawned = Instantiate(*prefab, at + Vec3(c.offset, 0, 60), Quat(1, 0, 0, 0));
     bike::AiCarsInPlayRk::Instance().aiCars.emplace_back(
-        car->GetComponent<bike::AiCarControllerLineRk>());
+        spawned->GetComponent<bike::AiCarControllerLineRk>());
+    // Passed traffic is removed behind the bike: hold it weakly.
+    Ref<GameObject> car = spawned;
     const int before = bike->nearMiss;
     for (int i = 0; i < 60 * 3; ++i) {
       bike->gasInput = 1;
       bike->speed = std::max(bike->speed, 200.0f);
       Engine::Get().RunFrames(1);
     }
-    ASSERT_GT(bike->transform()->position().z, car->transform().position().z + 20);  // passed it
+    if (car) {  // still there: it must be well behind
+      ASSERT_GT(bike->transform()->position().z, car->transform().position().z + 20);
+    }
     EXPECT_FALSE(bike->isDestroyed);
     EXPECT_EQ(bike->nearMiss - before, c.nearMisses);
   }

@@ -32,6 +32,22 @@ float PlaneAngle(const Vec3& right) {
   return std::atan2(right.z, right.x);
 }
 
+// The same matrix as Transform::localToWorld (up to the sign of a zero), built
+// without multiplying out the translation and scale matrices at every level:
+// it runs for every parented collider every step.
+Mat4 LocalMatrixOf(const Transform& t) {
+  Mat4 m = glm::mat4_cast(t.localRotation());
+  const Vec3 s = t.localScale();
+  m[0] *= s.x;
+  m[1] *= s.y;
+  m[2] *= s.z;
+  m[3] = Vec4(t.localPosition(), 1);
+  return m;
+}
+Mat4 WorldMatrixOf(const Transform& t) {
+  return t.parent() ? WorldMatrixOf(*t.parent()) * LocalMatrixOf(t) : LocalMatrixOf(t);
+}
+
 // World position, x axis (scaled) and scale of a transform; the same inputs
 // always give the same bits, so a pose can be compared with the last one seen.
 struct WorldPose {
@@ -42,7 +58,7 @@ WorldPose WorldPoseOf(const Transform& t) {
     const Vec3 s = t.localScale();
     return {t.localPosition(), t.localRotation() * Vec3(s.x, 0, 0), glm::abs(s)};
   }
-  const Mat4 m = t.localToWorld();
+  const Mat4 m = WorldMatrixOf(t);
   return {Vec3(m[3]), Vec3(m[0]),
           Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
 }
@@ -323,7 +339,11 @@ void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
   body->fresh = false;
   const bool moved = !fresh && (pos != body->seenPosition || right != body->seenRight);
   const b2Vec2 target = ToPlane(pos);
-  const float targetAngle = PlaneAngle(right);
+  if (right != body->angleRight) {  // atan2 only when the heading changed
+    body->angleRight = right;
+    body->angle = PlaneAngle(right);
+  }
+  const float targetAngle = body->angle;
   const b2Vec2 seen = ToPlane(body->seenPosition);
 
   body->driveVelocity.SetZero();

@@ -52,6 +52,9 @@ struct BodyProxy {
   Vec3 seenPosition{0, 0, 0};
   Vec3 seenRight{1, 0, 0};
   Vec3 seenScale{1, 1, 1};
+  // PlaneAngle(angleRight), kept so that an unturned body needs no atan2.
+  Vec3 angleRight{1, 0, 0};
+  float angle = 0;
   bool fresh = true;  // not stepped yet: its first pose is where it starts, not a move
   // What the transform did since the last step, per second (game-driven motion).
   b2Vec2 driveVelocity{0, 0};
