@@ -131,7 +131,7 @@ void RoutineScheduler::StopOwnedBy(const GameObject* owner) {
     if (s->ownerObject.get() == owner) Stop(s.get());
 }
 
-bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase, std::uint64_t frame) const {
+inline bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase, std::uint64_t frame) const {
   switch (s.wait) {
     case WaitKind::EndOfFrame:
       return endPhase && (frame > s.suspendFrame || !s.suspendedInEndPhase);
@@ -152,16 +152,12 @@ void RoutineScheduler::ResumeFrameWaits() {
   const std::uint64_t frame = Engine::Get().frameNumber();
   // By index over the routines there were when the pass began: routines started
   // during it wait for the next frame, and nothing is removed before Prune().
+  // No owner check here: destroying or deactivating an owner stops its
+  // routines at once (StopOwnedBy), so a routine still listed has a live owner.
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     RoutineState* s = routines_[i].get();
-    if (s->finished || s->wait == WaitKind::EndOfFrame) continue;
-    GameObject* go = s->ownerObject.get();
-    if (!go || !s->owner || !go->activeInHierarchy()) {
-      Stop(s);
-      continue;
-    }
-    if (Ready(*s, false, frame)) Resume(s);
+    if (!s->finished && Ready(*s, false, frame)) Resume(s);
   }
   Prune();
 }
@@ -171,13 +167,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     RoutineState* s = routines_[i].get();
-    if (s->finished || s->wait != WaitKind::EndOfFrame) continue;
-    GameObject* go = s->ownerObject.get();
-    if (!go || !s->owner || !go->activeInHierarchy()) {
-      Stop(s);
-      continue;
-    }
-    if (Ready(*s, true, frame)) Resume(s);
+    if (!s->finished && s->wait == WaitKind::EndOfFrame && Ready(*s, true, frame)) Resume(s);
   }
   Prune();
 }
