@@ -24,16 +24,22 @@ class Object {
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() { life_->alive = false; }
 
-  bool IsAlive() const { return life_->alive; }
+  // Read in every pass of the frame: a flag in the object itself, so that the
+  // check does not chase the shared token (which only references need).
+  bool IsAlive() const { return !dead_; }
   const std::shared_ptr<LifeToken>& life() const { return life_; }
 
  protected:
   friend class Engine;
   // Marks the object dead at once; its memory is freed later by its owner.
-  void MarkDead() { life_->alive = false; }
+  void MarkDead() {
+    dead_ = true;
+    life_->alive = false;
+  }
 
  private:
   std::shared_ptr<LifeToken> life_;
+  bool dead_ = false;
 };
 
 namespace detail {
