@@ -28,17 +28,6 @@ namespace program {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-std::string DefaultDataDir(const std::string& variant) {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    base = std::string(home) + "/.local/share";
-  else
-    base = "/tmp";
-  return base + "/redline/" + variant;
-}
-
 struct RunState {
   long frames = 0;
   Clock::time_point start = Clock::now();
@@ -140,7 +129,7 @@ int Main(int argc, char** argv) {
   if (auto rc = ParseOptions(argc, argv, o)) return *rc;
   platform::SetLogQuiet(o.quiet);
 
-  platform::Application::SetUserDataPath(o.dataDir.empty() ? DefaultDataDir(o.variant) : o.dataDir);
+  platform::Application::SetUserDataPath(o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
   platform::Prefs::OpenFile(platform::Application::userDataPath() + "/prefs.db");
   const std::uint64_t seed =
       o.seed ? *o.seed

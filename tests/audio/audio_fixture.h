@@ -1,6 +1,7 @@
 #pragma once
 // Headless sound: synthesised clips and measurements of the mixed output.
 
+#include "support/signal.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,18 +23,8 @@ inline std::shared_ptr<AudioClip> Sine(float hz, float seconds, int rate = 44100
   return AudioClip::FromFloat("sine", rate, 1, s);
 }
 
-// Left channel of an interleaved stereo mix.
-inline std::vector<float> Left(const std::vector<float>& mix) {
-  std::vector<float> out(mix.size() / 2);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = mix[2 * i];
-  return out;
-}
-
-inline double Rms(const std::vector<float>& s) {
-  double sum = 0;
-  for (float v : s) sum += static_cast<double>(v) * v;
-  return s.empty() ? 0 : std::sqrt(sum / s.size());
-}
+using test_signal::Left;
+using test_signal::Rms;
 
 // Frequency from rising zero crossings.
 inline double Frequency(const std::vector<float>& s, int rate = Audio::kLoopbackRate) {

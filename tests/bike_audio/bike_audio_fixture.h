@@ -3,6 +3,7 @@
 // registered, a settings record in memory, and a stand-in vehicle whose
 // speed, gear and pedals a test sets by hand (its own controller never runs).
 
+#include "support/signal.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,18 +80,8 @@ class BikeAudioTest : public ::testing::Test {
   static bool IsPlaying(const Ref<AudioSource>& s) { return s && s->isPlaying(); }
 };
 
-// Left channel of an interleaved stereo mix.
-inline std::vector<float> Left(const std::vector<float>& mix) {
-  std::vector<float> out(mix.size() / 2);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = mix[2 * i];
-  return out;
-}
-
-inline double Rms(const std::vector<float>& s) {
-  double sum = 0;
-  for (float v : s) sum += static_cast<double>(v) * v;
-  return s.empty() ? 0 : std::sqrt(sum / s.size());
-}
+using test_signal::Left;
+using test_signal::Rms;
 
 // Sign changes per second: rises with the pitch a sound is played at.
 inline double CrossingRate(const std::vector<float>& s, int rate = Audio::kLoopbackRate) {

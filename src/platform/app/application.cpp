@@ -75,17 +75,21 @@ void Application::SetScreenSize(int w, int h) {
 int Application::sleepTimeout() { return S().sleepTimeout; }
 void Application::SetSleepTimeout(int value) { S().sleepTimeout = value; }
 
+std::string Application::DefaultUserDataPath(const std::string& variant) {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.local/share";
+  else
+    base = std::filesystem::temp_directory_path().string();
+  return base + "/redline/" + variant;
+}
+
 const std::string& Application::userDataPath() {
   auto& s = S();
   if (s.userData.empty()) {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-      base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-      base = std::string(home) + "/.local/share";
-    else
-      base = std::filesystem::temp_directory_path().string();
-    s.userData = base + "/redline/default";
+    s.userData = DefaultUserDataPath("default");
     Ensure(s.userData);
   }
   return s.userData;

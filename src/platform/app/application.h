@@ -27,6 +27,8 @@ class Application {
   // created on first use; --data-dir replaces it.
   static const std::string& userDataPath();
   static void SetUserDataPath(const std::string& path);
+  // The default user data folder of a variant: XDG data home/redline/<variant>.
+  static std::string DefaultUserDataPath(const std::string& variant);
   // The per-application persistent data folder and the application's data folder
   // (a folder inside the user data folder, so that its parent is writable).
   static std::string persistentDataPath();
