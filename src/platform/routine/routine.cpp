@@ -39,18 +39,26 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
   state->wait = WaitKind::Child;
 }
 
-void WaitAwaitable::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-  RoutineState* s = h.promise().state;
+namespace {
+void Suspend(RoutineState* s, WaitKind kind) {
   const Engine& engine = Engine::Get();
   s->wait = kind;
   s->suspendFrame = engine.frameNumber();
   s->suspendedInEndPhase = engine.phase() == Engine::Phase::EndOfFrame;
-  if (kind == WaitKind::Until)
-    s->condition = std::move(condition);
-  else if (s->condition)
-    s->condition = nullptr;
+}
+}  // namespace
+
+void TimedWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* s = h.promise().state;
+  Suspend(s, kind);
   if (kind == WaitKind::GameSeconds) s->until = Time::time() + seconds;
   if (kind == WaitKind::RealSeconds) s->until = Time::realtimeSinceStartup() + seconds;
+}
+
+void ConditionWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* s = h.promise().state;
+  Suspend(s, WaitKind::Until);
+  s->condition = std::move(condition);
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -63,9 +63,17 @@ class Routine {
 // What a suspended routine waits for.
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, Child };
 
-struct WaitAwaitable {
+// A wait on the clock or the frame: no condition, so nothing to allocate or free.
+struct TimedWait {
   WaitKind kind = WaitKind::NextFrame;
   double seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_resume() const noexcept {}
+};
+
+// A wait on a condition, checked once a frame.
+struct ConditionWait {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -73,19 +81,17 @@ struct WaitAwaitable {
 };
 
 // Resumes in the next frame's routine phase.
-inline WaitAwaitable NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline TimedWait NextFrame() { return {WaitKind::NextFrame, 0}; }
 // Game time: scaled, frozen while the time scale is 0.
-inline WaitAwaitable WaitSeconds(double s) { return {WaitKind::GameSeconds, s, {}}; }
+inline TimedWait WaitSeconds(double s) { return {WaitKind::GameSeconds, s}; }
 // Real time: goes on while the time scale is 0.
-inline WaitAwaitable WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s, {}}; }
+inline TimedWait WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
 // After this frame is drawn.
-inline WaitAwaitable EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline TimedWait EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
 // Checked once a frame, from the next frame on.
-inline WaitAwaitable WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, std::move(condition)};
-}
-inline WaitAwaitable WaitWhile(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, [c = std::move(condition)] { return !c(); }};
+inline ConditionWait WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionWait WaitWhile(std::function<bool()> condition) {
+  return {[c = std::move(condition)] { return !c(); }};
 }
 
 // A handle to a started routine; empty once it has finished or been stopped.
