@@ -147,22 +147,7 @@ platform::Routine AiCarsInPlayRk::RaceLoop(std::shared_ptr<AiCarsInPlayRk> self)
   for (bool first = true;; first = false) {
     if (!first) {
       self->ForgetDestroyed();
-      // The count is taken once per pass: a pass that finds several areas
-      // ready spawns in all of them, even past the cap.
-      if (static_cast<int>(self->aiCars.size()) < self->aiCarNum) {
-        const float now = Now();
-        for (int i = 0; i < areas; ++i) {
-          SpawnRectRk* sr = self->spawnRectes[i].get();
-          if (!sr) continue;
-          sr->ForgetDestroyed();
-          if (!sr->canSpawn || self->spawnResetTimes[i] > now - self->spawnTimes[i]) continue;
-          if (twoWay)
-            self->SpawnAiCarsModeTwo(sr);
-          else
-            self->SpawnAiCarsModeOne(sr);
-          self->ResetSpawnTime(i);
-        }
-      }
+      self->SpawnInReadyAreas(twoWay, false);
     }
     const RoadManagerRk* road = RoadManagerRk::Instance.get();
     const float laneWidth = road ? road->oneRoadWidth : 0.0f;
@@ -182,19 +167,31 @@ platform::Routine AiCarsInPlayRk::StartUpLoop(std::shared_ptr<AiCarsInPlayRk> se
   }
   for (;;) {
     self->ForgetDestroyed();
-    if (static_cast<int>(self->aiCars.size()) < self->aiCarNum) {
-      const float now = Now();
-      for (int i = 0; i < areas; ++i) {
-        SpawnRectRk* sr = self->spawnRectes[i].get();
-        if (!sr) continue;
-        sr->ForgetDestroyed();
-        if (!sr->canSpawn || self->spawnResetTimes[i] > now - self->spawnTimes[i]) continue;
-        self->SpawnAiCarsModeOne(sr);
-        self->spawnResetTimes[i] = platform::Random::Range(2.0f, 5.0f);
-        self->spawnTimes[i] = now;
-      }
-    }
+    self->SpawnInReadyAreas(false, true);
     co_await platform::WaitSeconds(kStartUpStep);
+  }
+}
+
+void AiCarsInPlayRk::SpawnInReadyAreas(bool twoWay, bool startUp) {
+  // The count is taken once per pass: a pass that finds several areas ready
+  // spawns in all of them, even past the cap.
+  if (static_cast<int>(aiCars.size()) >= aiCarNum) return;
+  const float now = Now();
+  for (int i = 0; i < static_cast<int>(spawnRectes.size()); ++i) {
+    SpawnRectRk* sr = spawnRectes[i].get();
+    if (!sr) continue;
+    sr->ForgetDestroyed();
+    if (!sr->canSpawn || spawnResetTimes[i] > now - spawnTimes[i]) continue;
+    if (twoWay)
+      SpawnAiCarsModeTwo(sr);
+    else
+      SpawnAiCarsModeOne(sr);
+    if (startUp) {
+      spawnResetTimes[i] = platform::Random::Range(2.0f, 5.0f);
+      spawnTimes[i] = now;
+    } else {
+      ResetSpawnTime(i);
+    }
   }
 }
 

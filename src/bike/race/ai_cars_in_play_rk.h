@@ -55,6 +55,10 @@ class AiCarsInPlayRk : public std::enable_shared_from_this<AiCarsInPlayRk> {
 
   // Draws the next interval of area i from the player's speed now.
   void ResetSpawnTime(int i);
+  // One spawning pass, if the cap allows: a vehicle in every area that is
+  // free and whose interval has run out; then that area's next interval (from
+  // the speed in the race, a flat 2 to 5 s during the start-up ride).
+  void SpawnInReadyAreas(bool twoWay, bool startUp);
   // True for an area whose traffic comes towards the player (two-way road).
   bool IsOncoming(const SpawnRectRk& sr) const;
   // One hold check, the body of CheckCanMove.

@@ -328,10 +328,6 @@ void Engine::DestroySceneObjects(Scene* scene) {
     if (go->IsAlive() && go->scene_ == scene && !go->transform_.parent_) DestroyTree(go);
 }
 
-void Engine::RunCreated(GameObject* root) {
-  (void)root;  // created hooks of a copy run through EndDeferCreated()
-}
-
 void Engine::Cleanup() {
   // Destroy hooks may destroy more: repeat until the queues are empty.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {

@@ -95,7 +95,6 @@ class Engine {
   void DestroyNow(GameObject* go);
   void DestroyNow(Component* c);
   void DestroySceneObjects(Scene* scene);
-  void RunCreated(GameObject* root);
   std::uint64_t frameNumber() const { return frameNumber_; }
   enum class Phase { Idle, Fixed, Frame, Routines, Late, Draw, EndOfFrame, Cleanup };
   Phase phase() const { return phase_; }
