@@ -3,6 +3,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/scheduler.h"
 #include "platform/time/time.h"
 
 using namespace platform;
@@ -139,6 +140,50 @@ TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
   auto h = host->StartRoutine(Counter(&f));
   EXPECT_FALSE(h.IsRunning());
   EXPECT_EQ(f.steps, 0);
+}
+
+// Which frame a routine started at each point of a frame resumes in, per wait:
+// the frame and end-of-frame passes skip work they have none of, and must
+// still see every waiting routine.
+TEST_F(RoutineTest, EachWaitResumesInTheRightFrameWhereverItStarted) {
+  struct Case {
+    const char* where;
+    TimedWait wait;
+    std::uint64_t framesLater;  // after the frame it was started in
+  };
+  const Case cases[] = {
+      {"frame", NextFrame(), 1},  {"frame", EndOfFrame(), 0},
+      {"end", NextFrame(), 1},    {"end", EndOfFrame(), 1},
+      {"frame", WaitSeconds(0.2), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " wait " + std::to_string(int(c.wait.kind)));
+    struct Probe : Component {
+      TimedWait wait;
+      bool atEnd = false;
+      std::uint64_t started = 0, resumed = 0;
+      static Routine Body(Probe* p) {
+        p->started = Engine::Get().frameNumber();
+        co_await p->wait;
+        p->resumed = Engine::Get().frameNumber();
+      }
+      static Routine Starter(Probe* p) {
+        if (p->atEnd) co_await EndOfFrame();
+        p->StartRoutine(Body(p));
+      }
+      void OnStart() override { StartRoutine(Starter(this)); }
+    };
+    auto* probe = GameObject::Create("probe")->AddComponent<Probe>();
+    probe->wait = c.wait;
+    probe->atEnd = std::string(c.where) == "end";
+    const int before = RoutineScheduler::Get().runningCount();
+    Engine::Get().RunFrames(5);
+    EXPECT_EQ(probe->resumed - probe->started, c.framesLater);
+    EXPECT_EQ(RoutineScheduler::Get().runningCount(), before)
+        << "finished routines leave the list";
+    Destroy(probe->gameObject());
+    Engine::Get().RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ class Component : public Object {
   bool created_ = false;
   bool started_ = false;
   bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not
+  // The frame passes' check, from the component's own flags: OnEnabled having
+  // run without OnDisabled means enabled on an active object, so the object's
+  // memory need not be touched for every hook.
+  bool RunsFrameHooks() const { return started_ && enabledHookRan_ && IsAlive(); }
   bool destroying_ = false;
   // Which per-frame hooks the concrete type declares (see HookMaskOf); the
   // engine only visits a component in the passes it takes part in.

@@ -159,10 +159,14 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunHook(int list, void (Component::*hook)()) {
-  // Iterate a copy: hooks add and destroy components.
-  snapshot_.assign(hookLists_[list].begin(), hookLists_[list].end());
-  for (auto* c : snapshot_) {
-    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+  // By index over the components there were when the pass began: hooks add
+  // components (which wait for the next pass) and destroy them, but a list
+  // only shrinks, and memory is only freed, in Cleanup().
+  const std::vector<Component*>& components = hookLists_[list];
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components[i];
+    if (c->RunsFrameHooks()) (c->*hook)();
   }
 }
 

@@ -122,7 +122,6 @@ class Engine {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<EngineModule*> modules_;
-  std::vector<Component*> snapshot_;
   std::vector<Component*> startScratch_;
   ClockKind clockKind_ = ClockKind::Virtual;
   double virtualFrame_ = 1.0 / 60.0;

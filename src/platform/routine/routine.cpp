@@ -34,30 +34,23 @@ Routine::~Routine() {
 void Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
   RoutineState* state = awaiting.promise().state;
   Handle child = Release();
-  child.promise().state = state;
-  state->stack.push_back(child);
+  state->Bind(child);
+  state->parents.push_back(state->top);
+  state->top = child;
   state->wait = WaitKind::Child;
 }
 
-namespace {
-void Suspend(RoutineState* s, WaitKind kind) {
-  const Engine& engine = Engine::Get();
-  s->wait = kind;
-  s->suspendFrame = engine.frameNumber();
-  s->suspendedInEndPhase = engine.phase() == Engine::Phase::EndOfFrame;
-}
-}  // namespace
-
-void TimedWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+void TimedWait::SuspendTimed(std::coroutine_handle<Routine::promise_type> h) {
   RoutineState* s = h.promise().state;
-  Suspend(s, kind);
+  s->wait = kind;
   if (kind == WaitKind::GameSeconds) s->until = Time::time() + seconds;
   if (kind == WaitKind::RealSeconds) s->until = Time::realtimeSinceStartup() + seconds;
+  if (kind == WaitKind::EndOfFrame) RoutineScheduler::Get().NoteEndOfFrameWait();
 }
 
 void ConditionWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
   RoutineState* s = h.promise().state;
-  Suspend(s, WaitKind::Until);
+  s->wait = WaitKind::Until;
   s->condition = std::move(condition);
 }
 
@@ -73,11 +66,16 @@ void RoutineHandle::Stop() {
 
 // --- Scheduler ----------------------------------------------------------------------
 
-RoutineState::~RoutineState() {
-  // Innermost first: a nested routine's frame refers to nothing of its parent's,
-  // but destroying from the top keeps destruction order natural.
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+// Innermost first: a nested routine's frame refers to nothing of its parent's,
+// but destroying from the top keeps destruction order natural.
+void RoutineState::DestroyFrames() {
+  if (top) top.destroy();
+  top = nullptr;
+  for (auto it = parents.rbegin(); it != parents.rend(); ++it) it->destroy();
+  parents.clear();
 }
+
+RoutineState::~RoutineState() { DestroyFrames(); }
 
 RoutineScheduler& RoutineScheduler::Get() {
   static RoutineScheduler scheduler;
@@ -87,8 +85,8 @@ RoutineScheduler& RoutineScheduler::Get() {
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   auto state = std::make_shared<RoutineState>();
   Routine::Handle h = routine.Release();
-  h.promise().state = state.get();
-  state->stack.push_back(h);
+  state->Bind(h);
+  state->top = h;
   state->owner = owner;
   state->ownerObject = owner->gameObject();
   owner->gameObject()->hasRoutines_ = true;
@@ -98,35 +96,44 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RoutineState* state) {
+  // A routine suspends only from inside this call, so this is its suspend frame.
+  const Engine& engine = Engine::Get();
+  state->suspendFrame = engine.frameNumber();
+  state->suspendedInEndPhase = engine.phase() == Engine::Phase::EndOfFrame;
   state->running = true;
-  while (!state->finished && !state->stack.empty()) {
-    Routine::Handle top = state->stack.back();
+  while (!state->finished && state->top) {
+    Routine::Handle top = state->top;
     state->wait = WaitKind::None;
     top.resume();
     if (state->finished) break;
     if (top.done()) {
       top.destroy();
-      state->stack.pop_back();
-      if (state->stack.empty()) state->finished = true;
+      if (state->parents.empty()) {
+        state->top = nullptr;
+        state->finished = true;
+      } else {
+        state->top = state->parents.back();
+        state->parents.pop_back();
+      }
       continue;  // the parent goes on at once
     }
     if (state->wait == WaitKind::Child) continue;  // run the nested routine now
     break;
   }
   state->running = false;
+  // Free the frames now that no routine of this state is on the call stack.
   if (state->finished) {
-    // Free the frames now unless a stop arrived from inside (then the flag suffices).
-    for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it) it->destroy();
-    state->stack.clear();
+    state->DestroyFrames();
+    pruneNeeded_ = true;
   }
 }
 
 void RoutineScheduler::Stop(RoutineState* state) {
   if (state->finished) return;
   state->finished = true;
+  pruneNeeded_ = true;
   if (state->running) return;  // Resume() frees the frames when the routine yields
-  for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it) it->destroy();
-  state->stack.clear();
+  state->DestroyFrames();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
@@ -171,6 +178,12 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  if (!endOfFrameWaits_) {
+    Prune();
+    return;
+  }
+  // Routines that wait for the end phase again from inside it set the flag anew.
+  endOfFrameWaits_ = false;
   const std::uint64_t frame = Engine::Get().frameNumber();
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -181,13 +194,15 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Prune() {
-  if (std::any_of(routines_.begin(), routines_.end(), [](const auto& s) { return s->finished; }))
-    std::erase_if(routines_, [](const auto& s) { return s->finished; });
+  if (!pruneNeeded_) return;
+  pruneNeeded_ = false;
+  std::erase_if(routines_, [](const auto& s) { return s->finished; });
 }
 
 void RoutineScheduler::Clear() {
   for (auto& s : routines_) Stop(s.get());
   routines_.clear();
+  pruneNeeded_ = endOfFrameWaits_ = false;
 }
 
 }  // namespace platform

@@ -21,10 +21,20 @@ namespace platform {
 class Component;
 struct RoutineState;
 
+// What a suspended routine waits for.
+enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, Child };
+
+// The part of a running routine's state that its commonest wait writes, so
+// that waiting for the next frame is a store, not a call.
+struct RoutineWaitSlot {
+  WaitKind wait = WaitKind::None;
+};
+
 class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;        // the running routine this frame belongs to
+    RoutineWaitSlot* slot = nullptr;      // the same state, seen as its wait
     std::coroutine_handle<> parent;       // set when awaited by another routine
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -60,16 +70,21 @@ class Routine {
   Handle handle_;
 };
 
-// What a suspended routine waits for.
-enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, Child };
-
 // A wait on the clock or the frame: no condition, so nothing to allocate or free.
 struct TimedWait {
   WaitKind kind = WaitKind::NextFrame;
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    if (kind == WaitKind::NextFrame)
+      h.promise().slot->wait = kind;
+    else
+      SuspendTimed(h);
+  }
   void await_resume() const noexcept {}
+
+ private:
+  void SuspendTimed(std::coroutine_handle<Routine::promise_type> h);
 };
 
 // A wait on a condition, checked once a frame.

@@ -14,17 +14,25 @@ namespace platform {
 class Component;
 class GameObject;
 
-struct RoutineState {
-  std::vector<Routine::Handle> stack;  // the started routine at the bottom, nested ones above
-  Ref<Component> owner;
-  Ref<GameObject> ownerObject;
-  WaitKind wait = WaitKind::None;
-  double until = 0;
-  std::function<bool()> condition;
-  std::uint64_t suspendFrame = 0;
+struct RoutineState : RoutineWaitSlot {
+  // What the frame pass reads for every routine comes first, in one cache line:
+  // the running coroutine frame is kept here rather than behind the vector.
+  Routine::Handle top;  // the innermost routine running; empty once finished
+  // When the routine last ran (and so suspended): it waits for a later frame.
   bool suspendedInEndPhase = false;
   bool running = false;
   bool finished = false;
+  std::uint64_t suspendFrame = 0;
+  double until = 0;
+  std::vector<Routine::Handle> parents;  // routines awaiting a nested one, outermost first
+  Ref<Component> owner;
+  Ref<GameObject> ownerObject;
+  std::function<bool()> condition;
+  void Bind(Routine::Handle h) {
+    h.promise().state = this;
+    h.promise().slot = this;
+  }
+  void DestroyFrames();  // innermost first
   ~RoutineState();
 };
 
@@ -40,6 +48,8 @@ class RoutineScheduler {
   // End-of-frame phase.
   void ResumeEndOfFrame();
   void Clear();
+  // A routine now waits for the end of a frame: the end phase has work.
+  void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
   int runningCount() const { return static_cast<int>(routines_.size()); }
 
  private:
@@ -50,6 +60,10 @@ class RoutineScheduler {
   void Prune();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // Both spare the passes a walk over every routine in frames with nothing
+  // to do: most frames end no routine, and few routines wait for the end phase.
+  bool pruneNeeded_ = false;
+  bool endOfFrameWaits_ = false;
 };
 
 }  // namespace platform
