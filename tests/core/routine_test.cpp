@@ -1,8 +1,9 @@
 // Routines: waits in game and real time, nesting, stopping.
+#include "platform/routine/routine.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
-#include "platform/routine/routine.h"
 #include "platform/routine/scheduler.h"
 #include "platform/time/time.h"
 
@@ -152,9 +153,8 @@ TEST_F(RoutineTest, EachWaitResumesInTheRightFrameWhereverItStarted) {
     std::uint64_t framesLater;  // after the frame it was started in
   };
   const Case cases[] = {
-      {"frame", NextFrame(), 1},  {"frame", EndOfFrame(), 0},
-      {"end", NextFrame(), 1},    {"end", EndOfFrame(), 1},
-      {"frame", WaitSeconds(0.2), 2},
+      {"frame", NextFrame(), 1}, {"frame", EndOfFrame(), 0},     {"end", NextFrame(), 1},
+      {"end", EndOfFrame(), 1},  {"frame", WaitSeconds(0.2), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.where) + " wait " + std::to_string(int(c.wait.kind)));
@@ -179,8 +179,7 @@ TEST_F(RoutineTest, EachWaitResumesInTheRightFrameWhereverItStarted) {
     const int before = RoutineScheduler::Get().runningCount();
     Engine::Get().RunFrames(5);
     EXPECT_EQ(probe->resumed - probe->started, c.framesLater);
-    EXPECT_EQ(RoutineScheduler::Get().runningCount(), before)
-        << "finished routines leave the list";
+    EXPECT_EQ(RoutineScheduler::Get().runningCount(), before) << "finished routines leave the list";
     Destroy(probe->gameObject());
     Engine::Get().RunFrames(1);
   }

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/routine/routine.h"
@@ -96,7 +96,12 @@ class Component : public Object {
   std::uint8_t hookMask_ = 0xff;
 };
 
-enum HookBit : std::uint8_t { kHookPhysicsStep = 1, kHookFrame = 2, kHookLateFrame = 4, kHookGui = 8 };
+enum HookBit : std::uint8_t {
+  kHookPhysicsStep = 1,
+  kHookFrame = 2,
+  kHookLateFrame = 4,
+  kHookGui = 8
+};
 
 // A type that does not declare a hook finds Component's own by name lookup,
 // whose member pointer type names Component; one that declares it (or has a
@@ -104,9 +109,11 @@ enum HookBit : std::uint8_t { kHookPhysicsStep = 1, kHookFrame = 2, kHookLateFra
 template <class T>
 constexpr std::uint8_t HookMaskOf() {
   std::uint8_t m = 0;
-  if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
+  if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>)
+    m |= kHookPhysicsStep;
   if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kHookFrame;
-  if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kHookLateFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>)
+    m |= kHookLateFrame;
   if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Component::*)()>) m |= kHookGui;
   return m;
 }

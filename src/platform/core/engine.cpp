@@ -61,7 +61,9 @@ void Engine::UseSteadyClock() {
   clockKind_ = ClockKind::Steady;
   ResetClock();
 }
-void Engine::ResetClock() { clockReset_ = true; }
+void Engine::ResetClock() {
+  clockReset_ = true;
+}
 
 void Engine::Frame() {
   double real = virtualFrame_;
@@ -174,7 +176,9 @@ void Engine::AddModule(EngineModule* module) {
   if (std::find(modules_.begin(), modules_.end(), module) == modules_.end())
     modules_.push_back(module);
 }
-void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+void Engine::RemoveModule(EngineModule* module) {
+  std::erase(modules_, module);
+}
 
 void Engine::SetAppPaused(bool paused) {
   appPaused_ = paused;
@@ -282,7 +286,9 @@ void Engine::DestroyNow(GameObject* go) {
   DestroyTree(go);
 }
 
-void Engine::DestroyNow(Component* c) { DestroyComponentNow(c); }
+void Engine::DestroyNow(Component* c) {
+  DestroyComponentNow(c);
+}
 
 void Engine::DestroyTree(GameObject* go) {
   if (!go->IsAlive()) return;

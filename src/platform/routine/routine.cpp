@@ -75,7 +75,9 @@ void RoutineState::DestroyFrames() {
   parents.clear();
 }
 
-RoutineState::~RoutineState() { DestroyFrames(); }
+RoutineState::~RoutineState() {
+  DestroyFrames();
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
   static RoutineScheduler scheduler;
@@ -146,7 +148,8 @@ void RoutineScheduler::StopOwnedBy(const GameObject* owner) {
     if (s->ownerObject.get() == owner) Stop(s.get());
 }
 
-inline bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase, std::uint64_t frame) const {
+inline bool RoutineScheduler::Ready(const RoutineState& s, bool endPhase,
+                                    std::uint64_t frame) const {
   switch (s.wait) {
     case WaitKind::EndOfFrame:
       return endPhase && (frame > s.suspendFrame || !s.suspendedInEndPhase);

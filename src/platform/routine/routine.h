@@ -33,9 +33,9 @@ struct RoutineWaitSlot {
 class Routine {
  public:
   struct promise_type {
-    RoutineState* state = nullptr;        // the running routine this frame belongs to
-    RoutineWaitSlot* slot = nullptr;      // the same state, seen as its wait
-    std::coroutine_handle<> parent;       // set when awaited by another routine
+    RoutineState* state = nullptr;    // the running routine this frame belongs to
+    RoutineWaitSlot* slot = nullptr;  // the same state, seen as its wait
+    std::coroutine_handle<> parent;   // set when awaited by another routine
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -96,15 +96,25 @@ struct ConditionWait {
 };
 
 // Resumes in the next frame's routine phase.
-inline TimedWait NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline TimedWait NextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
 // Game time: scaled, frozen while the time scale is 0.
-inline TimedWait WaitSeconds(double s) { return {WaitKind::GameSeconds, s}; }
+inline TimedWait WaitSeconds(double s) {
+  return {WaitKind::GameSeconds, s};
+}
 // Real time: goes on while the time scale is 0.
-inline TimedWait WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
+inline TimedWait WaitRealSeconds(double s) {
+  return {WaitKind::RealSeconds, s};
+}
 // After this frame is drawn.
-inline TimedWait EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline TimedWait EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0};
+}
 // Checked once a frame, from the next frame on.
-inline ConditionWait WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionWait WaitUntil(std::function<bool()> condition) {
+  return {std::move(condition)};
+}
 inline ConditionWait WaitWhile(std::function<bool()> condition) {
   return {[c = std::move(condition)] { return !c(); }};
 }

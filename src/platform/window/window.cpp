@@ -1,6 +1,7 @@
 // The desktop window on SDL2 with an OpenGL 3.3 core context (OpenGL ES 3.0
-// when core is not offered). What it does: window, context, fullscreen toggle,
-// high-DPI drawable size, vsync or a frame cap, SDL events into Input and the
+// when core is not offered; on X11 made through EGL, see gl_context.h, so that
+// the boot picture of splash.h is up before the GL driver loads). What it does: window, context,
+// fullscreen toggle, high-DPI drawable size, vsync or a frame cap, SDL events into Input and the
 // engine's pause and focus hooks, PNG screenshots. What it does not: draw
 // (that is the renderer) or run the loop (that is the program).
 
@@ -19,7 +20,9 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/window/gl_context.h"
 #include "platform/window/sdl_keys.h"
+#include "platform/window/splash.h"
 
 namespace platform {
 namespace {
@@ -28,7 +31,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+  gl_context::Context context;
   SDL_GameController* pad = nullptr;
   SDL_JoystickID padId = -1;
   bool fullscreen = false;
@@ -75,13 +78,41 @@ Vec2 ToPixels(float x, float y) {
   return {x * sx, y * sy};
 }
 
-SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, gles ? 0 : SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-  return SDL_GL_CreateContext(window);
+// The boot picture straight into the window's software surface: no GL, so it
+// is up before the GL driver loads.
+void PaintSplashInSurface(SDL_Window* window, const std::string& title) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface || surface->format->BytesPerPixel != 4) return;
+  const SDL_PixelFormat& f = *surface->format;
+  splash::PixelFormat format{f.Rshift, f.Gshift, f.Bshift, f.Amask};
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  splash::Paint(splash::Layout(surface->w, surface->h, title),
+                static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
+                format);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window);
+}
+
+// The same picture with scissored clears, for contexts made the SDL way.
+void PaintSplashWithGl(int width, int height, const std::string& title) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const splash::Rect& r : splash::Layout(width, height, title)) {
+    glScissor(r.x, height - (r.y + r.h), r.w, r.h);
+    glClearColor(r.r / 255.0f, r.g / 255.0f, r.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+SDL_Window* CreateSdlWindow(const WindowOptions& options, bool withGl) {
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (withGl) flags |= SDL_WINDOW_OPENGL;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int w = options.width > 0 ? options.width : 1280;
+  const int h = options.height > 0 ? options.height : 720;
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                          h, flags);
 }
 
 void OpenController(int deviceIndex) {
@@ -234,39 +265,47 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const int w = options.width > 0 ? options.width : 1280;
-  const int h = options.height > 0 ? options.height : 720;
-  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              w, h, flags);
-  if (!s.window) {
-    SetError(error, std::string("cannot open a window: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
+  // A software surface must not be made through SDL's own GL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::string reason;
+  bool made = false;
+  if (gl_context::UsePlainWindow()) {
+    s.window = CreateSdlWindow(options, false);
+    if (s.window) {
+      PaintSplashInSurface(s.window, options.title);
+      made = gl_context::CreateWithEgl(s.window, options.preferGles, s.context, &reason);
+      if (!made) {
+        LogWarning("Window: no EGL context on the X11 window (" + reason + "); using SDL's");
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+      }
+    }
   }
-  s.context = CreateContext(s.window, options.preferGles);
-  if (!s.context) s.context = CreateContext(s.window, !options.preferGles);
-  if (!s.context) {
-    SetError(error,
-             std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError());
-    Close();
-    return false;
+  if (!made) {
+    if (!s.window) s.window = CreateSdlWindow(options, true);
+    if (!s.window) {
+      SetError(error, std::string("cannot open a window: ") + SDL_GetError());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return false;
+    }
+    if (!gl_context::CreateWithSdl(s.window, options.preferGles, s.context, &reason)) {
+      SetError(error, "cannot create an OpenGL 3.3 or ES 3.0 context: " + reason);
+      Close();
+      return false;
+    }
   }
-  SDL_GL_MakeCurrent(s.window, s.context);
-  if (!gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress))) {
+  if (!gl_context::LoadFunctions(s.context)) {
     SetError(error, "cannot load OpenGL functions");
     Close();
     return false;
   }
-  LogInfo(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " +
-          reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+  LogInfo(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + contextApi() +
+          " context, " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   s.fullscreen = options.fullscreen;
   s.fpsCap = options.fpsCap < 0 ? 0 : options.fpsCap;
-  s.vsyncRequested = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  s.vsyncRequested = options.vsync && gl_context::SetSwapInterval(s.context, 1);
+  if (!options.vsync) gl_context::SetSwapInterval(s.context, 0);
   s.vsyncPacing = s.vsyncRequested;
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(s.window), &mode) == 0 &&
@@ -274,11 +313,13 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     s.refreshSeconds = 1.0 / mode.refresh_rate;
 
   // Something on screen at once; the first real frame follows when it is ready.
-  glClearColor(0.26f, 0.48f, 0.77f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(s.window);
+  if (!s.context.egl()) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    PaintSplashWithGl(w, h, options.title);
+    gl_context::Swap(s.window, s.context);
+  }
 
-  std::string reason;
   if (!Renderer::Install(&reason)) {
     SetError(error, "renderer: " + reason);
     Close();
@@ -310,7 +351,7 @@ void Window::Present() {
   WindowState& s = W();
   if (!s.window) return;
   if (Renderer* r = Renderer::Get()) r->DrawIfPending();
-  SDL_GL_SwapWindow(s.window);
+  gl_context::Swap(s.window, s.context);
   // At most one frame queued behind the one on screen: a swap that does not
   // wait (offscreen, some drivers) would otherwise let a software rasteriser
   // fall ever further behind, holding memory for every frame it owes.
@@ -387,12 +428,21 @@ void Window::SetFpsCap(int fps) {
   W().fpsCap = fps < 0 ? 0 : fps;
 }
 
+const char* Window::contextApi() {
+  const WindowState& s = W();
+  return !s.context.valid() ? "" : s.context.egl() ? "egl" : "sdl";
+}
+
+SDL_Window* Window::sdlWindow() {
+  return W().window;
+}
+
 void Window::Close() {
   WindowState& s = W();
   if (s.frameInFlight) glDeleteSync(s.frameInFlight);
-  if (s.context) Renderer::Uninstall();
+  if (s.context.valid()) Renderer::Uninstall();
   if (s.pad) SDL_GameControllerClose(s.pad);
-  if (s.context) SDL_GL_DeleteContext(s.context);
+  gl_context::Destroy(s.context);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

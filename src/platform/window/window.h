@@ -4,9 +4,13 @@
 // runs never open it, and nothing else in the engine needs it.
 //
 // SDL_VIDEODRIVER=offscreen gives a real GL context through EGL with no X
-// server (screenshots, tests); F11 and Alt+Enter toggle fullscreen.
+// server (screenshots, tests); F11 and Alt+Enter toggle fullscreen. On X11 the
+// window shows a boot picture before its GL context exists (REDLINE_GL=sdl
+// makes the context the plain SDL way instead).
 
 #include <string>
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -46,6 +50,10 @@ class Window {
   static int drawableHeight();
   static void SetFpsCap(int fps);
   static void Close();
+  // "egl" when the context was made with EGL on a plain X11 window, "sdl"
+  // otherwise, empty when closed. For logs and tests.
+  static const char* contextApi();
+  static SDL_Window* sdlWindow();
 };
 
 }  // namespace platform

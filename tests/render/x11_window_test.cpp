@@ -1,0 +1,136 @@
+// The desktop window on a real X server (Xvfb): the boot picture is on the
+// window before GL exists, then GL frames replace it, through EGL or SDL's own
+// context, and follow a resize. Skipped where Xvfb is not installed.
+#include <SDL.h>
+#include <fcntl.h>
+#include <glad/gl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+
+// Xlib's macros (None, Bool...) clash with engine names: it comes last.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace platform;
+
+// An X server of our own for this test process: Xvfb picks a free display
+// and writes its number to a pipe once it accepts clients.
+class XServer {
+ public:
+  bool Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buffer[16] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n <= 0) return false;
+    display_ = ":" + std::string(buffer, buffer + n - (buffer[n - 1] == '\n' ? 1 : 0));
+    return true;
+  }
+  ~XServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// What the X server shows at a window pixel, as 0xRRGGBB.
+std::uint32_t ScreenPixel(int x, int y) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(platform::Window::sdlWindow(), &info)) return 0xdeadbeef;
+  XSync(info.info.x11.display, False);
+  XImage* image =
+      XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xdeadbeef;
+  const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffffu;
+  XDestroyImage(image);
+  return pixel;
+}
+
+// Over the renderer's own frame (an empty scene), so that Present shows this.
+void ClearAndPresent(float r, float g, float b) {
+  Renderer::Get()->DrawFrame();
+  glClearColor(r, g, b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  platform::Window::Present();
+  glFinish();
+}
+
+class X11WindowTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_.Start());
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("REDLINE_GL", GetParam(), 1);
+    Engine::Get().UseVirtualClock();
+  }
+  void TearDown() override {
+    platform::Window::Close();
+    Engine::Shutdown();
+    unsetenv("REDLINE_GL");
+  }
+  XServer server_;
+};
+
+TEST_P(X11WindowTest, BootPictureThenGlFramesThatFollowAResize) {
+  const std::string api = GetParam();
+  WindowOptions options;
+  options.vsync = false;
+  options.fpsCap = 0;
+  std::string error;
+  ASSERT_TRUE(platform::Window::Open(options, &error)) << error;
+  EXPECT_EQ(platform::Window::contextApi(), api);
+
+  // The backdrop's top band, painted before any frame of the game.
+  EXPECT_EQ(ScreenPixel(4, 4), 0x16'1e'34u);
+
+  ClearAndPresent(1, 0, 0);
+  EXPECT_EQ(ScreenPixel(640, 360), 0xff'00'00u);
+
+  SDL_SetWindowSize(platform::Window::sdlWindow(), 640, 360);
+  for (int i = 0; i < 50 && platform::Window::drawableWidth() != 640; ++i) {
+    SDL_Delay(10);
+    platform::Window::PumpEvents();
+  }
+  ASSERT_EQ(platform::Window::drawableWidth(), 640);
+  EXPECT_EQ(Renderer::Get()->drawableWidth(), 640);
+  glViewport(0, 0, 640, 360);
+  ClearAndPresent(0, 1, 0);
+  EXPECT_EQ(ScreenPixel(630, 350), 0x00'ff'00u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContextApi, X11WindowTest, ::testing::Values("egl", "sdl"));
+
+}  // namespace
