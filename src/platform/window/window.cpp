@@ -12,6 +12,9 @@
 #include <stb_image_write.h>
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
 #include "platform/window/gl_context.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/splash.h"
@@ -45,6 +49,8 @@ struct WindowState {
   double refreshSeconds = 1.0 / 60.0;
   SteadyClock::time_point lastPresent{};
   GLsync frameInFlight = nullptr;
+  const void* trimScene = nullptr;  // the scene the heap was last trimmed after
+  int framesInScene = 0;
   SteadyClock::time_point nextDeadline{};
 };
 
@@ -102,6 +108,23 @@ void PaintSplashWithGl(int width, int height, const std::string& title) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+// Building a scene and compiling its shaders (the first frames draw them)
+// leaves much freed memory inside the heap; once the scene has settled it goes
+// back to the system instead of counting against the game for as long as it runs.
+void TrimHeapAfterSceneLoad() {
+  WindowState& s = W();
+  const void* scene = SceneManager::GetActiveScene();
+  if (scene != s.trimScene) {
+    s.trimScene = scene;
+    s.framesInScene = 0;
+  }
+  if (++s.framesInScene == 30) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
 }
 
 SDL_Window* CreateSdlWindow(const WindowOptions& options, bool withGl) {
@@ -383,6 +406,7 @@ void Window::Present() {
     std::this_thread::sleep_until(s.nextDeadline);
   }
   s.lastPresent = SteadyClock::now();
+  TrimHeapAfterSceneLoad();
 }
 
 bool Window::SaveScreenshot(const std::string& pngPath, std::string* error) {
