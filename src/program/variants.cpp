@@ -6,6 +6,7 @@
 #include "content/bike/race/race_content.h"
 #include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/title_scene.h"
+#include "content/test_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -35,15 +36,17 @@ int SetUpBike(const Options& o) {
 }
 
 int SetUpCar(const Options&) {
-  // The car variant's scenes come with its own issues; until then a placeholder.
-  platform::SceneManager::Register(0, "Start", [] {});
+  // Until the car variant has scenes of its own it shows the renderer's test
+  // scene: a road with traffic and a line of HUD text.
+  platform::SceneManager::Register(0, "Start", [] { content::BuildTestScene(); });
   return 0;
 }
 }  // namespace
 
 int SetUpVariant(const Options& options) {
   platform::Physics::Install();
-  const auto want = options.headless ? platform::Audio::Backend::Silent : platform::Audio::Backend::Device;
+  const auto want =
+      options.headless ? platform::Audio::Backend::Silent : platform::Audio::Backend::Device;
   if (platform::Audio::Install(want) != want)
     platform::LogWarning("No sound device: playing silently");
   return options.variant == "car" ? SetUpCar(options) : SetUpBike(options);
