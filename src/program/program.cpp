@@ -13,8 +13,8 @@
 #include "platform/core/random.h"
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
-#include "platform/render/renderer.h"
 #include "platform/prefs/store.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/window/window.h"
@@ -129,7 +129,8 @@ int Main(int argc, char** argv) {
   if (auto rc = ParseOptions(argc, argv, o)) return *rc;
   platform::SetLogQuiet(o.quiet);
 
-  platform::Application::SetUserDataPath(o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
+  platform::Application::SetUserDataPath(
+      o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
   platform::Prefs::OpenFile(platform::Application::userDataPath() + "/prefs.db");
   const std::uint64_t seed =
       o.seed ? *o.seed
@@ -155,6 +156,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  PrepareVariantEarly(o);
   if (!o.headless && !OpenWindow(o)) return 1;
   const int first = SetUpVariant(o);
   const int startScene = o.startScene.value_or(first);

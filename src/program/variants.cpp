@@ -43,6 +43,10 @@ int SetUpCar(const Options&) {
 }
 }  // namespace
 
+void PrepareVariantEarly(const Options& options) {
+  if (options.variant == "bike") content::PrepareBikeSoundsEarly();
+}
+
 int SetUpVariant(const Options& options) {
   platform::Physics::Install();
   const auto want =

@@ -10,4 +10,8 @@ namespace program {
 // (race mode, autopilot). Returns the build index to start with.
 int SetUpVariant(const Options& options);
 
+// Starts work the variant's first screen needs that can run on another thread
+// while the window opens (the title's music). Call before the window.
+void PrepareVariantEarly(const Options& options);
+
 }  // namespace program

@@ -7,7 +7,9 @@
 
 #include "bike/catalogue/resource_path_rk.h"
 #include "bike_audio_fixture.h"
+#include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/sounds/engine_sounds.h"
+#include "content/bike/sounds/ui_sounds.h"
 
 namespace bike_audio_test {
 namespace {
@@ -100,6 +102,12 @@ TEST_F(BikeAudioTest, SynthesisRunsOncePerProcessAndRepeatsExactly) {
   Resources::UnloadUnusedAssets();
   const auto again = Resources::Load<AudioClip>(ResourcePathRk::Crash_Clip);
   EXPECT_EQ(again->samples(), samples);
+
+  // Started early on another thread, the music loads the same as made on demand.
+  content::PrepareBikeSoundsEarly();
+  content::PrepareBikeSoundsEarly();
+  const auto music = Resources::Load<AudioClip>(ResourcePathRk::Bg_Clip);
+  EXPECT_EQ(music->samples(), content::bike_sounds::MenuMusic().samples);
 
   const auto style = content::bike_race::BikeStyle::Cruiser;
   EXPECT_EQ(content::bike_sounds::EngineLoopFor(style).samples,

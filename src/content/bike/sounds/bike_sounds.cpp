@@ -1,8 +1,10 @@
 #include "content/bike/sounds/bike_sounds.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 
 #include "bike/catalogue/resource_path_rk.h"
@@ -47,19 +49,24 @@ std::string EnginePath(BikeStyle style) {
 }
 
 // The samples outlive the clips: the resource cache may drop a clip and ask
-// again, and synthesis runs once per process.
-const PcmClip& Cached(const std::string& path, const std::function<PcmClip()>& make) {
-  static std::map<std::string, std::unique_ptr<PcmClip>> cache;
+// again, and synthesis runs once per process. A clip may be started early on
+// another thread (PrepareBikeSoundsEarly); a load then waits for it.
+std::shared_future<PcmClip> Samples(const std::string& path, const std::function<PcmClip()>& make,
+                                    std::launch how) {
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_future<PcmClip>> cache;
+  std::lock_guard lock(mutex);
   auto& slot = cache[path];
-  if (!slot) slot = std::make_unique<PcmClip>(make());
-  return *slot;
+  if (!slot.valid()) slot = std::async(how, make).share();
+  return slot;
 }
 
 // Clip names are the last part of the path: the settings screen tells the
 // music ("BGM0") from the effects by name.
 void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
   platform::Resources::Register(path, [path, make = std::move(make)] {
-    const PcmClip& pcm = Cached(path, make);
+    const std::shared_future<PcmClip> samples = Samples(path, make, std::launch::deferred);
+    const PcmClip& pcm = samples.get();
     const std::string name = path.substr(path.find_last_of('/') + 1);
     return platform::AudioClip::FromPcm16(name, pcm.sampleRate, pcm.channels,
                                           std::span<const std::int16_t>(pcm.samples));
@@ -70,6 +77,12 @@ void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
 
 std::string BikeEngineClipPath(int vehicleId) {
   return EnginePath(bike_race::BikeDesignOf(vehicleId).style);
+}
+
+void PrepareBikeSoundsEarly() {
+  // The title's music takes a quarter of a second to synthesise: on another
+  // core while the window and the GL driver come up, not after them.
+  Samples(ResourcePathRk::Bg_Clip, bike_sounds::MenuMusic, std::launch::async);
 }
 
 void RegisterBikeSounds() {

@@ -9,6 +9,9 @@ namespace content {
 
 // Registers every sound path. Safe to call again.
 void RegisterBikeSounds();
+// Starts synthesising the first screen's sounds on another thread, so that
+// their first load finds them ready. Optional; safe to call more than once.
+void PrepareBikeSoundsEarly();
 
 // The engine loop of a vehicle id (ids outside 0..7 give bike 0's), the
 // template data of its vehicle's sound component.
