@@ -8,7 +8,9 @@
 #include "bike/race/race_program.h"
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
+#include "platform/log/log.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
@@ -16,23 +18,32 @@
 namespace bike {
 
 namespace {
+constexpr double kAutopilotReadSeconds = 1.0;
 constexpr GameModeRk kModes[] = {GameModeRk::One, GameModeRk::Two, GameModeRk::Timer,
                                  GameModeRk::No};
 const char* ModeTitle(GameModeRk m) {
   switch (m) {
-    case GameModeRk::One: return "ONE WAY";
-    case GameModeRk::Two: return "TWO WAY";
-    case GameModeRk::Timer: return "TIME ATTACK";
-    case GameModeRk::No: return "FREE RIDE";
+    case GameModeRk::One:
+      return "ONE WAY";
+    case GameModeRk::Two:
+      return "TWO WAY";
+    case GameModeRk::Timer:
+      return "TIME ATTACK";
+    case GameModeRk::No:
+      return "FREE RIDE";
   }
   return "";
 }
 const char* ModeHint(GameModeRk m) {
   switch (m) {
-    case GameModeRk::One: return "All traffic rides your way";
-    case GameModeRk::Two: return "Oncoming traffic on the left lanes";
-    case GameModeRk::Timer: return "Beat the clock; pick up extra time";
-    case GameModeRk::No: return "Traffic never crashes you";
+    case GameModeRk::One:
+      return "All traffic rides your way";
+    case GameModeRk::Two:
+      return "Oncoming traffic on the left lanes";
+    case GameModeRk::Timer:
+      return "Beat the clock; pick up extra time";
+    case GameModeRk::No:
+      return "Traffic never crashes you";
   }
   return "";
 }
@@ -73,11 +84,23 @@ void TitleMenu::OnStart() {
   wire("btnModeNext", [this] { StepMode(1); });
   wire("btnModePrev", [this] { StepMode(-1); });
   wire("btnQuit", [] { platform::Application::Quit(); });
-  backListener_ = platform::EventSystem::Get().onBack.AddListener([] { platform::Application::Quit(); });
+  backListener_ =
+      platform::EventSystem::Get().onBack.AddListener([] { platform::Application::Quit(); });
   // The focus starts on the button a player wants most.
   for (auto* b : gameObject()->GetComponentsInChildren<platform::Button>(true))
     if (b->name() == "btnPlay") platform::EventSystem::Get().SetFocus(b);
   Refresh();
+}
+
+// With the autopilot on, the menu is left as a player leaves it: RIDE is
+// pressed once the menu has been up for a moment.
+void TitleMenu::OnFrame() {
+  if (autopilotRode_ || !AutopilotEnabled()) return;
+  const double now = platform::Time::realtimeSinceStartup();
+  if (shownAt_ < 0) shownAt_ = now;
+  if (now - shownAt_ < kAutopilotReadSeconds) return;
+  autopilotRode_ = platform::EventSystem::Get().ClickByName("btnPlay");
+  if (autopilotRode_) platform::LogInfo("autopilot: ride");
 }
 
 void TitleMenu::OnDestroyed() {
@@ -117,7 +140,9 @@ void TitleMenu::StepMode(int direction) {
   Refresh();
 }
 
-void TitleMenu::Play() { platform::SceneManager::LoadScene(RaceSceneIndex()); }
+void TitleMenu::Play() {
+  platform::SceneManager::LoadScene(RaceSceneIndex());
+}
 
 void TitleMenu::Refresh() {
   auto set = [this](const char* name, const std::string& value) {

@@ -19,6 +19,7 @@ class TitleMenu : public platform::Component {
   static int RaceSceneIndex();
 
   void OnStart() override;
+  void OnFrame() override;
   void OnDestroyed() override;
 
   // Steps through owned motorbikes, unlocked maps and the four modes.
@@ -31,6 +32,8 @@ class TitleMenu : public platform::Component {
  private:
   platform::Text* FindText(const char* name) const;
   int backListener_ = -1;
+  double shownAt_ = -1;  // real time the autopilot first saw the menu
+  bool autopilotRode_ = false;
 };
 
 }  // namespace bike
