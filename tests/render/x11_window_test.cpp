@@ -39,7 +39,7 @@ class XServer {
       dup2(devnull, 2);
       const std::string fd = std::to_string(fds[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -48,7 +48,16 @@ class XServer {
     close(fds[0]);
     if (n <= 0) return false;
     display_ = ":" + std::string(buffer, buffer + n - (buffer[n - 1] == '\n' ? 1 : 0));
-    return true;
+    // A busy machine may still turn the first clients away: wait until one
+    // gets in, as a desktop session would.
+    for (int i = 0; i < 100; ++i) {
+      if (Display* d = XOpenDisplay(display_.c_str())) {
+        XCloseDisplay(d);
+        return true;
+      }
+      usleep(50000);
+    }
+    return false;
   }
   ~XServer() {
     if (pid_ > 0) {
