@@ -13,11 +13,16 @@ TEST(Font, AtlasIsWhiteWithCoverageInAlpha) {
   const Font& font = Font::Get();
   ASSERT_TRUE(font.loaded());
   const auto& atlas = *font.atlas();
+  // Coverage only, one byte a pixel, read back as white.
+  ASSERT_EQ(atlas.format(), platform::TextureFormat::Alpha8);
+  ASSERT_EQ(atlas.pixels().size(), std::size_t(atlas.width()) * atlas.height());
   bool anyCoverage = false;
-  for (std::size_t i = 0; i < atlas.pixels().size(); i += 4) {
-    ASSERT_EQ(atlas.pixels()[i], 255);
-    anyCoverage |= atlas.pixels()[i + 3] > 0;
-  }
+  for (int y = 0; y < atlas.height() && !anyCoverage; y += 3)
+    for (int x = 0; x < atlas.width() && !anyCoverage; x += 3) {
+      const platform::Color c = atlas.GetPixel(x, y);
+      ASSERT_EQ(c.r, 1.0f);
+      anyCoverage = c.a > 0;
+    }
   EXPECT_TRUE(anyCoverage);
   EXPECT_TRUE(font.HasGlyph(U'é'));
   EXPECT_TRUE(font.HasGlyph(U'Ж'));

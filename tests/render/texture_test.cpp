@@ -107,4 +107,20 @@ TEST(TexturePixels, VersionBumpsAndOutOfRangeIsSafe) {
   EXPECT_EQ(t.pixels().size(), 16u);
 }
 
+TEST(TexturePixels, CoverageTexturesReadAsWhiteAndKeepTheirFormat) {
+  auto t = Texture::Alpha(2, 1, {0, 255});
+  EXPECT_EQ(t->bytesPerPixel(), 1);
+  EXPECT_EQ(t->GetPixel(0, 0), Color(1, 1, 1, 0));
+  EXPECT_EQ(t->GetPixel(1, 0), Color(1, 1, 1, 1));
+  t->SetPixel(0, 0, {0.2f, 0.4f, 0.6f, 0.5f});  // only the alpha is kept
+  EXPECT_NEAR(t->GetPixel(0, 0).a, 0.5f, 0.01f);
+  EXPECT_EQ(t->GetPixel(0, 0).r, 1.0f);
+  auto wide = t->ResizedBilinear(4, 1);
+  EXPECT_EQ(wide->format(), platform::TextureFormat::Alpha8);
+  EXPECT_EQ(wide->pixels().size(), 4u);
+  EXPECT_EQ(wide->GetPixel(3, 0).a, 1.0f);
+  t->SetPixels(std::vector<std::uint8_t>(9, 7));  // wrong size: cut to the pixel count
+  EXPECT_EQ(t->pixels().size(), 2u);
+}
+
 }  // namespace

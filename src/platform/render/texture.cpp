@@ -38,18 +38,27 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Textur
   SetPixels(std::move(rgba));
 }
 
+std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<std::uint8_t> coverage) {
+  auto t = std::make_shared<Texture>(0, 0);
+  t->width_ = std::clamp(width, 0, kMaxSide);
+  t->height_ = std::clamp(height, 0, kMaxSide);
+  t->format_ = TextureFormat::Alpha8;
+  t->SetPixels(std::move(coverage));
+  return t;
+}
+
 Texture::~Texture() {
   if (gpuHandle) gpu::ReleaseTexture(gpuHandle, gpuVersion);
 }
 
-void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-  const std::size_t expected = static_cast<std::size_t>(width_) * height_ * 4;
-  if (rgba.size() != expected) {
-    LogWarning("Texture: " + std::to_string(rgba.size()) + " bytes given for " +
+void Texture::SetPixels(std::vector<std::uint8_t> pixels) {
+  const std::size_t expected = static_cast<std::size_t>(width_) * height_ * bytesPerPixel();
+  if (pixels.size() != expected) {
+    LogWarning("Texture: " + std::to_string(pixels.size()) + " bytes given for " +
                std::to_string(width_) + "x" + std::to_string(height_) + " pixels; padded or cut");
-    rgba.resize(expected, 0);
+    pixels.resize(expected, 0);
   }
-  pixels_ = std::move(rgba);
+  pixels_ = std::move(pixels);
   ++version_;
 }
 
@@ -58,16 +67,25 @@ Color Texture::GetPixel(int x, int y) const {
   if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+  if (format_ == TextureFormat::Alpha8) return Color::Rgb(255, 255, 255, pixels_[at]);
+  const std::uint8_t* p = &pixels_[at * 4];
   return Color::Rgb(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  const float channels[4] = {c.r, c.g, c.b, c.a};
-  for (int i = 0; i < 4; ++i)
-    p[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+  const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+  const auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  };
+  if (format_ == TextureFormat::Alpha8) {
+    pixels_[at] = byte(c.a);
+  } else {
+    std::uint8_t* p = &pixels_[at * 4];
+    const float channels[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) p[i] = byte(channels[i]);
+  }
   ++version_;
 }
 
@@ -119,12 +137,15 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
 std::shared_ptr<Texture> Texture::ResizedBilinear(int width, int height) const {
   width = std::clamp(width, 1, kMaxSide);
   height = std::clamp(height, 1, kMaxSide);
-  auto out = std::make_shared<Texture>(width, height);
+  const int bpp = bytesPerPixel();
+  auto out = format_ == TextureFormat::Alpha8
+                 ? Alpha(width, height, std::vector<std::uint8_t>(std::size_t(width) * height, 0))
+                 : std::make_shared<Texture>(width, height);
   out->linearFilter = linearFilter;
   out->repeat = repeat;
   out->mipmaps = mipmaps;
   if (width_ == 0 || height_ == 0) return out;
-  std::vector<std::uint8_t> dst(static_cast<std::size_t>(width) * height * 4);
+  std::vector<std::uint8_t> dst(static_cast<std::size_t>(width) * height * bpp);
   const float sx = float(width_) / width, sy = float(height_) / height;
   for (int y = 0; y < height; ++y) {
     // Pixel centres map onto pixel centres, so a same-size resize is a copy.
@@ -136,11 +157,11 @@ std::shared_ptr<Texture> Texture::ResizedBilinear(int width, int height) const {
       const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, width_ - 1);
       const float tx = fx - x0;
       const auto at = [&](int px, int py) {
-        return &pixels_[(static_cast<std::size_t>(py) * width_ + px) * 4];
+        return &pixels_[(static_cast<std::size_t>(py) * width_ + px) * bpp];
       };
       const std::uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
-      std::uint8_t* o = &dst[(static_cast<std::size_t>(y) * width + x) * 4];
-      for (int k = 0; k < 4; ++k) {
+      std::uint8_t* o = &dst[(static_cast<std::size_t>(y) * width + x) * bpp];
+      for (int k = 0; k < bpp; ++k) {
         const float top = a[k] + (b[k] - a[k]) * tx;
         const float bottom = c[k] + (d[k] - c[k]) * tx;
         o[k] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));

@@ -1,6 +1,8 @@
 #pragma once
 // Textures (RGBA8 pixels kept on the CPU, uploaded by the renderer when their
-// version changes) and sprites (a texture region, for the UI).
+// version changes) and sprites (a texture region, for the UI). A texture may
+// instead hold one byte a pixel of coverage, sampled as white with that alpha:
+// a font atlas so costs a quarter of the memory, here and in the GL driver.
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +15,14 @@
 
 namespace platform {
 
+enum class TextureFormat : std::uint8_t { Rgba8, Alpha8 };
+
 class Texture : public Resource {
  public:
   Texture(int width, int height);
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  // One byte a pixel; reads and samples as (1, 1, 1, coverage).
+  static std::shared_ptr<Texture> Alpha(int width, int height, std::vector<std::uint8_t> coverage);
   ~Texture() override;  // hands its GPU object back to the renderer
 
   // Decodes PNG or JPEG bytes. Images larger than maxPixels (width x height) are
@@ -29,8 +35,11 @@ class Texture : public Resource {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
+  // Rows from the top, bytesPerPixel() bytes a pixel.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  void SetPixels(std::vector<std::uint8_t> rgba);
+  void SetPixels(std::vector<std::uint8_t> pixels);
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& c);
 
@@ -45,6 +54,7 @@ class Texture : public Resource {
 
  private:
   int width_, height_;
+  TextureFormat format_ = TextureFormat::Rgba8;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
 };

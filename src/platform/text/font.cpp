@@ -96,9 +96,7 @@ bool Font::Bake(const std::string& path) {
   descent_ = -descent * scale;
   lineGap_ = lineGap * scale;
 
-  std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-  for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-  atlas_ = std::make_shared<Texture>(width, height, std::move(rgba));
+  atlas_ = Texture::Alpha(width, height, std::move(coverage));
   atlas_->mipmaps = true;
 
   for (std::size_t i = 0; i < codePoints.size(); ++i) {
