@@ -99,6 +99,10 @@ int RunWindow(const Options& o, RunState& run) {
   std::string error;
   auto& engine = platform::Engine::Get();
   engine.UseSteadyClock();
+  // A still picture (a menu nobody touches) is not drawn again; a screenshot
+  // run draws every frame, as its picture is read back.
+  if (auto* renderer = platform::Renderer::Get())
+    renderer->SetSkipUnchangedFrames(o.screenshot.empty());
   const auto loopStart = Clock::now();
   auto last = loopStart;
   int rc = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "content/kit/mesh_builder.h"
 #include "content/test_scene.h"
@@ -19,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/static_batch.h"
 #include "platform/render/texture.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
 
@@ -232,6 +234,75 @@ TEST_F(Offscreen, RainAndSnowFallInFrontOfTheScene) {
     EXPECT_GT(changed, 200) << static_cast<int>(weather);
     EXPECT_LT(changed, kWidth * kHeight / 4) << static_cast<int>(weather);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A still picture is not drawn again; anything that shows in it changing is.
+TEST_F(Offscreen, UnchangedFramesAreKeptAndEveryVisibleChangeRedraws) {
+  LoadTestScene();
+  Renderer& r = *Renderer::Get();
+  r.SetSkipUnchangedFrames(true);
+  const auto drawnAfterOneFrame = [&] {
+    Engine::Get().Frame();
+    Window::Present();
+    return r.presentNeeded();
+  };
+  EXPECT_TRUE(drawnAfterOneFrame());
+  EXPECT_FALSE(drawnAfterOneFrame());
+  EXPECT_FALSE(drawnAfterOneFrame());
+  EXPECT_EQ(r.skippedFrames(), 2u);
+
+  GameObject* car = FindObject(content::test_scene::kLeadCarName);
+  ASSERT_NE(car, nullptr);
+  auto* paint = car->GetComponent<MeshRenderer>()->material.get();
+  auto* env = FindObjectOfType<Environment>();
+  ASSERT_NE(env, nullptr);
+  int overlay = 0;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a vehicle moves",
+       [&] { car->transform().SetPosition(car->transform().position() + Vec3(0, 0, 1)); }},
+      {"a material colour", [&] { paint->SetColor("_Color", Color::Rgb(10, 200, 10)); }},
+      {"the camera turns",
+       [&] {
+         Camera::main()->transform()->SetEulerAngles({12, 3, 0});
+       }},
+      {"the fog", [&] { env->settings.fogEnd += 50; }},
+      {"the window asks", [&] { r.RequestRedraw(); }},
+      {"an overlay appears",
+       [&] {
+         Overlay o;
+         o.fill = [](UiDrawList& list, int, int) { list.AddRect(5, 5, 20, 20, 0xff0000ffu); };
+         overlay = AddOverlay(std::move(o));
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_TRUE(drawnAfterOneFrame());
+    EXPECT_FALSE(drawnAfterOneFrame());
+  }
+  RemoveOverlay(overlay);
+  EXPECT_TRUE(drawnAfterOneFrame()) << "and disappears";
+
+  // A screenshot of a kept frame draws it again: after a swap the back
+  // buffer it reads holds no picture to rely on.
+  const std::string path = ::testing::TempDir() + "/kept.png";
+  std::string error;
+  ASSERT_TRUE(Window::SaveScreenshot(path, &error)) << error;
+  EXPECT_TRUE(r.presentNeeded());
+
+  // Explicit draws always draw, and so does every frame with skipping off.
+  r.DrawFrame();
+  EXPECT_TRUE(r.presentNeeded());
+  r.SetSkipUnchangedFrames(false);
+  EXPECT_TRUE(drawnAfterOneFrame());
+  EXPECT_TRUE(drawnAfterOneFrame());
 }
 
 }  // namespace

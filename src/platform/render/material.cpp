@@ -1,5 +1,6 @@
 #include "platform/render/material.h"
 
+#include "platform/render/frame_signature.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -17,6 +18,26 @@ float Material::GetFloat(const std::string& name, float fallback) const {
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
   auto it = textures_.find(name);
   return it != textures_.end() ? it->second : nullptr;
+}
+
+void Material::AddTo(FrameHash& hash) const {
+  hash.Add(this);
+  hash.Add(shader);
+  hash.Add(renderQueue);
+  hash.Add(textureOffset);
+  hash.Add(textureScale);
+  for (const auto& [name, c] : colors_) {
+    hash.Add(name.data(), name.size());
+    hash.Add(c);
+  }
+  for (const auto& [name, f] : floats_) {
+    hash.Add(name.data(), name.size());
+    hash.Add(f);
+  }
+  for (const auto& [name, t] : textures_) {
+    hash.Add(name.data(), name.size());
+    hash.Add(t.get());
+  }
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 namespace platform {
 
 class Texture;
+class FrameHash;
 
 enum class ShaderKind {
   Lit,          // sun, ambient and fog
@@ -50,6 +51,9 @@ class Material : public Resource {
   // Added to the uvs of the main texture (scrolling road, sky); then scaled.
   Vec2 textureOffset{0, 0};
   Vec2 textureScale{1, 1};
+
+  // Everything that shows in the picture, for the renderer's frame fingerprint.
+  void AddTo(FrameHash& hash) const;
 
  private:
   std::map<std::string, Color> colors_;

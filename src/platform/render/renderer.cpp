@@ -14,6 +14,7 @@
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/gl_resources.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/material.h"
@@ -286,7 +287,10 @@ void Renderer::OnGuiEnd() {
   DrawIfPending();
 }
 void Renderer::DrawIfPending() {
-  if (drawnFrame_ != Engine::Get().frameNumber()) DrawFrame();
+  if (drawnFrame_ != Engine::Get().frameNumber()) Draw(skipUnchanged_);
+}
+void Renderer::DrawFrame() {
+  Draw(false);
 }
 
 // --- The frame ------------------------------------------------------------------
@@ -311,13 +315,36 @@ void CollectRenderers(std::vector<std::pair<MeshRenderer*, Mat4>>& out) {
   }
 }
 
+std::uint64_t Signature(const std::vector<std::pair<MeshRenderer*, Mat4>>& renderers,
+                        const std::vector<Camera*>& cameras, const EnvironmentSettings& env,
+                        const std::vector<UiDrawList>& overlays, int width, int height) {
+  FrameHash hash;
+  hash.Add(width);
+  hash.Add(height);
+  for (const Camera* cam : cameras) {
+    const Vec4 v = glm::clamp(cam->viewport, Vec4(0), Vec4(1));
+    const float aspect = std::max(1.0f, v.z * width) / std::max(1.0f, v.w * height);
+    AddCamera(hash, *cam, cam->ViewMatrix(), cam->ProjectionMatrix(aspect));
+  }
+  for (const auto& [mr, model] : renderers) {
+    hash.Add(mr);
+    hash.Add(model);
+    hash.Add(mr->gameObject()->layer);
+    hash.Add(mr->mesh.get());
+    hash.Add(mr->mesh->version());
+    mr->material->AddTo(hash);
+  }
+  AddEnvironment(hash, env);
+  AddOverlays(hash, overlays);
+  return hash.value();
+}
+
 }  // namespace
 
-void Renderer::DrawFrame() {
+void Renderer::Draw(bool mayKeepLastFrame) {
   drawnFrame_ = Engine::Get().frameNumber();
   Backend& b = *backend_;
   gl::FlushReleases();
-  stats_ = {};
 
   static std::vector<std::pair<MeshRenderer*, Mat4>> renderers;
   CollectRenderers(renderers);
@@ -326,6 +353,24 @@ void Renderer::DrawFrame() {
     if (c->enabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](Camera* a, Camera* c) { return a->depth < c->depth; });
+  const EnvironmentSettings& env = Environment::Current();
+  const std::vector<UiDrawList>& overlays = BuildOverlays(width_, height_);
+
+  if (skipUnchanged_) {
+    const std::uint64_t signature = Signature(renderers, cameras, env, overlays, width_, height_);
+    // Falling rain and snow move every frame.
+    const bool same = signature == lastSignature_ && !redrawRequested_ &&
+                      env.precipitation == Precipitation::None;
+    lastSignature_ = signature;
+    if (mayKeepLastFrame && same) {
+      presentNeeded_ = false;
+      ++skippedFrames_;
+      return;
+    }
+  }
+  redrawRequested_ = false;
+  presentNeeded_ = true;
+  stats_ = {};
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
@@ -335,7 +380,6 @@ void Renderer::DrawFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  const EnvironmentSettings& env = Environment::Current();
 
   for (Camera* cam : cameras) {
     ++stats_.cameras;
@@ -511,7 +555,7 @@ void Renderer::DrawFrame() {
   const UiProgram* uiCurrent = &b.ui;
   glBindVertexArray(b.uiVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, b.uiVertexBuffer);
-  for (const UiDrawList& list : BuildOverlays(width_, height_)) {
+  for (const UiDrawList& list : overlays) {
     if (list.indices.empty()) continue;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);

@@ -38,10 +38,21 @@ class Renderer : public EngineModule {
 
   // Draws the current state of the world: cameras, then overlays. The engine
   // calls it through the frame; tests and the screenshot path may call it too.
+  // It always draws.
   void DrawFrame();
   // Draws unless this engine frame was drawn already (the window calls it
   // before presenting, so a frame is never shown undrawn).
   void DrawIfPending();
+
+  // With this on, an engine frame whose picture would be the same as the last
+  // one drawn is not drawn again, and presentNeeded() turns false until one
+  // differs, so that the window keeps showing what it has (a menu nobody
+  // touches then costs next to nothing). Off unless asked for.
+  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  // The next frame is drawn whatever it holds (the window was uncovered).
+  void RequestRedraw() { redrawRequested_ = true; }
+  bool presentNeeded() const { return presentNeeded_; }
+  std::uint64_t skippedFrames() const { return skippedFrames_; }
   const RenderStats& lastStats() const { return stats_; }
   // True on an OpenGL ES context (the shaders are built for ES 3.0 there).
   bool usingGles() const;
@@ -56,10 +67,16 @@ class Renderer : public EngineModule {
  private:
   Renderer() = default;
   ~Renderer() override;
+  void Draw(bool mayKeepLastFrame);
   Backend* backend_ = nullptr;
   int width_ = 1280, height_ = 720;
   RenderStats stats_;
   std::uint64_t drawnFrame_ = ~0ull;
+  bool skipUnchanged_ = false;
+  bool redrawRequested_ = true;
+  bool presentNeeded_ = true;
+  std::uint64_t lastSignature_ = 0;
+  std::uint64_t skippedFrames_ = 0;
 };
 
 }  // namespace platform

@@ -39,8 +39,8 @@ struct UiDrawList {
   }
   // Appends a quad (corners clockwise from the top left) with its texture;
   // consecutive quads of one texture and clip share a batch.
-  void AddQuad(const Vec2 corners[4], const Vec2 uvs[4], std::uint32_t rgba,
-               const Texture* texture, const Vec4& clip = {0, 0, 0, 0});
+  void AddQuad(const Vec2 corners[4], const Vec2 uvs[4], std::uint32_t rgba, const Texture* texture,
+               const Vec4& clip = {0, 0, 0, 0});
   void AddRect(float x, float y, float w, float h, std::uint32_t rgba,
                const Texture* texture = nullptr, const Vec4& uv = {0, 0, 1, 1});
 };

@@ -173,12 +173,18 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
         case SDL_WINDOWEVENT_RESIZED:
           UpdateSizes();
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+          // The system may have lost what was on screen; draw it again.
+          if (Renderer* r = Renderer::Get()) r->RequestRedraw();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           s.minimized = true;
           Engine::Get().SetAppPaused(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+          if (Renderer* r = Renderer::Get()) r->RequestRedraw();
           if (s.minimized) {
             s.minimized = false;
             Engine::Get().SetAppPaused(false);
@@ -373,16 +379,21 @@ bool Window::PumpEvents() {
 void Window::Present() {
   WindowState& s = W();
   if (!s.window) return;
-  if (Renderer* r = Renderer::Get()) r->DrawIfPending();
-  gl_context::Swap(s.window, s.context);
-  // At most one frame queued behind the one on screen: a swap that does not
-  // wait (offscreen, some drivers) would otherwise let a software rasteriser
-  // fall ever further behind, holding memory for every frame it owes.
-  if (s.frameInFlight) {
-    glClientWaitSync(s.frameInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
-    glDeleteSync(s.frameInFlight);
+  Renderer* r = Renderer::Get();
+  if (r) r->DrawIfPending();
+  // A frame the renderer kept (nothing in it changed) is already on screen.
+  const bool shown = !r || r->presentNeeded();
+  if (shown) {
+    gl_context::Swap(s.window, s.context);
+    // At most one frame queued behind the one on screen: a swap that does not
+    // wait (offscreen, some drivers) would otherwise let a software rasteriser
+    // fall ever further behind, holding memory for every frame it owes.
+    if (s.frameInFlight) {
+      glClientWaitSync(s.frameInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+      glDeleteSync(s.frameInFlight);
+    }
+    s.frameInFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
-  s.frameInFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   StartControllers();
 
   const auto now = SteadyClock::now();
@@ -390,16 +401,20 @@ void Window::Present() {
   // Vsync can be granted and still not hold the rate (offscreen, virtual X
   // servers): after a run of frames well under the refresh period, fall back
   // to the cap.
-  if (s.vsyncPacing) {
+  if (s.vsyncPacing && shown) {
     s.unpacedFrames = interval < s.refreshSeconds * 0.6 ? s.unpacedFrames + 1 : 0;
     if (s.unpacedFrames >= 30) {
       s.vsyncPacing = false;
       LogInfo("Window: vsync does not pace frames here; using the frame cap");
     }
   }
-  if (!s.vsyncPacing && s.fpsCap > 0) {
-    const auto period = std::chrono::duration_cast<SteadyClock::duration>(
-        std::chrono::duration<double>(1.0 / s.fpsCap));
+  // With no swap to wait on, a kept frame waits out a refresh period instead.
+  const double seconds = !s.vsyncPacing && s.fpsCap > 0 ? 1.0 / s.fpsCap
+                         : !shown                       ? s.refreshSeconds
+                                                        : 0.0;
+  if (seconds > 0) {
+    const auto period =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     s.nextDeadline += period;
     // After a long frame, start counting again rather than racing to catch up.
     if (s.nextDeadline < now) s.nextDeadline = now;
@@ -416,6 +431,7 @@ bool Window::SaveScreenshot(const std::string& pngPath, std::string* error) {
     return false;
   }
   r->DrawIfPending();
+  if (!r->presentNeeded()) r->DrawFrame();  // a kept frame is not in the back buffer
   std::vector<std::uint8_t> rgba;
   int w = 0, h = 0;
   if (!r->ReadPixels(rgba, w, h)) {
