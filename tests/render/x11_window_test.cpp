@@ -24,47 +24,46 @@ namespace {
 
 using namespace platform;
 
-// An X server of our own for this test process: Xvfb picks a free display
-// and writes its number to a pipe once it accepts clients.
+// An X server of our own for this test process, on a display number taken
+// from the process id (tests run side by side), moving on if that one is busy.
 class XServer {
  public:
   bool Start() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-             "tcp", "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n <= 0) return false;
-    display_ = ":" + std::string(buffer, buffer + n - (buffer[n - 1] == '\n' ? 1 : 0));
-    // A busy machine may still turn the first clients away: wait until one
-    // gets in, as a desktop session would.
-    for (int i = 0; i < 100; ++i) {
-      if (Display* d = XOpenDisplay(display_.c_str())) {
-        XCloseDisplay(d);
-        return true;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      const int number = 400 + (getpid() * 8 + attempt) % 20000;
+      if (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) continue;
+      display_ = ":" + std::to_string(number);
+      pid_ = fork();
+      if (pid_ == 0) {
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
       }
-      usleep(50000);
+      // Up to five seconds for it to take clients; a server that gave up
+      // (the display was taken after all) means trying the next number.
+      for (int i = 0; i < 100; ++i) {
+        if (Display* d = XOpenDisplay(display_.c_str())) {
+          XCloseDisplay(d);
+          return true;
+        }
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+        usleep(50000);
+      }
+      Stop();
     }
     return false;
   }
-  ~XServer() {
+  void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
+  ~XServer() { Stop(); }
   const std::string& display() const { return display_; }
 
  private:
