@@ -35,7 +35,6 @@ class Routine {
   struct promise_type {
     RoutineState* state = nullptr;    // the running routine this frame belongs to
     RoutineWaitSlot* slot = nullptr;  // the same state, seen as its wait
-    std::coroutine_handle<> parent;   // set when awaited by another routine
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
