@@ -1,0 +1,42 @@
+#pragma once
+// One game variant as the program sees it. Each variant gives its own entry
+// (bike::BikeVariant(), car::CarVariant()); the program chooses among them by
+// name and knows nothing else of either.
+//
+//   const racing::Variant variants[] = {bike::BikeVariant(), car::CarVariant()};
+//   return program::Main(argc, argv, variants);
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace racing {
+
+// The command-line choices that reach game code.
+struct VariantOptions {
+  bool headless = false;
+  std::string mode;  // race mode of the next race; empty keeps the stored one
+  bool bot = false;  // the autopilot plays
+};
+
+// A section of the run report; see program/report.h for the naming rule
+// (a leading '+' merges the fields into the top level).
+struct ReportSection {
+  std::string name;
+  std::function<nlohmann::json()> build;
+};
+
+struct Variant {
+  std::string name;  // "bike", "car": the value of --variant and of the data folder
+  // Work the first screen needs that may run on another thread while the
+  // window opens (the title's music). Runs before the window; may be empty.
+  std::function<void()> prepareEarly;
+  // Registers scenes, resources and start-up objects and applies the options.
+  // Returns the build index of the first scene, or a negative exit code.
+  std::function<int(const VariantOptions&)> setUp;
+  // The variant's sections of the run report.
+  std::function<std::vector<ReportSection>()> reportSections;
+};
+
+}  // namespace racing
