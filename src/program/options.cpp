@@ -5,7 +5,8 @@
 
 namespace program {
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::string>& variantNames,
+                                Options& o) {
   CLI::App app{"Redline: arcade traffic racing."};
   app.set_version_flag("--version", "redline 0.1");
   std::string window;
@@ -13,7 +14,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   long frames = -1;
   std::uint64_t seed = 0;
   int startScene = -1;
-  app.add_option("--variant", o.variant, "Which game runs")->check(CLI::IsMember({"bike", "car"}));
+  if (!variantNames.empty()) o.variant = variantNames.front();
+  app.add_option("--variant", o.variant, "Which game runs")->check(CLI::IsMember(variantNames));
   app.add_flag("--headless", o.headless, "No window, no sound; virtual clock at 60 frames a second");
   app.add_option("--seconds", seconds, "Stop after this much loop time (unscaled seconds)")
       ->check(CLI::NonNegativeNumber);

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace program {
 
 struct Options {
-  std::string variant = "bike";
+  std::string variant;  // the first of the table when not given
   bool headless = false;
   std::optional<double> seconds;     // loop time, unscaled
   std::optional<long> frames;
@@ -29,8 +30,10 @@ struct Options {
   bool quiet = false;
 };
 
-// Parses argv. Returns the exit code to leave with (0 after --help, 2 for a bad
-// flag, with the message printed), or nothing to go on.
-std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// Parses argv; --variant takes one of variantNames. Returns the exit code to
+// leave with (0 after --help, 2 for a bad flag, with the message printed), or
+// nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::string>& variantNames,
+                                Options& out);
 
 }  // namespace program

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/gateway/device_services.h"
+#include "platform/physics/physics.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
@@ -21,7 +22,6 @@
 #include "program/options.h"
 #include "program/report.h"
 #include "program/script.h"
-#include "program/variants.h"
 
 namespace program {
 
@@ -126,11 +126,44 @@ int RunWindow(const Options& o, RunState& run) {
   platform::Window::Close();
   return rc;
 }
+
+const racing::Variant* FindVariant(std::span<const racing::Variant> variants,
+                                   const std::string& name) {
+  for (const auto& v : variants)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+// The engine services every variant plays on, then the variant's own set-up.
+// Returns the first scene's build index, or a negative exit code.
+int SetUpVariant(const racing::Variant& variant, const Options& o) {
+  platform::Physics::Install();
+  const auto want =
+      o.headless ? platform::Audio::Backend::Silent : platform::Audio::Backend::Device;
+  if (platform::Audio::Install(want) != want)
+    platform::LogWarning("No sound device: playing silently");
+  racing::VariantOptions vo;
+  vo.headless = o.headless;
+  vo.mode = o.mode;
+  vo.bot = o.bot;
+  const int first = variant.setUp ? variant.setUp(vo) : 0;
+  if (first < 0) return first;
+  if (variant.reportSections)
+    for (auto& section : variant.reportSections()) AddReportSection(section.name, section.build);
+  return first;
+}
 }  // namespace
 
-int Main(int argc, char** argv) {
+int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
+  std::vector<std::string> names;
+  for (const auto& v : variants) names.push_back(v.name);
   Options o;
-  if (auto rc = ParseOptions(argc, argv, o)) return *rc;
+  if (auto rc = ParseOptions(argc, argv, names, o)) return *rc;
+  const racing::Variant* variant = FindVariant(variants, o.variant);
+  if (!variant) {
+    std::fprintf(stderr, "No game variant to run\n");
+    return 2;
+  }
   platform::SetLogQuiet(o.quiet);
 
   platform::Application::SetUserDataPath(
@@ -160,9 +193,10 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  PrepareVariantEarly(o);
+  if (variant->prepareEarly) variant->prepareEarly();
   if (!o.headless && !OpenWindow(o)) return 1;
-  const int first = SetUpVariant(o);
+  const int first = SetUpVariant(*variant, o);
+  if (first < 0) return -first;
   const int startScene = o.startScene.value_or(first);
   if (!platform::SceneManager::Exists(startScene)) {
     std::fprintf(stderr, "--start-scene %d: the %s variant has no such scene\n", startScene,

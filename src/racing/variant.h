@@ -1,10 +1,11 @@
 #pragma once
 // One game variant as the program sees it. Each variant gives its own entry
-// (bike::BikeVariant(), car::CarVariant()); the program chooses among them by
-// name and knows nothing else of either.
+// (bike::BikeVariant(), car::CarVariant()), with the scenes its content
+// builds; the program chooses among them by name and knows nothing else of
+// either. The table of them is src/variants/.
 //
-//   const racing::Variant variants[] = {bike::BikeVariant(), car::CarVariant()};
-//   return program::Main(argc, argv, variants);
+//   const racing::Variant variants[] = {bike::BikeVariant(content::BikeContent())};
+//   return program::Run(argc, argv, variants);
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,13 @@ struct VariantOptions {
 struct ReportSection {
   std::string name;
   std::function<nlohmann::json()> build;
+};
+
+// What a variant's content layer gives it: the scenes and resources, and the
+// work that may start before the window (both may be empty).
+struct VariantContent {
+  std::function<void()> prepareEarly;
+  std::function<void()> registerScenes;
 };
 
 struct Variant {

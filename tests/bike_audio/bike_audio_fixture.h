@@ -71,7 +71,7 @@ class BikeAudioTest : public ::testing::Test {
   }
 
   // Sources of the pool playing right now.
-  static int Playing(const bike::SoundPool& pool) {
+  static int Playing(const racing::SoundPool& pool) {
     int n = 0;
     for (const auto& s : pool)
       if (s && s->isPlaying()) ++n;

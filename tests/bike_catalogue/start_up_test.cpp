@@ -5,7 +5,7 @@
 #include "app/gateway/game_interface.h"
 #include "app/gateway/game_rk.h"
 #include "bike/catalogue/car_manager_rk.h"
-#include "bike/catalogue/config_sheets.h"
+#include "bike/catalogue/game_data_get_rk.h"
 #include "bike/catalogue/game_imp.h"
 #include "bike/catalogue/map_manager_rk.h"
 #include "bike/catalogue/res_manager_rk.h"

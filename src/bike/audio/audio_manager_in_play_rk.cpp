@@ -24,7 +24,7 @@ float AudioManagerInPlayRk::Volume() const {
 
 platform::AudioSource* AudioManagerInPlayRk::PlayAudio(
     const std::shared_ptr<platform::AudioClip>& clip, float volume, bool loop) {
-  return PlayPooled(asList, *gameObject(), clip, volume, loop);
+  return racing::PlayPooled(asList, *gameObject(), clip, volume, loop);
 }
 
 void AudioManagerInPlayRk::OnBtnClick(platform::GameObject*) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bike/audio/i_audio_manager.h"
-#include "bike/audio/sound_pool.h"
+#include "racing/sound_pool.h"
 
 namespace platform {
 class AudioClip;
@@ -21,7 +21,7 @@ class AudioManagerInPlayRk : public IAudioManager {
   // The race scene's manager; null outside a race.
   static inline platform::Ref<AudioManagerInPlayRk> Instance;
 
-  SoundPool asList;
+  racing::SoundPool asList;
   std::shared_ptr<platform::AudioClip> btnNormalClip;
   std::shared_ptr<platform::AudioClip> nearMissClip;
   std::shared_ptr<platform::AudioClip> clockTickingClip;

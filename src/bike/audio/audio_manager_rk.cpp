@@ -30,7 +30,7 @@ void AudioManagerRk::OnCreated() {
   game = &GameMgrRk::Instance().game;
   btnNormalClip = platform::Resources::Load<platform::AudioClip>(ResourcePathRk::Btn_Clip);
   bgMusicClip = platform::Resources::Load<platform::AudioClip>(ResourcePathRk::Bg_Clip);
-  bgMusicAudio = AddQuietSource(*gameObject());
+  bgMusicAudio = racing::AddQuietSource(*gameObject());
   PlayBgMusic();
 }
 
@@ -50,7 +50,7 @@ void AudioManagerRk::PlayNormal() {
 
 platform::AudioSource* AudioManagerRk::PlayAudio(const std::shared_ptr<platform::AudioClip>& clip,
                                                  float volume) {
-  return PlayPooled(asList, *gameObject(), clip, volume);
+  return racing::PlayPooled(asList, *gameObject(), clip, volume);
 }
 
 bool AudioManagerRk::ClicksIn(const platform::GameObject* obj) {

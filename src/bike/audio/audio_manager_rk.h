@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bike/audio/i_audio_manager.h"
-#include "bike/audio/sound_pool.h"
+#include "racing/sound_pool.h"
 
 namespace platform {
 class AudioClip;
@@ -20,7 +20,7 @@ class GamesRk;
 
 class AudioManagerRk : public IAudioManager {
  public:
-  SoundPool asList;
+  racing::SoundPool asList;
   platform::Ref<platform::AudioSource> bgMusicAudio;
   std::shared_ptr<platform::AudioClip> btnNormalClip;
   std::shared_ptr<platform::AudioClip> bgMusicClip;

@@ -46,10 +46,10 @@ void CarControllerLineAudioRk::OnStart() {
 
   platform::GameObject& self = *gameObject();
   const float volume = Volume();
-  audioSource = AddQuietSource(self, volume);
-  mocaSource = AddQuietSource(self, volume);
-  brakeSource = AddQuietSource(self, volume);
-  fuelSpeedUpSource = AddQuietSource(self, volume);
+  audioSource = racing::AddQuietSource(self, volume);
+  mocaSource = racing::AddQuietSource(self, volume);
+  brakeSource = racing::AddQuietSource(self, volume);
+  fuelSpeedUpSource = racing::AddQuietSource(self, volume);
   fuelSpeedUpSource->clip = fuelSpeedUpClip;
   // The reserve can last longer than the clip.
   fuelSpeedUpSource->loop = true;
@@ -101,7 +101,7 @@ void CarControllerLineAudioRk::UpdateEngineAudio() {
 
 platform::AudioSource* CarControllerLineAudioRk::PlayAudio(
     const std::shared_ptr<platform::AudioClip>& clip, float volume) {
-  return PlayPooled(asList, *gameObject(), clip, volume);
+  return racing::PlayPooled(asList, *gameObject(), clip, volume);
 }
 
 void CarControllerLineAudioRk::PlayGearShift() {
@@ -181,7 +181,7 @@ void CarControllerLineAudioRk::StopEngineAudio() {
 }
 
 void CarControllerLineAudioRk::StopAudios() {
-  StopPool(asList);
+  racing::StopPool(asList);
 }
 
 }  // namespace bike

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bike/audio/sound_pool.h"
+#include "racing/sound_pool.h"
 #include "bike/race/vehicle_sound_rk.h"
 #include "platform/core/object.h"
 
@@ -23,7 +23,7 @@ class GamesRk;
 
 class CarControllerLineAudioRk : public VehicleSoundRk {
  public:
-  SoundPool asList;
+  racing::SoundPool asList;
   platform::Ref<CarControllerLineRk> carController;
   std::shared_ptr<platform::AudioClip> engineClip;  // template data
   std::shared_ptr<platform::AudioClip> gearShiftClip, mocaClip, brakeClip, crashClip,

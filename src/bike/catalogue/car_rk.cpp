@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/player_prefs.h"
+#include "racing/persisted_field.h"
 #include "bike/catalogue/game_data_rk.h"
 #include "platform/log/log.h"
 
@@ -69,20 +70,11 @@ void CarRk::SetSpeedLevel(int value) {
   PlayerPrefs::Flush();
 }
 
-void CarRk::SetBrakeLevel(int value) {
-  brakeLevel = value;
-  PlayerPrefs::SetInt(Key(INT_BRAKELEVEL), value);
-}
+void CarRk::SetBrakeLevel(int value) { racing::WriteThrough(brakeLevel, Key(INT_BRAKELEVEL), value); }
 
-void CarRk::SetFuelLevel(int value) {
-  fuelLevel = value;
-  PlayerPrefs::SetInt(Key(INT_FUELLEVEL), value);
-}
+void CarRk::SetFuelLevel(int value) { racing::WriteThrough(fuelLevel, Key(INT_FUELLEVEL), value); }
 
-void CarRk::SetAccLevel(int value) {
-  accLevel = value;
-  PlayerPrefs::SetInt(Key(INT_ACCLEVEL), value);
-}
+void CarRk::SetAccLevel(int value) { racing::WriteThrough(accLevel, Key(INT_ACCLEVEL), value); }
 
 void CarRk::SetAdNum(int value) {
   adNum = value;

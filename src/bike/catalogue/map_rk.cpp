@@ -1,6 +1,7 @@
 #include "bike/catalogue/map_rk.h"
 
 #include "app/player_prefs.h"
+#include "racing/persisted_field.h"
 
 namespace bike {
 
@@ -16,19 +17,10 @@ void MapRk::Init() {
   highScore = PlayerPrefs::GetInt(Key(INT_HIGHCORE), 0);
 }
 
-void MapRk::SetLocked(bool value) {
-  locked = value;
-  PlayerPrefs::SetBool(Key(BOOL_LOCKED), value);
-}
+void MapRk::SetLocked(bool value) { racing::WriteThrough(locked, Key(BOOL_LOCKED), value); }
 
-void MapRk::SetAdNum(int value) {
-  adNum = value;
-  PlayerPrefs::SetInt(Key(INT_AD_NUM), value);
-}
+void MapRk::SetAdNum(int value) { racing::WriteThrough(adNum, Key(INT_AD_NUM), value); }
 
-void MapRk::SetHighScore(int value) {
-  highScore = value;
-  PlayerPrefs::SetInt(Key(INT_HIGHCORE), value);
-}
+void MapRk::SetHighScore(int value) { racing::WriteThrough(highScore, Key(INT_HIGHCORE), value); }
 
 }  // namespace bike

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bike/catalogue/enums_rk.h"
-#include "bike/race/animation_curve.h"
+#include "platform/anim/animation_curve.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -77,8 +77,8 @@ class CarControllerLineRk : public platform::Component {
   float bodyRotationX = -2, bodyRotationY = 3, bodyRotationZ = 1.5f;
   float carCameraSpeedUpZ = -0.05f, carCameraSpeedUpZSpeed = 2;
   float carCameraGearZ = -0.05f, carCameraGearZSpeed = 4;
-  AnimationCurve bodyAnimationCurve = AnimationCurve({{0, 0}, {0.7f, 0.05f}, {1.4f, 0}});
-  AnimationCurve btnSteerAnimationCurve = AnimationCurve::Constant(1);
+  platform::AnimationCurve bodyAnimationCurve = platform::AnimationCurve({{0, 0}, {0.7f, 0.05f}, {1.4f, 0}});
+  platform::AnimationCurve btnSteerAnimationCurve = platform::AnimationCurve::Constant(1);
   float carCameraXAngle = 5, carCameraXAngleSpeed = 5;
   platform::Ref<platform::GameObject> car;  // "Body"
   platform::Ref<platform::Camera> camera;

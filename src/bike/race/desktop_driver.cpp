@@ -5,35 +5,12 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "platform/core/game_object.h"
+#include "racing/drive_keys.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 
 namespace bike {
-
-namespace {
-
-using platform::Input;
-using platform::Key;
-using platform::PadAxis;
-using platform::PadButton;
-
-constexpr float kTriggerDown = 0.3f;
-constexpr float kStickDown = 0.35f;
-// Keys steer a tilt-controlled vehicle by tilting to full lock in this time,
-// so that a tap nudges and a hold turns.
-constexpr float kTiltRampSeconds = 0.25f;
-// The tilt that gives full lock (the vehicle multiplies tilt by 5).
-constexpr float kFullTilt = 0.2f;
-
-bool Pad(PadButton b) {
-  return Input::gamepadConnected() && Input::GetPadButton(b);
-}
-float Axis(PadAxis a) {
-  return Input::gamepadConnected() ? Input::GetPadAxis(a) : 0.0f;
-}
-
-}  // namespace
 
 CarControllerLineRk* DesktopDriverRk::car() const {
   return gameObject()->GetComponent<CarControllerLineRk>();
@@ -47,23 +24,9 @@ void DesktopDriverRk::OnFrame() {
   CarControllerLineRk* vehicle = car();
   if (!vehicle) return;
 
-  const bool gas =
-      Input::GetKey(Key::Up) || Input::GetKey(Key::W) || Axis(PadAxis::TriggerRight) > kTriggerDown;
-  const bool brake = Input::GetKey(Key::Down) || Input::GetKey(Key::S) ||
-                     Axis(PadAxis::TriggerLeft) > kTriggerDown;
-  const bool nitro = Input::GetKey(Key::Space) || Input::GetKey(Key::LeftShift) ||
-                     Input::GetKey(Key::RightShift) || Pad(PadButton::A) ||
-                     Pad(PadButton::RightShoulder);
-  const float stick = Axis(PadAxis::LeftX);
-  const int right = (Input::GetKey(Key::Right) || Input::GetKey(Key::D) ||
-                     Pad(PadButton::DpadRight) || stick > kStickDown)
-                        ? 1
-                        : 0;
-  const int left = (Input::GetKey(Key::Left) || Input::GetKey(Key::A) || Pad(PadButton::DpadLeft) ||
-                    stick < -kStickDown)
-                       ? 1
-                       : 0;
-  const int steer = right - left;
+  const racing::DriveKeys keys = racing::ReadDriveKeys();
+  const bool gas = keys.gas, brake = keys.brake, nitro = keys.nitro;
+  const int steer = keys.steer;
 
   // Like the HUD's buttons: a value is written when its key goes down or up,
   // never held down by this driver against the HUD.
@@ -74,9 +37,7 @@ void DesktopDriverRk::OnFrame() {
   brake_ = brake;
   nitro_ = nitro;
 
-  if (Input::GetKeyDown(Key::C) ||
-      (Input::gamepadConnected() && Input::GetPadButtonDown(PadButton::Y)))
-    vehicle->ChangeCamera();
+  if (keys.cameraPressed) vehicle->ChangeCamera();
 
   const ControlRk control = GameMgrRk::Instance().game.Control();
   const float dt = platform::Time::unscaledDeltaTime();
@@ -87,15 +48,14 @@ void DesktopDriverRk::OnFrame() {
     case ControlRk::Gyro: {
       // The simulated tilt (left stick, Q and E) stays in charge unless a key steers.
       if (steer == 0 && !tilting_) break;
-      const float current = std::clamp(Input::tiltX(), -kFullTilt, kFullTilt);
-      const float target = static_cast<float>(steer) * kFullTilt;
-      const float stepSize = kFullTilt / kTiltRampSeconds * dt;
-      const float next = current + std::clamp(target - current, -stepSize, stepSize);
+      const float current =
+          std::clamp(platform::Input::tiltX(), -racing::kFullTilt, racing::kFullTilt);
+      const float next = racing::RampKeySteer(current, steer, racing::kFullTilt, dt);
       if (steer == 0 && next == 0) {
-        Input::ClearTilt();
+        platform::Input::ClearTilt();
         tilting_ = false;
       } else {
-        Input::InjectTilt(next);
+        platform::Input::InjectTilt(next);
         tilting_ = true;
       }
       break;
@@ -103,9 +63,7 @@ void DesktopDriverRk::OnFrame() {
     case ControlRk::SteeringWheel: {
       // Keys turn the wheel and let it come back to the centre when released.
       if (steer == 0 && !tilting_) break;
-      const float stepSize = dt / kTiltRampSeconds;
-      vehicle->steerInput +=
-          std::clamp(static_cast<float>(steer) - vehicle->steerInput, -stepSize, stepSize);
+      vehicle->steerInput = racing::RampKeySteer(vehicle->steerInput, steer, 1.0f, dt);
       tilting_ = steer != 0 || vehicle->steerInput != 0;
       break;
     }

@@ -1,8 +1,6 @@
 #pragma once
-// Keyboard and gamepad play on the desktop, through the same inputs the HUD's
-// buttons feed the vehicle: arrows or A/D steer, Up or W gas, Down or S brake,
-// Space or Shift nitro, C changes the camera; on a pad the right trigger is gas, the left one
-// brake, A or the right shoulder nitro, Y the camera, and the left stick or the d-pad steers.
+// Keyboard and gamepad play of the bike on the desktop (the keys are in
+// racing/drive_keys.h), through the same inputs the HUD's buttons feed it.
 // Inputs change only when a key or button does, so the HUD and this driver
 // can be held at the same time.
 

@@ -14,6 +14,7 @@
 #include "bike/screens/play_panel.h"
 #include "bike/screens/race_coins.h"
 #include "bike/screens/screen_links.h"
+#include "racing/hud_format.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
@@ -149,15 +150,15 @@ void OverPanel::ShowOverResult() {
     race.errorRoadRunTime = playerCar->errorRoadRunTime;
   }
   if (player.HighScore() < race.score) player.SetHighScore(race.score);
-  SetText("txtHighScoreValue", PlayPanel::IntegerPart(player.HighScore()));
+  SetText("txtHighScoreValue", racing::IntegerPart(player.HighScore()));
   SetActive("imgOver", true);
 
   const float km = race.distanceMetres * 0.001f;
-  SetText("txtScoreValue", PlayPanel::IntegerPart(race.score));
-  SetText("txtDistanceValue", PlayPanel::FormatFixed2(km) + "Km");
+  SetText("txtScoreValue", racing::IntegerPart(race.score));
+  SetText("txtDistanceValue", racing::FormatFixed2(km) + "Km");
   SetText("txtNearMissValue", std::to_string(race.nearMiss));
-  SetText("txtHighSpeedTime", PlayPanel::IntegerPart(race.highSpeedRunTime) + "s");
-  SetText("txtErrorRoadTime", PlayPanel::IntegerPart(race.errorRoadRunTime) + "s");
+  SetText("txtHighSpeedTime", racing::IntegerPart(race.highSpeedRunTime) + "s");
+  SetText("txtErrorRoadTime", racing::IntegerPart(race.errorRoadRunTime) + "s");
 
   const RaceCoins coins = ComputeRaceCoins(race, player.IsVipClub(), player.IsGetedSuperGift());
   SetText("txtScoreCoins", std::to_string(coins.scoreCoins));

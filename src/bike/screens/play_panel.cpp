@@ -13,6 +13,7 @@
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
+#include "racing/hud_format.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/resources/prefab.h"
@@ -43,38 +44,6 @@ InputKind KindOf(const std::string& name) {
 constexpr float kComboSeconds = 4.0f;
 constexpr float kPopRise = 70.0f;
 }  // namespace
-
-std::string PlayPanel::FormatFixed2(float value) {
-  // Runs for several read-outs every frame, so printf is kept for the values no
-  // race reaches. A float times 100 is exact in a double, and nearbyint rounds
-  // it half to even as printf rounds the exact value: the same text either way.
-  const double hundredths = std::nearbyint(static_cast<double>(value) * 100.0);
-  if (!(std::fabs(hundredths) < 1e15)) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
-    std::string s = buf;
-    if (s == "-0.00") s = "0.00";
-    return s;
-  }
-  long long n = static_cast<long long>(hundredths);
-  const bool negative = n < 0;  // a rounded -0.00 has n == 0 and reads "0.00"
-  if (negative) n = -n;
-  char buf[24];
-  char* const end = buf + sizeof buf;
-  char* p = end;
-  for (int i = 0; i < 2; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-  *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  if (negative) *--p = '-';
-  return std::string(p, end);
-}
-
-std::string PlayPanel::IntegerPart(float value) {
-  return std::to_string(static_cast<long long>(value));
-}
 
 void PlayPanel::SetShown(platform::GameObject* go, bool shown) {
   if (go && go->activeSelf() != shown) go->SetActive(shown);
@@ -140,7 +109,7 @@ void PlayPanel::OnStart() {
   } else {
     SetActive("btnReCar", false);
   }
-  SetText("txtBestScore", IntegerPart(PlayerManagerRk::Instance().player.HighScore()));
+  SetText("txtBestScore", racing::IntegerPart(PlayerManagerRk::Instance().player.HighScore()));
 }
 
 void PlayPanel::ShowPanel() {
@@ -172,10 +141,10 @@ void PlayPanel::OnFrame() {
 
 void PlayPanel::UpdateReadouts() {
   CarControllerLineRk& car = *playerCar;
-  if (txtSpeed) txtSpeed->SetText(IntegerPart(car.speed));
+  if (txtSpeed) txtSpeed->SetText(racing::IntegerPart(car.speed));
   if (txtGear) txtGear->SetText(std::to_string(car.gear));
-  if (txtDistance) txtDistance->SetText(FormatFixed2(car.Distance() * 0.001f));
-  if (txtScore) txtScore->SetText(IntegerPart(car.score));
+  if (txtDistance) txtDistance->SetText(racing::FormatFixed2(car.Distance() * 0.001f));
+  if (txtScore) txtScore->SetText(racing::IntegerPart(car.score));
 
   const float fill = car.fuelSpeedUpAccTime * maxFuelSpeedUpAccTimeC;
   for (auto* gauge : {imgFuel1.get(), imgFuel2.get(), imgFuel3.get()})
@@ -183,17 +152,17 @@ void PlayPanel::UpdateReadouts() {
 
   if (gameMode == GameModeRk::Timer && txtGameModeTimerLeftTime) {
     // The rule ends the race at or below zero; the read-out never goes negative.
-    txtGameModeTimerLeftTime->SetText(FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
+    txtGameModeTimerLeftTime->SetText(racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
   }
   if (car.isHighSpeed) {
     ShowHighSpeedRunTime();
-    if (txtHighSpeed) txtHighSpeed->SetText(FormatFixed2(car.highSpeedRunTime));
+    if (txtHighSpeed) txtHighSpeed->SetText(racing::FormatFixed2(car.highSpeedRunTime));
   } else {
     HideHighSpeedRunTime();
   }
   if (car.isRunErrorRoad) {
     ShowErrorRoadRunTime();
-    if (txtErrorRoadTime) txtErrorRoadTime->SetText(FormatFixed2(car.errorRoadRunTime));
+    if (txtErrorRoadTime) txtErrorRoadTime->SetText(racing::FormatFixed2(car.errorRoadRunTime));
   } else {
     HideErrorRoadRunTime();
   }

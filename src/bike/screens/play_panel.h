@@ -57,8 +57,6 @@ class PlayPanel : public BasePanel<PlayPanel> {
   void ShowTest();
 
   // The read-outs' formatting, shared with the results screen.
-  static std::string FormatFixed2(float value);  // "0.00"
-  static std::string IntegerPart(float value);
 
  private:
   void ChooseGroups();

@@ -31,8 +31,8 @@ namespace {
 // The steering buttons ease in: a light touch nudges, a held button swings
 // the bike over within about a third of a second (the factor is applied per
 // frame, times 0.15 and the sensitivity).
-bike::AnimationCurve SteerButtonCurve() {
-  return bike::AnimationCurve({{0.0f, 0.35f}, {0.15f, 0.6f}, {0.4f, 1.0f}});
+platform::AnimationCurve SteerButtonCurve() {
+  return platform::AnimationCurve({{0.0f, 0.35f}, {0.15f, 0.6f}, {0.4f, 1.0f}});
 }
 
 void BuildCamera(GameObject& root, const BikeArt& art) {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "bike/screens/play_panel.h"
-#include "bike/screens/steering_wheel_control.h"
+#include "bike/race/steering_wheel_link_rk.h"
+#include "racing/steering_wheel_control.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/race_ui.h"
 #include "content/bike/ui/screen_art.h"
@@ -183,7 +184,15 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   auto* wheelImage = Panel(wheel, "imgSteeringWheel", {{0, 0}, {180, 180}, {280, 280}},
                            palette::kText, 0, art::Icon(art::IconKind::Wheel));
   wheelImage->raycastTarget = true;
-  wheelImage->gameObject()->AddComponent<bike::SteeringWheelControl>();
+  wheelImage->gameObject()->AddComponent<racing::SteeringWheelControl>();
+  // The wheel turns on its own; the link hands its angle to the bike.
+  auto* link = wheelImage->gameObject()->AddComponent<bike::SteeringWheelLinkRk>();
+  link->handleWheel = [](bike::SteeringWheelLinkRk& l) {
+    if (auto* w = l.gameObject()->GetComponent<racing::SteeringWheelControl>()) {
+      w->maxAngle = l.maxSteerAngle;
+      l.wheelAngle = w->angle;
+    }
+  };
   Pedals(wheel, 3, true);
 
   // --- countdown, centre -------------------------------------------------------------

@@ -1,8 +1,8 @@
-#include "bike/race/animation_curve.h"
+#include "platform/anim/animation_curve.h"
 
 #include <cstddef>
 
-namespace bike {
+namespace platform {
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0;
@@ -19,4 +19,4 @@ float AnimationCurve::Evaluate(float time) const {
   return keys.back().value;
 }
 
-}  // namespace bike
+}  // namespace platform

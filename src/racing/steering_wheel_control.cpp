@@ -1,27 +1,13 @@
-#include "bike/screens/steering_wheel_control.h"
+#include "racing/steering_wheel_control.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "bike/race/steering_wheel_link_rk.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 
-namespace bike {
-
-void SteeringWheelControl::OnCreated() {
-  if (!link()) gameObject()->AddComponent<SteeringWheelLinkRk>();
-}
-
-SteeringWheelLinkRk* SteeringWheelControl::link() const {
-  return gameObject()->GetComponent<SteeringWheelLinkRk>();
-}
-
-float SteeringWheelControl::wheelAngle() const {
-  SteeringWheelLinkRk* l = link();
-  return l ? l->wheelAngle : 0;
-}
+namespace racing {
 
 float SteeringWheelControl::PointerAngle(platform::Vec2 screen) const {
   const auto* rt = gameObject()->GetComponent<platform::RectTransform>();
@@ -36,34 +22,29 @@ void SteeringWheelControl::OnPointerDown(const platform::PointerEvent& e) {
   lastPointerAngle_ = PointerAngle(e.position);
 }
 
-void SteeringWheelControl::OnPointerUp(const platform::PointerEvent&) {
-  held_ = false;
-}
+void SteeringWheelControl::OnPointerUp(const platform::PointerEvent&) { held_ = false; }
 
 void SteeringWheelControl::OnDrag(const platform::PointerEvent& e) {
-  SteeringWheelLinkRk* l = link();
-  if (!l || !held_) return;
+  if (!held_) return;
   const float now = PointerAngle(e.position);
   float delta = now - lastPointerAngle_;
   if (delta > 180) delta -= 360;
   if (delta < -180) delta += 360;
   lastPointerAngle_ = now;
   // Turning the top of the wheel clockwise steers right.
-  l->wheelAngle = std::clamp(l->wheelAngle - delta, -l->maxSteerAngle, l->maxSteerAngle);
+  angle = std::clamp(angle - delta, -maxAngle, maxAngle);
 }
 
 void SteeringWheelControl::OnFrame() {
-  SteeringWheelLinkRk* l = link();
-  if (!l) return;
   if (!held_) {
     // The wheel is a HUD control: it springs back on real time, paused or not.
     const float step = returnSpeed * platform::Time::unscaledDeltaTime();
-    if (std::abs(l->wheelAngle) <= step)
-      l->wheelAngle = 0;
+    if (std::abs(angle) <= step)
+      angle = 0;
     else
-      l->wheelAngle -= std::copysign(step, l->wheelAngle);
+      angle -= std::copysign(step, angle);
   }
-  transform()->SetLocalEulerAngles({0, 0, -l->wheelAngle});
+  transform()->SetLocalEulerAngles({0, 0, -angle});
 }
 
-}  // namespace bike
+}  // namespace racing

@@ -1,7 +1,7 @@
 #pragma once
-// The vehicle and map configuration sheets: asset records loaded by resource
-// name. The car variant builds its catalogue from them; the bike catalogue is
-// built from GameDataRk and only loads them.
+// The vehicle and map configuration sheets: asset records registered as
+// resources by name. The car variant builds its catalogue from them; the bike
+// catalogue is built from its own tables and only loads them.
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,7 @@
 
 #include "platform/resources/resources.h"
 
-namespace bike {
+namespace racing {
 
 // One row per vehicle and upgrade level.
 struct CarInfoConfigSheet {
@@ -42,17 +42,12 @@ class MapInfoConfigSheetSerializableSet : public platform::Resource {
   std::vector<MapInfoConfigSheet> MapInfoConfigs;
 };
 
-// Loads both sets when first obtained. A set that is missing, or registered
-// under its name as another type, is held as null.
-class GameDataGetRk {
- public:
-  static GameDataGetRk& Instance();
+// The set registered under Set::kResourceName, or null when it is missing or
+// registered as another type (logged).
+template <class Set>
+std::shared_ptr<Set> LoadSheetSet();
 
-  std::shared_ptr<CarInfoConfigSheetSerializableSet> carInfoSet;
-  std::shared_ptr<MapInfoConfigSheetSerializableSet> mapInfoSet;
+extern template std::shared_ptr<CarInfoConfigSheetSerializableSet> LoadSheetSet();
+extern template std::shared_ptr<MapInfoConfigSheetSerializableSet> LoadSheetSet();
 
- private:
-  GameDataGetRk();
-};
-
-}  // namespace bike
+}  // namespace racing

@@ -1,5 +1,5 @@
 #pragma once
-// The pooled one-shot playback every sound component of the bike variant
+// The pooled one-shot playback every sound component of the race
 // shares: a list of sources on the component's object, reused once they
 // fall silent and grown only when every one of them is still playing.
 
@@ -14,7 +14,7 @@ class AudioSource;
 class GameObject;
 }  // namespace platform
 
-namespace bike {
+namespace racing {
 
 using SoundPool = std::vector<platform::Ref<platform::AudioSource>>;
 
@@ -31,4 +31,4 @@ platform::AudioSource* PlayPooled(SoundPool& pool, platform::GameObject& owner,
 // Stops every source of the pool that is playing.
 void StopPool(const SoundPool& pool);
 
-}  // namespace bike
+}  // namespace racing

@@ -1,9 +1,9 @@
-#include "bike/audio/sound_pool.h"
+#include "racing/sound_pool.h"
 
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 
-namespace bike {
+namespace racing {
 
 platform::AudioSource* AddQuietSource(platform::GameObject& owner, float volume) {
   auto* source = owner.AddComponent<platform::AudioSource>();
@@ -38,4 +38,4 @@ void StopPool(const SoundPool& pool) {
     if (source && source->isPlaying()) source->Stop();
 }
 
-}  // namespace bike
+}  // namespace racing

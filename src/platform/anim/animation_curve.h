@@ -1,12 +1,12 @@
 #pragma once
 // A curve of keyframes, evaluated by straight lines between them and held flat
 // before the first and after the last. Template data of the vehicles (the
-// steering-button response, the gear-shift bob).
+// steering-button response, the gear-shift bob of a vehicle, for instance).
 
 #include <utility>
 #include <vector>
 
-namespace bike {
+namespace platform {
 
 struct CurveKey {
   float time = 0;
@@ -26,4 +26,4 @@ class AnimationCurve {
   std::vector<CurveKey> keys;
 };
 
-}  // namespace bike
+}  // namespace platform

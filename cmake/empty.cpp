@@ -1,0 +1,1 @@
+// An empty source, for a layer that has no sources yet.

@@ -1,0 +1,31 @@
+#pragma once
+// Keyboard and gamepad play of a race on the desktop: arrows or A/D steer, Up
+// or W gas, Down or S brake, Space or Shift nitro, C changes the camera; on a
+// pad the right trigger is gas, the left one brake, A or the right shoulder
+// nitro, Y the camera, and the left stick or the d-pad steers. Each variant's
+// driver hands these to its vehicle through the inputs its HUD feeds.
+
+namespace racing {
+
+struct DriveKeys {
+  bool gas = false;
+  bool brake = false;
+  bool nitro = false;
+  int steer = 0;               // -1 left, 0, +1 right
+  bool cameraPressed = false;  // C or the pad's Y went down this frame
+};
+
+// The keys and pad buttons held (and the camera key pressed) this frame.
+DriveKeys ReadDriveKeys();
+
+// The tilt that gives full lock (tilt-steered vehicles multiply tilt by 5).
+constexpr float kFullTilt = 0.2f;
+// Keys steer by tilt or by the wheel by turning to full lock in this time,
+// so that a tap nudges and a hold turns.
+constexpr float kKeySteerRampSeconds = 0.25f;
+
+// One frame of key steering towards steer × full: the value moves at most
+// full / kKeySteerRampSeconds × dt. Keys released bring it back to 0.
+float RampKeySteer(float current, int steer, float full, float dt);
+
+}  // namespace racing
