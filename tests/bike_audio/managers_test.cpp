@@ -69,7 +69,7 @@ TEST_F(BikeAudioTest, MenuClicksComeThroughThePanelsAtTheVolumeSetting) {
   settings().SetVolume(0.4f);
   bike::GameMgrRk::SetGameState(GameState::SHOP_PANEL);
   GameObject* button = GameObject::Create("btnBuy");
-  auto* panel = GameObject::Create("Panel")->AddComponent<bike::PanelBase>();
+  auto* panel = GameObject::Create("Panel")->AddComponent<bike::ScreenPanelBase>();
   panel->OnBtnClick(button);
   panel->OnBtnClick(button);
   ASSERT_EQ(Playing(menu->asList), 2);
@@ -117,7 +117,7 @@ TEST_F(BikeAudioTest, TheNewestSceneManagerTakesTheClicks) {
   EXPECT_EQ(AudioManagerInPlayRk::Instance.get(), race);
 
   bike::GameMgrRk::SetGameState(GameState::PAUSE_PANEL);
-  GameObject::Create("Panel")->AddComponent<bike::PanelBase>()->OnBtnClick(
+  GameObject::Create("Panel")->AddComponent<bike::ScreenPanelBase>()->OnBtnClick(
       GameObject::Create("btnResume"));
   EXPECT_EQ(Playing(race->asList), 1);
   EXPECT_EQ(Playing(menu->asList), 0);

@@ -20,7 +20,7 @@ class ProbePanel : public BasePanel<ProbePanel> {
     gameState = GameState::MAP_PANEL;
   }
   void OnBtnClick(platform::GameObject* obj) override {
-    PanelBase::OnBtnClick(obj);
+    ScreenPanelBase::OnBtnClick(obj);
     clicks.push_back(obj->name);
   }
   std::vector<std::string> clicks;
@@ -78,7 +78,7 @@ TEST_F(BasePanelTest, ShowSetsTheStateHideDoesNot) {
 TEST_F(BasePanelTest, ClickSoundIsSilentDuringTheRace) {
   ProbePanel* panel = BuildProbe();
   int sounds = 0;
-  PanelBase::SetClickSound([&sounds](platform::GameObject*) { ++sounds; });
+  ScreenPanelBase::SetClickSound([&sounds](platform::GameObject*) { ++sounds; });
   GameMgrRk::gameState = GameState::PLAY_PANEL;
   first->onClick.Invoke();
   EXPECT_EQ(sounds, 0);
@@ -86,7 +86,7 @@ TEST_F(BasePanelTest, ClickSoundIsSilentDuringTheRace) {
   first->onClick.Invoke();
   EXPECT_EQ(sounds, 1);
   EXPECT_EQ(panel->clicks.size(), 2u);
-  PanelBase::SetClickSound(nullptr);
+  ScreenPanelBase::SetClickSound(nullptr);
 }
 
 TEST_F(BasePanelTest, TopBarShowsCoinsAndItsBackButtonActsByState) {

@@ -180,9 +180,10 @@ TEST_F(OverPanelTest, RatePromptAtTheThirdAndSixthFinishedRace) {
     over().ShowNoRevive();
     EXPECT_EQ(player().PlayCount(), race);
     EXPECT_EQ(ratePrompts, prompts[race - 1]) << "race " << race;
-    // Next race of the test: a fresh end.
+    // Next race of the test: a fresh end. The shutdown empties the hooks.
     platform::Engine::Shutdown();
     platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
+    ScreenLinks::showRatePanel = [this] { ++ratePrompts; };
     car = MakeVehicle();
     BuildUi();
     Frames(1);

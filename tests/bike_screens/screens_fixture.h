@@ -53,7 +53,7 @@ class ScreensTest : public ::testing::Test {
   static void Run(double seconds) { platform::Engine::Get().RunSeconds(seconds); }
   static void Frames(int n) { platform::Engine::Get().RunFrames(n); }
 
-  static std::string TextOf(const PanelBase& panel, const std::string& name) {
+  static std::string TextOf(const ScreenPanelBase& panel, const std::string& name) {
     platform::Text* t = panel.Txt(name);
     return t ? t->text : "<missing " + name + ">";
   }

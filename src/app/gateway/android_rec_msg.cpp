@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "ads/ads.h"
+#include "app/gateway/gateway_events.h"
 #include "app/gateway/game_interface.h"
 #include "platform/log/log.h"
 
@@ -38,10 +38,10 @@ void AndroidRecMsg::ReceiveFromAndroid(const std::optional<std::string>& text) {
   if (!text) return;
   switch (DispatchCase(*text)) {
     case 0:
-      ads::Ads::OnInterstitialOpened();
+      GatewayEvents::InterstitialAnswered()(true);
       break;
     case 1:
-      ads::Ads::OnInterstitialNotShown();
+      GatewayEvents::InterstitialAnswered()(false);
       break;
     case 2:
     case 3:

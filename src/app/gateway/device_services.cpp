@@ -1,6 +1,6 @@
 #include "app/gateway/device_services.h"
 
-#include "ads/ads.h"
+#include "app/gateway/gateway_events.h"
 #include "app/build_settings.h"
 #include "app/gateway/android_rec_msg.h"
 #include "app/gateway/game_rk.h"
@@ -40,7 +40,7 @@ std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
 platform::GameObject* CreateServicesObject() {
   auto* go = platform::GameObject::Create(build::kAndroidReceiverObject);
   go->AddComponent<AndroidRecMsg>();
-  go->AddComponent<ads::Ads>();
+  GatewayEvents::ServicesObjectCreated()(*go);
   platform::KeepAlive(go);
   return go;
 }

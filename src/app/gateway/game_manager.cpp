@@ -1,6 +1,6 @@
 #include "app/gateway/game_manager.h"
 
-#include "ads/ads_manager.h"
+#include "app/gateway/gateway_events.h"
 #include "app/gateway/screen_log.h"
 #include "app/gateway/u3d_call.h"
 #include "platform/app/application.h"
@@ -29,10 +29,10 @@ void LifeCycle(GameStateRk state, const char* line, Action action, bool noAdRk) 
   platform::LogInfo(line);
   if (GameManager::IsBypass()) {
     RunNow(action);
-  } else if (noAdRk) {
-    ads::AdsManager::ShowFullAdsNoAdRk(std::move(action));
+  } else if (auto& interstitial = GatewayEvents::LifeCycleInterstitial()) {
+    interstitial(std::move(action), noAdRk);
   } else {
-    ads::AdsManager::ShowFullAds(std::move(action), true);
+    RunNow(action);
   }
 }
 
@@ -127,31 +127,31 @@ void GameManager::unlockAchievement(const std::string& amItem) {
 
 void GameManager::ShowLeaderboardsRequested() {
   if (IsBypass()) return;
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   U3dCall::ShowLeaderboardsRequested();
 }
 
 void GameManager::ShowAchievementsRequested() {
   if (IsBypass()) return;
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   U3dCall::ShowAchievementsRequested();
 }
 
 void GameManager::RateGame() {
   if (IsBypass()) return;
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   U3dCall::RateGame();
 }
 
 void GameManager::ShareOther() {
   if (IsBypass()) return;
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   U3dCall::ShareOther();
 }
 
 void GameManager::OpenDownload(const std::string& pName) {
   if (IsBypass()) return;
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   U3dCall::OpenDownload(pName);
 }
 

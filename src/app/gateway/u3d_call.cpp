@@ -1,6 +1,6 @@
 #include "app/gateway/u3d_call.h"
 
-#include "ads/ads_manager.h"
+#include "app/gateway/gateway_events.h"
 #include "app/build_settings.h"
 #include "app/gateway/game_rk.h"
 #include "platform/app/application.h"
@@ -49,14 +49,14 @@ bool StartActivity(const JavaObject& intent, const std::string& what) {
 }  // namespace
 
 void U3dCall::OpenPay(const std::string& pName, bool bConsume) {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   const char* method = bConsume ? "payItem" : "payItemNoC";
   Check(Java::CallStatic(kIabManager, method, sig::kStringToVoid, {pName}),
         std::string("IabManager.") + method);
 }
 
 void U3dCall::OpenPaySub(const std::string& pName) {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   Check(Java::CallStatic(kIabManager, "paySubItem", sig::kStringToVoid, {pName}),
         "IabManager.paySubItem");
 }
@@ -73,24 +73,24 @@ void U3dCall::unlockAchievement(const std::string& amItem) {
 }
 
 void U3dCall::ShowLeaderboardsRequested() {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   Check(Java::CallStatic(kPlayGameManager, "showLeaderboard", sig::kVoid),
         "PlayGameManager.showLeaderboard");
 }
 
 void U3dCall::ShowAchievementsRequested() {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   Check(Java::CallStatic(kPlayGameManager, "showAchievements", sig::kVoid),
         "PlayGameManager.showAchievements");
 }
 
 void U3dCall::RateGame() {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   OpenGooglePlay(GameRk::packageName);
 }
 
 void U3dCall::OpenDownload(const std::string& pName) {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   OpenGooglePlay(pName);
 }
 
@@ -141,7 +141,7 @@ bool U3dCall::ChecakPacakge(const std::string& pName) {
 }
 
 void U3dCall::ShareOther() {
-  ads::AdsManager::SetResumeAd(false);
+  GatewayEvents::LeavingApplication()();
   const std::string what = "ShareOther";
   const JavaResult intent = Java::NewObject(kIntent);
   if (!Check(intent, what + ": new Intent")) return;

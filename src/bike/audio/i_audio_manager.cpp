@@ -15,7 +15,7 @@ void IAudioManager::BecomeCurrent() {
 void InstallSoundLinks() {
   // The links look the manager up on every call, so that each scene's own
   // manager answers and a scene without one stays silent.
-  PanelBase::SetClickSound([](platform::GameObject* obj) {
+  ScreenPanelBase::SetClickSound([](platform::GameObject* obj) {
     if (IAudioManager* manager = IAudioManager::Instance.get()) manager->OnBtnClick(obj);
   });
   SetNearMissSound([] {

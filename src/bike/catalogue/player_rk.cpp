@@ -1,7 +1,7 @@
 #include "bike/catalogue/player_rk.h"
 
 #include "app/player_prefs.h"
-#include "bike/screens/top_panel.h"
+#include "bike/catalogue/catalogue_notices.h"
 
 namespace bike {
 
@@ -22,7 +22,7 @@ void PlayerRk::SetCoins(std::int32_t value) {
   coins = value;
   PlayerPrefs::SetInt(INT_COINS, value);
   PlayerPrefs::Flush();
-  TopPanel::Refresh();
+  CatalogueNotices::walletChanged();
 }
 
 void PlayerRk::SetDiamond(std::int32_t value) {

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "platform/core/hook.h"
+
 namespace bike {
 
 namespace {
-PlayerVehicleProbe& Slot() {
-  static PlayerVehicleProbe probe;
+platform::Hook<std::optional<PlayerVehicleMotion>()>& Slot() {
+  static platform::Hook<std::optional<PlayerVehicleMotion>()> probe;
   return probe;
 }
 }  // namespace
@@ -16,9 +18,7 @@ void SetPlayerVehicleProbe(PlayerVehicleProbe probe) {
 }
 
 std::optional<PlayerVehicleMotion> ProbePlayerVehicle() {
-  const PlayerVehicleProbe& probe = Slot();
-  if (!probe) return std::nullopt;
-  return probe();
+  return Slot()();
 }
 
 }  // namespace bike

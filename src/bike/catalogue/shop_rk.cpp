@@ -2,7 +2,7 @@
 
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/catalogue/string_rk.h"
-#include "bike/screens/msg_panel.h"
+#include "bike/catalogue/catalogue_notices.h"
 
 namespace bike {
 
@@ -10,14 +10,14 @@ bool ShopRk::CostCoinOrDiamond(std::int32_t value, int priceState) {
   PlayerRk& player = PlayerManagerRk::Instance().player;
   if (priceState == 0) {
     if (player.Coins() < value) {
-      MsgPanel::Post(StringRk::NotEnoughCoins);
+      PostNotice(StringRk::NotEnoughCoins);
       return false;
     }
     player.SetCoins(player.Coins() - value);
     return true;
   }
   if (player.Diamond() < value) {
-    MsgPanel::Post(StringRk::NotEnoughDiamond);
+    PostNotice(StringRk::NotEnoughDiamond);
     return false;
   }
   player.SetDiamond(player.Diamond() - value);

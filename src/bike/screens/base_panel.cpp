@@ -8,10 +8,10 @@
 
 namespace bike {
 
-PanelBase::PanelBase() = default;
-PanelBase::~PanelBase() = default;
+ScreenPanelBase::ScreenPanelBase() = default;
+ScreenPanelBase::~ScreenPanelBase() = default;
 
-void PanelBase::OnCreated() {
+void ScreenPanelBase::OnCreated() {
   InitButton();
   InitText();
   InitImage();
@@ -27,10 +27,10 @@ std::vector<T*> ControlsUnder(const platform::Ref<platform::GameObject>& root) {
 }
 }  // namespace
 
-void PanelBase::InitButton() {
+void ScreenPanelBase::InitButton() {
   for (platform::Button* button : ControlsUnder<platform::Button>(panelObj)) {
     platform::Ref<platform::GameObject> obj = button->gameObject();
-    platform::Ref<PanelBase> self = this;
+    platform::Ref<ScreenPanelBase> self = this;
     button->onClick.AddListener([self, obj] {
       if (self && obj) self->OnBtnClick(obj.get());
     });
@@ -39,43 +39,43 @@ void PanelBase::InitButton() {
   }
 }
 
-void PanelBase::InitText() {
+void ScreenPanelBase::InitText() {
   for (platform::Text* text : ControlsUnder<platform::Text>(panelObj))
     TxtDict.try_emplace(text->gameObject()->name, text);
 }
 
-void PanelBase::InitImage() {
+void ScreenPanelBase::InitImage() {
   for (platform::Image* image : ControlsUnder<platform::Image>(panelObj))
     ImgDict.try_emplace(image->gameObject()->name, image);
 }
 
-std::function<void(platform::GameObject*)>& PanelBase::ClickSound() {
-  static std::function<void(platform::GameObject*)> sound;
+platform::Hook<void(platform::GameObject*)>& ScreenPanelBase::ClickSound() {
+  static platform::Hook<void(platform::GameObject*)> sound;
   return sound;
 }
 
-void PanelBase::SetClickSound(std::function<void(platform::GameObject*)> sound) {
+void ScreenPanelBase::SetClickSound(std::function<void(platform::GameObject*)> sound) {
   ClickSound() = std::move(sound);
 }
 
-void PanelBase::OnBtnClick(platform::GameObject* obj) {
+void ScreenPanelBase::OnBtnClick(platform::GameObject* obj) {
   // The race keeps its own sound; the click would cut across the engine.
   if (GameMgrRk::GameState() == GameState::PLAY_PANEL) return;
-  if (auto& sound = ClickSound()) sound(obj);
+  ClickSound()(obj);
 }
 
-void PanelBase::ShowPanel() {
+void ScreenPanelBase::ShowPanel() {
   if (panelObj) panelObj->SetActive(true);
   GameMgrRk::SetGameState(gameState);
 }
 
-void PanelBase::HidePanel() {
+void ScreenPanelBase::HidePanel() {
   if (!CurrTween.empty()) return;
   HideAndShowFlag = false;
   if (panelObj) panelObj->SetActive(false);
 }
 
-void PanelBase::HideAndShowPanel() {
+void ScreenPanelBase::HideAndShowPanel() {
   if (gameObject()->activeSelf()) {
     HideAndShowFlag = true;
     HidePanel();
@@ -84,7 +84,7 @@ void PanelBase::HideAndShowPanel() {
   }
 }
 
-void PanelBase::OnHideComplete() {
+void ScreenPanelBase::OnHideComplete() {
   if (!HideAndShowFlag) {
     if (panelObj) panelObj->SetActive(false);
   } else {
@@ -93,22 +93,22 @@ void PanelBase::OnHideComplete() {
   }
 }
 
-platform::Button* PanelBase::Btn(const std::string& name) const {
+platform::Button* ScreenPanelBase::Btn(const std::string& name) const {
   auto it = BtnDict.find(name);
   return it == BtnDict.end() ? nullptr : it->second.get();
 }
 
-platform::Text* PanelBase::Txt(const std::string& name) const {
+platform::Text* ScreenPanelBase::Txt(const std::string& name) const {
   auto it = TxtDict.find(name);
   return it == TxtDict.end() ? nullptr : it->second.get();
 }
 
-platform::Image* PanelBase::Img(const std::string& name) const {
+platform::Image* ScreenPanelBase::Img(const std::string& name) const {
   auto it = ImgDict.find(name);
   return it == ImgDict.end() ? nullptr : it->second.get();
 }
 
-platform::GameObject* PanelBase::Obj(const std::string& name) const {
+platform::GameObject* ScreenPanelBase::Obj(const std::string& name) const {
   if (auto* i = Img(name)) return i->gameObject();
   if (auto* t = Txt(name)) return t->gameObject();
   if (auto* b = Btn(name)) return b->gameObject();
@@ -117,20 +117,20 @@ platform::GameObject* PanelBase::Obj(const std::string& name) const {
   return nullptr;
 }
 
-void PanelBase::SetText(const std::string& name, const std::string& value) const {
+void ScreenPanelBase::SetText(const std::string& name, const std::string& value) const {
   if (auto* t = Txt(name)) t->SetText(value);
 }
 
-void PanelBase::SetActive(const std::string& name, bool active) const {
+void ScreenPanelBase::SetActive(const std::string& name, bool active) const {
   if (auto* go = Obj(name); go && go->activeSelf() != active) go->SetActive(active);
 }
 
-bool PanelBase::IsActive(const std::string& name) const {
+bool ScreenPanelBase::IsActive(const std::string& name) const {
   auto* go = Obj(name);
   return go && go->activeSelf();
 }
 
-bool PanelBase::isShown() const {
+bool ScreenPanelBase::isShown() const {
   return panelObj && panelObj->activeInHierarchy();
 }
 

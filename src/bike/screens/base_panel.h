@@ -12,6 +12,7 @@
 
 #include "bike/catalogue/enums_rk.h"
 #include "platform/core/component.h"
+#include "platform/core/hook.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 
@@ -24,10 +25,10 @@ class Image;
 namespace bike {
 
 // What every screen shares, whatever its own class.
-class PanelBase : public platform::Component {
+class ScreenPanelBase : public platform::Component {
  public:
-  PanelBase();
-  ~PanelBase() override;
+  ScreenPanelBase();
+  ~ScreenPanelBase() override;
 
   std::unordered_map<std::string, platform::Ref<platform::Button>> BtnDict;
   std::unordered_map<std::string, platform::Ref<platform::Text>> TxtDict;
@@ -69,18 +70,18 @@ class PanelBase : public platform::Component {
   static void SetClickSound(std::function<void(platform::GameObject*)> sound);
 
  private:
-  static std::function<void(platform::GameObject*)>& ClickSound();
+  static platform::Hook<void(platform::GameObject*)>& ClickSound();
 };
 
 template <class T>
-class BasePanel : public PanelBase {
+class BasePanel : public ScreenPanelBase {
  public:
   // The screen of this class in the loaded scene; null once it is destroyed.
   static inline platform::Ref<T> Instance;
 
   void OnCreated() override {
     Instance = static_cast<T*>(this);
-    PanelBase::OnCreated();
+    ScreenPanelBase::OnCreated();
   }
 };
 

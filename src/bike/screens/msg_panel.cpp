@@ -1,5 +1,7 @@
 #include "bike/screens/msg_panel.h"
 
+#include "bike/catalogue/catalogue_notices.h"
+
 #include <string>
 
 #include "bike/catalogue/game_mgr_rk.h"
@@ -27,6 +29,10 @@ void MsgPanel::OnCreated() {
   BasePanel::OnCreated();
   gameState = GameState::NONE;
   HidePanel();
+  // The catalogue's refusals come here while this popup is in the scene.
+  CatalogueNotices::message = [](const std::string& msg) {
+    if (Instance) Instance->ShowPanel(msg);
+  };
 }
 
 void MsgPanel::OnFrame() {
@@ -35,7 +41,7 @@ void MsgPanel::OnFrame() {
 
 void MsgPanel::ShowPanel(const std::string& msg) {
   preState = GameMgrRk::GameState();
-  PanelBase::ShowPanel();
+  ScreenPanelBase::ShowPanel();
   GameMgrRk::SetGameState(preState);
   msgList.push_back(msg);
   ShowMsg();
@@ -118,7 +124,7 @@ void MsgPanel::CentreMessageDone() {
 
 void MsgPanel::ShowPlayPanel(const std::string& msg) {
   preState = GameMgrRk::GameState();
-  PanelBase::ShowPanel();
+  ScreenPanelBase::ShowPanel();
   GameMgrRk::SetGameState(preState);
   msgPlayList.push_back(msg);
   ShowPlayMsg();

@@ -24,7 +24,7 @@ class MsgPanel : public BasePanel<MsgPanel> {
   void OnCreated() override;
   void OnFrame() override;
 
-  using PanelBase::ShowPanel;
+  using ScreenPanelBase::ShowPanel;
   // Queues a centre message. Never changes the screen state.
   void ShowPanel(const std::string& msg);
   void ShowMsg();

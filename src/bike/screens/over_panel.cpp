@@ -189,7 +189,7 @@ void OverPanel::ShowOverResult() {
 }
 
 void OverPanel::OnBtnClick(platform::GameObject* obj) {
-  PanelBase::OnBtnClick(obj);
+  ScreenPanelBase::OnBtnClick(obj);
   const std::string& name = obj->name;
   if (name == "btnRestart") {
     ads::AdsManager::HideBanner();

@@ -28,7 +28,7 @@ void PausePanel::OnCreated() {
 }
 
 void PausePanel::OnBtnClick(platform::GameObject* obj) {
-  PanelBase::OnBtnClick(obj);
+  ScreenPanelBase::OnBtnClick(obj);
   const std::string& name = obj->name;
   if (name == "btnResume") {
     ads::AdsManager::HideBanner();

@@ -113,7 +113,7 @@ void PlayPanel::OnStart() {
 }
 
 void PlayPanel::ShowPanel() {
-  PanelBase::ShowPanel();
+  ScreenPanelBase::ShowPanel();
   ChooseGroups();
 }
 
@@ -236,7 +236,7 @@ void PlayPanel::OnUpBtn(platform::GameObject* go) {
 
 void PlayPanel::OnBtnClick(platform::GameObject* obj) {
   if (!PlayGameManagerRk::isGameStarted) return;
-  PanelBase::OnBtnClick(obj);
+  ScreenPanelBase::OnBtnClick(obj);
   const std::string& name = obj->name;
   if (name == "btnPause") {
     ShowPause();

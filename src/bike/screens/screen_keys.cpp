@@ -57,7 +57,7 @@ void ScreenKeys::OnFrame() {
 
 void ScreenKeys::FocusDefault() {
   const char* wanted = nullptr;
-  PanelBase* panel = nullptr;
+  ScreenPanelBase* panel = nullptr;
   switch (GameMgrRk::GameState()) {
     case GameState::PAUSE_PANEL:
       panel = PausePanel::Instance.get();

@@ -5,25 +5,23 @@
 // holds them; an empty link does nothing, and the sounds stay silent until the
 // race audio installs them.
 
-#include <functional>
+#include "platform/core/hook.h"
 
 namespace bike {
 
 struct ScreenLinks {
-  static inline std::function<void()> showLoadWaitPanel;
-  static inline std::function<void()> showModePanel;
-  static inline std::function<void()> showSetPanel;
-  static inline std::function<void()> showRatePanel;
+  static inline platform::Hook<void()> showLoadWaitPanel;
+  static inline platform::Hook<void()> showModePanel;
+  static inline platform::Hook<void()> showSetPanel;
+  static inline platform::Hook<void()> showRatePanel;
   // The vehicle offer: an offered vehicle id or -1, and its screen.
-  static inline std::function<int()> randowCar;
-  static inline std::function<void()> showShopCarPanel;
+  static inline platform::Hook<int()> randowCar;
+  static inline platform::Hook<void()> showShopCarPanel;
   // The continue offer's clock.
-  static inline std::function<void()> playLockTickingAudio;
-  static inline std::function<void()> stopLockTickingAudio;
+  static inline platform::Hook<void()> playLockTickingAudio;
+  static inline platform::Hook<void()> stopLockTickingAudio;
 
-  static void Run(const std::function<void()>& link) {
-    if (link) link();
-  }
+  static void Run(const platform::Hook<void()>& link) { link(); }
 };
 
 }  // namespace bike

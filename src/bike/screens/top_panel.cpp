@@ -1,5 +1,7 @@
 #include "bike/screens/top_panel.h"
 
+#include "bike/catalogue/catalogue_notices.h"
+
 #include <map>
 #include <string>
 
@@ -18,6 +20,7 @@ std::map<GameState, std::function<void()>>& BackActions() {
 void TopPanel::OnCreated() {
   BasePanel::OnCreated();
   gameState = GameState::NONE;
+  CatalogueNotices::walletChanged = [] { Refresh(); };
 }
 
 void TopPanel::OnStart() {
@@ -33,7 +36,7 @@ void TopPanel::ShowTitle(const std::string& title) {
 }
 
 void TopPanel::OnBtnClick(platform::GameObject* obj) {
-  PanelBase::OnBtnClick(obj);
+  ScreenPanelBase::OnBtnClick(obj);
   if (obj->name == "btnBack") {
     auto& actions = BackActions();
     if (auto it = actions.find(GameMgrRk::GameState()); it != actions.end() && it->second)

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include "platform/core/hook.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -49,6 +51,7 @@ void Engine::Shutdown() {
   e.reset();
   Time::state() = Time::State{};
   detail::ResetSceneState();
+  ResetAllHooks();
 }
 
 // --- Clock ------------------------------------------------------------------------

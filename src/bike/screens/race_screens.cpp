@@ -1,28 +1,35 @@
+// The race declares what it asks of its screens (race/race_screens.h); the
+// screens answer it here.
 #include "bike/race/race_screens.h"
 
+#include <memory>
 #include <utility>
 
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/screens/over_panel.h"
 #include "bike/screens/play_panel.h"
+#include "platform/core/hook.h"
 
 namespace bike {
 
 namespace {
 
-RaceScreenCalls& Listener() {
-  static RaceScreenCalls calls;
-  return calls;
+// The listener owns its calls, so that the engine's shutdown, which empties
+// every hook, lets them go.
+platform::Hook<const RaceScreenCalls*()>& Listener() {
+  static platform::Hook<const RaceScreenCalls*()> listener;
+  return listener;
 }
 
-std::function<void()>& NearMissSound() {
-  static std::function<void()> sound;
+platform::Hook<void()>& NearMissSound() {
+  static platform::Hook<void()> sound;
   return sound;
 }
 
 template <class... Args>
-void Tell(const std::function<void(Args...)>& f, Args... args) {
-  if (f) f(args...);
+void Tell(std::function<void(Args...)> RaceScreenCalls::*call, Args... args) {
+  const RaceScreenCalls* calls = Listener()();
+  if (calls && calls->*call) (calls->*call)(args...);
 }
 
 // Without the results screens in the scene the rule's call still has to leave
@@ -34,48 +41,47 @@ void LeaveRace() {
 }  // namespace
 
 void SetRaceScreenListener(RaceScreenCalls calls) {
-  Listener() = std::move(calls);
+  auto held = std::make_shared<const RaceScreenCalls>(std::move(calls));
+  Listener() = [held] { return held.get(); };
 }
-void SetNearMissSound(std::function<void()> sound) {
-  NearMissSound() = std::move(sound);
-}
+void SetNearMissSound(std::function<void()> sound) { NearMissSound() = std::move(sound); }
 
 bool RaceScreens::HasPlayPanel() {
   return static_cast<bool>(PlayPanel::Instance);
 }
 
 void RaceScreens::HidePlayPanel() {
-  Tell(Listener().hidePlayPanel);
+  Tell(&RaceScreenCalls::hidePlayPanel);
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->HidePanel();
 }
 
 void RaceScreens::ShowRightScore(int score) {
-  Tell(Listener().showRightScore, score);
+  Tell(&RaceScreenCalls::showRightScore, score);
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowRightScore(score);
 }
 
 void RaceScreens::ShowLeftScore(int score) {
-  Tell(Listener().showLeftScore, score);
+  Tell(&RaceScreenCalls::showLeftScore, score);
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowLeftScore(score);
 }
 
 void RaceScreens::ShowAddTime() {
-  Tell(Listener().showAddTime);
+  Tell(&RaceScreenCalls::showAddTime);
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->ShowAddTime();
 }
 
 void RaceScreens::HideAddTime() {
-  Tell(Listener().hideAddTime);
+  Tell(&RaceScreenCalls::hideAddTime);
   if (PlayPanel* hud = PlayPanel::Instance.get()) hud->HideAddTime();
 }
 
 void RaceScreens::PlayNearMissSound() {
-  Tell(Listener().nearMissSound);
-  if (NearMissSound()) NearMissSound()();
+  Tell(&RaceScreenCalls::nearMissSound);
+  NearMissSound()();
 }
 
 void RaceScreens::ShowBrokenPanel() {
-  Tell(Listener().showBrokenPanel);
+  Tell(&RaceScreenCalls::showBrokenPanel);
   if (OverPanel* over = OverPanel::Instance.get())
     over->ShowBrokenPanel();
   else
@@ -83,7 +89,7 @@ void RaceScreens::ShowBrokenPanel() {
 }
 
 void RaceScreens::ShowContinuePanel() {
-  Tell(Listener().showContinuePanel);
+  Tell(&RaceScreenCalls::showContinuePanel);
   if (OverPanel* over = OverPanel::Instance.get())
     over->ShowContinuePanel();
   else
