@@ -12,13 +12,13 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
-#include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/window/window.h"
+#include "program/loop.h"
 #include "program/options.h"
 #include "program/report.h"
 #include "program/script.h"
@@ -53,7 +53,7 @@ void AddBaseReport(const Options& o, const RunState& run) {
 // dialog) covers the game, then the device services' own time. While covered
 // the window still shows the frame with the device screen on top.
 void LoopStep(double seconds, bool window) {
-  const bool ran = platform::java::LoopIteration(seconds);
+  const bool ran = LoopIteration(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
   }

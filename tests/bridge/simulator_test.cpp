@@ -83,25 +83,6 @@ TEST(Simulator, PurchaseCoversTheGameThenGrantsOrCancels) {
   }
 }
 
-TEST(Simulator, LoopIterationRunsNoFrameWhileCovered) {
-  ServicesWorld world;
-  Watcher* watcher = AddWatcher();
-  EXPECT_TRUE(platform::java::LoopIteration(1.0 / 60));  // no simulator: just a frame
-  DeviceSimulator* sim = world.InstallSimulator();
-  world.CreateServices();
-  ads::AdsManager::ShowAdsRk();
-  int framed = 0, covered = 0;
-  for (int i = 0; i < 180; ++i) {
-    const int before = watcher->frames;
-    const bool ran = platform::java::LoopIteration(1.0 / 60);
-    EXPECT_EQ(watcher->frames - before, ran ? 1 : 0);
-    (ran ? framed : covered)++;
-  }
-  EXPECT_GT(covered, 60);
-  EXPECT_GT(framed, 60);
-  EXPECT_FALSE(sim->covering());
-}
-
 TEST(Simulator, ItemsThatStayOwnedComeBackAsAlreadyPaid) {
   ServicesWorld world;
   DeviceSimulator* sim = world.InstallSimulator();

@@ -239,12 +239,4 @@ DeviceSimulator* Simulator() {
   return InstalledSimulator();
 }
 
-bool LoopIteration(double elapsedSeconds) {
-  DeviceSimulator* sim = Simulator();
-  const bool frame = !sim || !sim->covering();
-  if (frame) Engine::Get().Frame();
-  if (sim) sim->Update(elapsedSeconds);
-  return frame;
-}
-
 }  // namespace platform::java

@@ -180,12 +180,4 @@ class DeviceSimulator : public JavaBridge {
 DeviceSimulator* InstallSimulator(SimulatorOptions options);
 DeviceSimulator* Simulator();
 
-// One iteration of the program's loop with the device services in it: a game
-// frame unless a device screen covers the game, then the simulator's clock by
-// `elapsedSeconds` (the iteration's wall time, or the virtual frame length).
-// Without a simulator it is just a frame. Returns whether a game frame ran;
-// when none did, the caller still draws (the renderer's DrawFrame) and
-// presents, so the covering screen is seen.
-bool LoopIteration(double elapsedSeconds);
-
 }  // namespace platform::java

@@ -1,0 +1,16 @@
+#include "program/loop.h"
+
+#include "platform/core/engine.h"
+#include "platform/java/simulator/device_simulator.h"
+
+namespace program {
+
+bool LoopIteration(double elapsedSeconds) {
+  platform::java::DeviceSimulator* services = platform::java::Simulator();
+  const bool frame = !services || !services->covering();
+  if (frame) platform::Engine::Get().Frame();
+  if (services) services->Update(elapsedSeconds);
+  return frame;
+}
+
+}  // namespace program

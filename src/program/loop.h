@@ -1,0 +1,13 @@
+#pragma once
+// One iteration of the program's loop with the device services in it.
+
+namespace program {
+
+// A game frame unless a device screen (an advert, a store dialog) covers the
+// game, then the device services' clock by `elapsedSeconds` (the iteration's
+// wall time, or the virtual frame length). Without device services it is
+// just a frame. Returns whether a game frame ran; when none did, the caller
+// still draws and presents, so that the covering screen is seen.
+bool LoopIteration(double elapsedSeconds);
+
+}  // namespace program
