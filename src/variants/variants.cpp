@@ -2,7 +2,7 @@
 
 #include "bike/bike_variant.h"
 #include "car/car_variant.h"
-#include "content/variant_content.h"
+#include "content/variants/variant_content.h"
 #include "program/program.h"
 
 namespace variants {

@@ -1,4 +1,4 @@
-#include "content/variant_content.h"
+#include "content/variants/variant_content.h"
 
 #include "content/bike/race/race_content.h"
 #include "content/bike/sounds/bike_sounds.h"

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks the layering of src/ by its #include lines.
+
+Each layer may include only itself and the layers below it (the build's
+libraries enforce most of this; a relative include would slip past them).
+Also reports include cycles between folders, two levels deep
+(src/platform/core, src/bike/race, ...). Exits 1 when anything is wrong.
+
+    scripts/check_layers.py [SRC_DIR]
+"""
+import os
+import re
+import sys
+
+# What each top folder may include besides itself.
+ALLOWED = {
+    "platform": set(),
+    "app": {"platform", "ads"},  # the services are one layer: app and ads
+    "ads": {"platform", "app"},
+    "racing": {"platform", "app", "ads"},
+    "bike": {"platform", "app", "ads", "racing"},
+    "car": {"platform", "app", "ads", "racing"},
+    "content": {"platform", "app", "ads", "racing", "bike", "car"},
+    "program": {"platform", "app", "ads", "racing"},
+    "variants": {"platform", "app", "ads", "racing", "bike", "car", "content", "program"},
+    "main.cpp": {"program"},
+}
+# Inside content, each variant's folder keeps to its own variant.
+CONTENT_VARIANT = {"bike": "car", "car": "bike"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def folder_of(path_parts, depth=2):
+    return "/".join(path_parts[:depth])
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    src = os.path.normpath(src)
+    problems = []
+    edges = {}
+    for root, _, files in os.walk(src):
+        for name in files:
+            if not name.endswith((".h", ".cpp", ".c")):
+                continue
+            path = os.path.join(root, name)
+            rel = os.path.relpath(path, src).split(os.sep)
+            top = rel[0]
+            here = folder_of(rel[:-1]) if len(rel) > 1 else top
+            with open(path, errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    target = m.group(1)
+                    if target.startswith("."):
+                        problems.append(f"{path}:{number}: relative include \"{target}\"")
+                        continue
+                    parts = target.split("/")
+                    if len(parts) < 2 or parts[0] not in ALLOWED:
+                        continue  # a library's header
+                    other = parts[0]
+                    if other != top and other not in ALLOWED.get(top, set()):
+                        problems.append(f"{path}:{number}: {top}/ may not include {target}")
+                    if top == "content" and len(rel) > 2 and rel[1] in CONTENT_VARIANT:
+                        if other == CONTENT_VARIANT[rel[1]] or (
+                            other == "content" and parts[1] == CONTENT_VARIANT[rel[1]]
+                        ):
+                            problems.append(f"{path}:{number}: content/{rel[1]}/ may not include {target}")
+                    there = folder_of(parts[:-1])
+                    if there != here:
+                        edges.setdefault(here, set()).add(there)
+    for cycle in folder_cycles(edges):
+        problems.append("include cycle between folders: " + " -> ".join(cycle + [cycle[0]]))
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} layering problem(s)")
+        return 1
+    print("layers: clean, no include cycles between folders")
+    return 0
+
+
+def folder_cycles(edges):
+    """Strongly connected components of more than one folder (Tarjan)."""
+    index, low, stack, on_stack, result = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(edges.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            component = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                component.append(w)
+                if w == v:
+                    break
+            if len(component) > 1:
+                result.append(sorted(component))
+
+    sys.setrecursionlimit(10000)
+    for v in sorted(edges):
+        if v not in index:
+            visit(v)
+    return result
+
+
+if __name__ == "__main__":
+    sys.exit(main())
