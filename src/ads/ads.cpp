@@ -6,6 +6,7 @@
 #include "app/player_prefs.h"
 #include "platform/java/java_bridge.h"
 #include "platform/log/log.h"
+#include "platform/routine/routine.h"
 #include "platform/time/time.h"
 
 namespace ads {

@@ -8,6 +8,7 @@
 #include "app/player_prefs.h"
 #include "platform/java/java_bridge.h"
 #include "platform/log/log.h"
+#include "platform/routine/routine.h"
 
 namespace ads {
 

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <cstdint>
 
 #include "ads/ads_manager.h"
 #include "app/gateway/game_manager.h"
@@ -158,14 +157,16 @@ TEST(Simulator, ResumeAfterACoverDoesNotCountThePausedSpan) {
   ServicesWorld world;
   DeviceSimulator* sim = world.InstallSimulator();
   world.CreateServices();
-  Engine::Get().UseSteadyClock();
+  std::int64_t nanos = 0;
+  Engine::Get().UseSteadyClock([&] { return nanos; });
   Engine::Get().Frame();
+  nanos += 16'000'000;
   Engine::Get().Frame();
   app::GameManager::OpenPay("zx", nullptr, true);
   sim->Update(0.3);  // the store dialog opens
   ASSERT_TRUE(sim->covering());
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  sim->Update(2.0);  // ...and closes
+  nanos += 150'000'000;  // the player looks at the dialog
+  sim->Update(2.0);  // ...and closes it
   ASSERT_FALSE(sim->covering());
   Engine::Get().Frame();
   EXPECT_LT(platform::Time::unscaledDeltaTime(), 0.1f);

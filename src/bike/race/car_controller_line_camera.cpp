@@ -6,6 +6,7 @@
 #include "bike/race/vehicle_sound_rk.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/routine/routine.h"
 #include "platform/time/time.h"
 
 namespace bike {

@@ -1,20 +1,25 @@
 #include "platform/core/component.h"
 
-#include <cassert>
-
-#include "platform/core/engine.h"
+#include "platform/core/engine_internal.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/routine/scheduler.h"
 
 namespace platform {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return &gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
+Transform* Component::transform() const {
+  return &gameObject_->transform();
+}
+const std::string& Component::name() const {
+  return gameObject_->name;
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag;
+}
+bool Component::CompareTag(std::string_view t) const {
+  return gameObject_->tag == t;
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && IsAlive() && gameObject_ && gameObject_->activeInHierarchy();
@@ -25,21 +30,11 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!gameObject_ || gameObject_->isTemplate() || !created_ || destroying_) return;
   if (!gameObject_->activeInHierarchy()) return;
-  Engine::Get().ComponentEnabledChanged(this);
+  detail::EngineInternals::ComponentEnabledChanged(this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!routine) return {};
-  if (!gameObject_ || gameObject_->isTemplate() || !IsAlive() || !gameObject_->activeInHierarchy()) {
-    LogWarning("A routine cannot start on an inactive or destroyed object: " +
-               (gameObject_ ? gameObject_->name : std::string("(none)")));
-    return {};
-  }
-  return RoutineScheduler::Get().Start(this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
-void Component::StopAllRoutines() { RoutineScheduler::Get().StopOwnedBy(this); }
+// StartRoutine(), StopRoutine() and StopAllRoutines() are defined with the
+// routines (platform/routine/routine.cpp).
 
 std::unique_ptr<Component> Component::Clone() const {
   if (!cloner_) {

@@ -6,6 +6,7 @@
 // is instantiated (copy constructor; Ref fields into the same template are
 // redirected to the copies).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,17 +14,21 @@
 #include <type_traits>
 
 #include "platform/core/object.h"
-#include "platform/routine/routine.h"
 
 namespace platform {
 
 class GameObject;
 class Transform;
+// The routine types and the bodies of the routine members below come from
+// platform/routine/: core does not depend on them.
+class Routine;
+class RoutineHandle;
 class Collider;
 struct Collision;
 namespace detail {
 struct ObjectCopier;
-}
+class EngineInternals;
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -78,6 +83,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class detail::EngineInternals;
   friend struct detail::ObjectCopier;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
   GameObject* gameObject_ = nullptr;
@@ -96,11 +102,15 @@ class Component : public Object {
   std::uint8_t hookMask_ = 0xff;
 };
 
+// The per-frame hooks the engine keeps a list of components for, one list each.
+enum class HookList : std::uint8_t { PhysicsStep, Frame, LateFrame, Gui, Count };
+inline constexpr std::size_t kHookListCount = static_cast<std::size_t>(HookList::Count);
+
 enum HookBit : std::uint8_t {
-  kHookPhysicsStep = 1,
-  kHookFrame = 2,
-  kHookLateFrame = 4,
-  kHookGui = 8
+  kHookPhysicsStep = 1u << static_cast<unsigned>(HookList::PhysicsStep),
+  kHookFrame = 1u << static_cast<unsigned>(HookList::Frame),
+  kHookLateFrame = 1u << static_cast<unsigned>(HookList::LateFrame),
+  kHookGui = 1u << static_cast<unsigned>(HookList::Gui)
 };
 
 // A type that does not declare a hook finds Component's own by name lookup,

@@ -3,12 +3,13 @@
 #include "platform/core/hook.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <utility>
 
-#include "platform/input/input.h"
+#include "platform/core/engine_internal.h"
+#include "platform/log/assert.h"
 #include "platform/log/log.h"
-#include "platform/routine/scheduler.h"
-#include "platform/scene/scene_internal.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -28,7 +29,61 @@ std::int64_t SteadyNanos() {
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
+
+// The layer's wiring: filled by the folders' sources before main() and never
+// cleared, so a fresh engine after Shutdown() runs the same stages.
+struct Wiring {
+  std::array<std::vector<detail::StageWork>, static_cast<std::size_t>(detail::Stage::Count)> stages;
+  std::vector<detail::ObjectLeftWork> objectLeft;
+  std::vector<detail::ComponentLeftWork> componentLeft;
+  detail::SceneSource sceneForNewObjects = nullptr;
+  detail::TemplateSink* buildingTemplate = nullptr;
+};
+Wiring& Wired() {
+  static Wiring w;
+  return w;
+}
+
+std::vector<detail::StageWork>& StageList(detail::Stage stage) {
+  const auto i = static_cast<std::size_t>(stage);
+  REDLINE_ASSERT(i < Wired().stages.size(), "frame stage out of range");
+  return Wired().stages[i];
+}
+
+void RunStage(detail::Stage stage) {
+  for (auto work : StageList(stage)) work();
+}
 }  // namespace
+
+namespace detail {
+
+void AddStageWork(Stage stage, StageWork work) {
+  REDLINE_ASSERT(work, "null work added to a frame stage");
+  auto& list = StageList(stage);
+  if (std::find(list.begin(), list.end(), work) == list.end()) list.push_back(work);
+}
+
+void AddOwnerLeftWork(ObjectLeftWork objectLeft, ComponentLeftWork componentLeft) {
+  if (objectLeft) Wired().objectLeft.push_back(objectLeft);
+  if (componentLeft) Wired().componentLeft.push_back(componentLeft);
+}
+
+TemplateSink* BuildingTemplate() {
+  return Wired().buildingTemplate;
+}
+TemplateSink* SetBuildingTemplate(TemplateSink* sink) {
+  return std::exchange(Wired().buildingTemplate, sink);
+}
+
+void SetSceneForNewObjects(SceneSource source) {
+  Wired().sceneForNewObjects = source;
+}
+Scene* SceneForNewObjects() {
+  const SceneSource source = Wired().sceneForNewObjects;
+  return source ? source() : nullptr;
+}
+
+}  // namespace detail
 
 Engine::Engine() = default;
 
@@ -45,12 +100,12 @@ void Engine::Shutdown() {
   const auto roots = e->liveObjects_;
   for (auto* go : roots)
     if (go->IsAlive() && !go->transform().parent()) e->DestroyTree(go);
-  RoutineScheduler::Get().Clear();
+  RunStage(detail::Stage::ShutdownObjects);
   e->Cleanup();
   current_ = nullptr;
   e.reset();
   Time::state() = Time::State{};
-  detail::ResetSceneState();
+  RunStage(detail::Stage::ShutdownReset);
   ResetAllHooks();
 }
 
@@ -60,8 +115,9 @@ void Engine::UseVirtualClock(double frameSeconds) {
   clockKind_ = ClockKind::Virtual;
   virtualFrame_ = frameSeconds;
 }
-void Engine::UseSteadyClock() {
+void Engine::UseSteadyClock(ClockSource source) {
   clockKind_ = ClockKind::Steady;
+  clockSource_ = std::move(source);
   ResetClock();
 }
 void Engine::ResetClock() {
@@ -71,7 +127,7 @@ void Engine::ResetClock() {
 void Engine::Frame() {
   double real = virtualFrame_;
   if (clockKind_ == ClockKind::Steady) {
-    const std::int64_t now = SteadyNanos();
+    const std::int64_t now = clockSource_ ? clockSource_() : SteadyNanos();
     real = clockReset_ ? virtualFrame_ : (now - lastSteadyNanos_) * 1e-9;
     lastSteadyNanos_ = now;
   }
@@ -108,29 +164,29 @@ void Engine::Frame(double realSeconds) {
   RunFixedSteps();
 
   phase_ = Phase::Frame;
-  RunHook(1, &Component::OnFrame);
+  RunHook(HookList::Frame, &Component::OnFrame);
 
   phase_ = Phase::Routines;
-  RoutineScheduler::Get().ResumeFrameWaits();
+  RunStage(detail::Stage::Routines);
 
   phase_ = Phase::Late;
-  RunHook(2, &Component::OnLateFrame);
+  RunHook(HookList::LateFrame, &Component::OnLateFrame);
   for (auto* m : modules_) m->OnLateFrameEnd();
 
   phase_ = Phase::Draw;
   for (auto* m : modules_) m->OnDraw();
   for (auto* m : modules_) m->OnGuiBegin();
-  RunHook(3, &Component::OnGui);
+  RunHook(HookList::Gui, &Component::OnGui);
   for (auto* m : modules_) m->OnGuiEnd();
 
   phase_ = Phase::EndOfFrame;
-  RoutineScheduler::Get().ResumeEndOfFrame();
+  RunStage(detail::Stage::EndOfFrame);
 
   phase_ = Phase::Cleanup;
   Cleanup();
-  detail::ProcessSceneLoads();
+  RunStage(detail::Stage::AfterCleanup);
   for (auto* m : modules_) m->OnFrameEnd();
-  Input::EndFrame();
+  RunStage(detail::Stage::FrameEnd);
   phase_ = Phase::Idle;
 }
 
@@ -146,7 +202,7 @@ void Engine::RunFixedSteps() {
       break;
     }
     t.inPhysicsStep = true;
-    RunHook(0, &Component::OnPhysicsStep);
+    RunHook(HookList::PhysicsStep, &Component::OnPhysicsStep);
     for (auto* m : modules_) m->OnWorldStep(Time::kFixedStep);
     t.inPhysicsStep = false;
   }
@@ -163,11 +219,17 @@ void Engine::RunStarts() {
   startScratch_.clear();
 }
 
-void Engine::RunHook(int list, void (Component::*hook)()) {
+std::vector<Component*>& Engine::hookList(HookList list) {
+  const auto i = static_cast<std::size_t>(list);
+  REDLINE_ASSERT(i < hookLists_.size(), "hook list index out of range");
+  return hookLists_[i];
+}
+
+void Engine::RunHook(HookList list, void (Component::*hook)()) {
   // By index over the components there were when the pass began: hooks add
   // components (which wait for the next pass) and destroy them, but a list
   // only shrinks, and memory is only freed, in Cleanup().
-  const std::vector<Component*>& components = hookLists_[list];
+  const std::vector<Component*>& components = hookList(list);
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components[i];
@@ -199,28 +261,113 @@ void Engine::SetAppFocus(bool focused) {
 
 // --- Objects and components -------------------------------------------------------------
 
-GameObject* Engine::Adopt(std::unique_ptr<GameObject> go) {
+namespace detail {
+
+GameObject* EngineInternals::Adopt(std::unique_ptr<GameObject> go) {
+  Engine& e = Engine::Get();
   GameObject* raw = go.get();
-  owned_.push_back(std::move(go));
-  liveObjects_.push_back(raw);
+  e.owned_.push_back(std::move(go));
+  e.liveObjects_.push_back(raw);
   return raw;
 }
 
-void Engine::ComponentAttached(Component* c) {
-  components_.push_back(c);
-  for (int i = 0; i < 4; ++i)
-    if (c->hookMask_ & (1u << i)) hookLists_[i].push_back(c);
-  if (deferDepth_ > 0)
-    deferredCreated_.push_back(c);
+void EngineInternals::ComponentAttached(Component* c) {
+  Engine& e = Engine::Get();
+  e.components_.push_back(c);
+  for (std::size_t i = 0; i < kHookListCount; ++i)
+    if (c->hookMask_ & (1u << i)) e.hookLists_[i].push_back(c);
+  if (e.deferDepth_ > 0)
+    e.deferredCreated_.push_back(c);
   else
-    RunCreatedAndEnable(c);
+    e.RunCreatedAndEnable(c);
 }
 
-void Engine::EndDeferCreated() {
-  if (--deferDepth_ > 0) return;
+void EngineInternals::ComponentEnabledChanged(Component* c) {
+  Engine& e = Engine::Get();
+  if (c->enabled_) {
+    e.RunCreatedAndEnable(c);
+  } else if (c->enabledHookRan_) {
+    c->enabledHookRan_ = false;
+    c->OnDisabled();
+  }
+}
+
+void EngineInternals::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+  Engine& e = Engine::Get();
+  const bool now = go->activeInHierarchy();
+  if (now == wasActiveInHierarchy || go->destroying_) return;
+  // By index, over the components there were when the change began: hooks may
+  // add components (they get their own hooks) but nothing is freed before clean-up.
+  const size_t count = go->components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = go->components_[i].get();
+    if (now) {
+      if (e.deferDepth_ > 0 && !c->created_)
+        e.deferredCreated_.push_back(c);
+      else
+        e.RunCreatedAndEnable(c);
+    } else if (c->enabledHookRan_ && c->IsAlive()) {
+      c->enabledHookRan_ = false;
+      c->OnDisabled();
+    }
+    if (go->activeInHierarchy() != now) return;  // a hook flipped it back; that call did the rest
+  }
+  if (!now && go->hasRoutines_)
+    for (auto work : Wired().objectLeft) work(*go);
+  for (auto* m : e.modules_) m->OnActiveChanged(*go, now);
+}
+
+void EngineInternals::QueueDestroy(GameObject* go) {
+  if (!go->IsAlive() || go->destroying_) return;
+  if (go->isTemplate()) {
+    LogWarning("A template cannot be destroyed: " + go->name);
+    return;
+  }
+  go->destroying_ = true;
+  Engine::Get().destroyQueue_.push_back(go);
+}
+
+void EngineInternals::QueueDestroy(Component* c) {
+  if (!c->IsAlive() || c->destroying_) return;
+  Engine::Get().componentDestroyQueue_.push_back(c);
+}
+
+void EngineInternals::DestroyNow(GameObject* go) {
+  if (!go->IsAlive() || go->isTemplate()) return;
+  Engine::Get().DestroyTree(go);
+}
+
+void EngineInternals::DestroyNow(Component* c) {
+  Engine::Get().DestroyComponentNow(c);
+}
+
+void EngineInternals::DestroySceneObjects(Scene* scene) {
+  Engine& e = Engine::Get();
+  const auto all = e.liveObjects_;
+  for (auto* go : all)
+    if (go->IsAlive() && go->scene() == scene && !go->transform().parent()) e.DestroyTree(go);
+}
+
+void EngineInternals::BeginDeferCreated() {
+  ++Engine::Get().deferDepth_;
+}
+
+void EngineInternals::EndDeferCreated() {
+  Engine& e = Engine::Get();
+  REDLINE_ASSERT(e.deferDepth_ > 0, "EndDeferCreated without a BeginDeferCreated");
+  if (--e.deferDepth_ > 0) return;
   std::vector<Component*> created;
-  created.swap(deferredCreated_);
-  for (auto* c : created) RunCreatedAndEnable(c);
+  created.swap(e.deferredCreated_);
+  for (auto* c : created) e.RunCreatedAndEnable(c);
+}
+
+}  // namespace detail
+
+void BeginDeferCreated() {
+  detail::EngineInternals::BeginDeferCreated();
+}
+void EndDeferCreated() {
+  detail::EngineInternals::EndDeferCreated();
 }
 
 void Engine::RunCreatedAndEnable(Component* c) {
@@ -237,62 +384,6 @@ void Engine::RunCreatedAndEnable(Component* c) {
   }
 }
 
-void Engine::ComponentEnabledChanged(Component* c) {
-  if (c->enabled_) {
-    RunCreatedAndEnable(c);
-  } else if (c->enabledHookRan_) {
-    c->enabledHookRan_ = false;
-    c->OnDisabled();
-  }
-}
-
-void Engine::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
-  const bool now = go->activeInHierarchy();
-  if (now == wasActiveInHierarchy || go->destroying_) return;
-  // By index, over the components there were when the change began: hooks may
-  // add components (they get their own hooks) but nothing is freed before clean-up.
-  const size_t count = go->components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = go->components_[i].get();
-    if (now) {
-      if (deferDepth_ > 0 && !c->created_)
-        deferredCreated_.push_back(c);
-      else
-        RunCreatedAndEnable(c);
-    } else if (c->enabledHookRan_ && c->IsAlive()) {
-      c->enabledHookRan_ = false;
-      c->OnDisabled();
-    }
-    if (go->activeInHierarchy() != now) return;  // a hook flipped it back; that call did the rest
-  }
-  if (!now && go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
-  for (auto* m : modules_) m->OnActiveChanged(*go, now);
-}
-
-void Engine::QueueDestroy(GameObject* go) {
-  if (!go->IsAlive() || go->destroying_) return;
-  if (go->isTemplate()) {
-    LogWarning("A template cannot be destroyed: " + go->name);
-    return;
-  }
-  go->destroying_ = true;
-  destroyQueue_.push_back(go);
-}
-
-void Engine::QueueDestroy(Component* c) {
-  if (!c->IsAlive() || c->destroying_) return;
-  componentDestroyQueue_.push_back(c);
-}
-
-void Engine::DestroyNow(GameObject* go) {
-  if (!go->IsAlive() || go->isTemplate()) return;
-  DestroyTree(go);
-}
-
-void Engine::DestroyNow(Component* c) {
-  DestroyComponentNow(c);
-}
-
 void Engine::DestroyTree(GameObject* go) {
   if (!go->IsAlive()) return;
   go->destroying_ = true;
@@ -306,7 +397,8 @@ void Engine::DestroyTree(GameObject* go) {
     }
     if (comp->created_) comp->OnDestroyed();
   }
-  if (go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
+  if (go->hasRoutines_)
+    for (auto work : Wired().objectLeft) work(*go);
   for (auto* m : modules_) m->OnObjectDestroyed(*go);
   const auto children = go->transform_.children_;
   for (auto* child : children) DestroyTree(child->gameObject());
@@ -329,16 +421,10 @@ void Engine::DestroyComponentNow(Component* c) {
     c->OnDisabled();
   }
   if (c->created_) c->OnDestroyed();
-  RoutineScheduler::Get().StopOwnedBy(c);
+  for (auto work : Wired().componentLeft) work(*c);
   for (auto* m : modules_) m->OnComponentDestroyed(*c);
   c->MarkDead();
   needsCompaction_ = true;
-}
-
-void Engine::DestroySceneObjects(Scene* scene) {
-  const auto all = liveObjects_;
-  for (auto* go : all)
-    if (go->IsAlive() && go->scene_ == scene && !go->transform_.parent_) DestroyTree(go);
 }
 
 void Engine::Cleanup() {

@@ -2,20 +2,27 @@
 // The engine: owns every live game object, runs the frame and the modules.
 //
 // One frame, in order:
-//   1. fixed steps, as many as the accumulated game time asks (none while the
+//   1. the modules' frame begin;
+//   2. start hooks of components added (and enabled) since the last frame;
+//   3. fixed steps, as many as the accumulated game time asks (none while the
 //      time scale is 0): physics step hooks, then each module's world step
 //      (the physics module steps Box2D and then delivers contact and trigger
 //      hooks);
-//   2. start hooks of components added since the last frame, then frame hooks;
-//   3. routines whose wait is over (next frame, seconds, condition);
-//   4. late frame hooks;
-//   5. drawing (modules) and the immediate-mode pass (gui hooks);
-//   6. end-of-frame routines;
-//   7. deferred destruction, then a pending scene switch.
+//   4. frame hooks;
+//   5. routines whose wait is over (next frame, seconds, condition);
+//   6. late frame hooks, then the modules' late frame end;
+//   7. drawing (modules) and the immediate-mode pass (gui hooks);
+//   8. end-of-frame routines;
+//   9. deferred destruction, then a pending scene switch;
+//  10. the modules' frame end, then the end of this frame's input edges.
 // Every pass iterates a snapshot: objects created during a pass start next frame,
-// and objects destroyed during it are skipped.
+// and objects destroyed during it are skipped. Steps 5, 8, 9 (the switch) and 10
+// (input) are work other folders of the engine layer register with the engine
+// (engine_internal.h); the engine names none of them.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +53,14 @@ class EngineModule {
 
 enum class ClockKind { Virtual, Steady };
 
+// Nanoseconds on a monotonic clock: what the steady clock reads. Tests hand in
+// their own to move real time on without waiting for it.
+using ClockSource = std::function<std::int64_t()>;
+
+namespace detail {
+class EngineInternals;
+}
+
 class Engine {
  public:
   // Called in the hot paths (every routine, every wait): one pointer read.
@@ -54,7 +69,9 @@ class Engine {
   static void Shutdown();
 
   void UseVirtualClock(double frameSeconds = 1.0 / 60.0);
-  void UseSteadyClock();
+  // Frames measure the time between them on the source (the system's steady
+  // clock when none is given).
+  void UseSteadyClock(ClockSource source = {});
   ClockKind clockKind() const { return clockKind_; }
   double virtualFrameSeconds() const { return virtualFrame_; }
   // The next frame measures its time from now: a span spent outside the loop
@@ -81,49 +98,38 @@ class Engine {
   const std::vector<GameObject*>& objects() const { return liveObjects_; }
   int objectCount() const { return static_cast<int>(liveObjects_.size()); }
 
-  // --- internal: used by GameObject, Component, Prefab and SceneManager ------
-  GameObject* Adopt(std::unique_ptr<GameObject> go);
-  void ComponentAttached(Component* c);
-  void ComponentEnabledChanged(Component* c);
-  // Hooks of components attached while this is above 0 wait until it returns
-  // to 0 (a scene being built, a template being copied).
-  void BeginDeferCreated() { ++deferDepth_; }
-  void EndDeferCreated();
-  void ActiveChanged(GameObject* go, bool wasActiveInHierarchy);
-  void QueueDestroy(GameObject* go);
-  void QueueDestroy(Component* c);
-  void DestroyNow(GameObject* go);
-  void DestroyNow(Component* c);
-  void DestroySceneObjects(Scene* scene);
   std::uint64_t frameNumber() const { return frameNumber_; }
   enum class Phase { Idle, Fixed, Frame, Routines, Late, Draw, EndOfFrame, Cleanup };
   Phase phase() const { return phase_; }
   std::vector<EngineModule*>& modules() { return modules_; }
 
  private:
+  // How objects enter and leave the world: the engine layer's own calls.
+  friend class detail::EngineInternals;
   Engine();
   static Engine& Create();
   static inline Engine* current_ = nullptr;
   void RunFixedSteps();
   void RunStarts();
-  void RunHook(int list, void (Component::*hook)());
+  std::vector<Component*>& hookList(HookList list);
+  void RunHook(HookList list, void (Component::*hook)());
   void Cleanup();
-  void FreeObject(GameObject* go);
   void RunCreatedAndEnable(Component* c);
   void DestroyTree(GameObject* go);
   void DestroyComponentNow(Component* c);
 
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> liveObjects_;
-  std::vector<Component*> components_;     // every live component, in order
-  // Per hook (physics step, frame, late frame, gui): the components that declare it.
-  std::vector<Component*> hookLists_[4];
+  std::vector<Component*> components_;  // every live component, in order
+  // Per hook: the components that declare it.
+  std::array<std::vector<Component*>, kHookListCount> hookLists_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<EngineModule*> modules_;
   std::vector<Component*> startScratch_;
   ClockKind clockKind_ = ClockKind::Virtual;
+  ClockSource clockSource_;
   double virtualFrame_ = 1.0 / 60.0;
   std::int64_t lastSteadyNanos_ = 0;
   bool clockReset_ = true;
@@ -134,6 +140,13 @@ class Engine {
   std::vector<Component*> deferredCreated_;
   bool needsCompaction_ = false;
 };
+
+// Hooks (created, enabled) of components attached between these two calls wait
+// until the outermost End, so that a hierarchy built in several steps comes
+// alive whole, the way a scene being built or a template being copied does.
+// Every Begin needs its End.
+void BeginDeferCreated();
+void EndDeferCreated();
 
 // --- Look-ups over live objects -------------------------------------------------
 GameObject* FindObject(std::string_view name);  // active objects only

@@ -1,9 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include "platform/core/engine.h"
-#include "platform/resources/prefab_build.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_internal.h"
+#include "platform/core/engine_internal.h"
 
 namespace platform {
 
@@ -19,12 +17,13 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   auto go = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = nullptr;
-  if (auto* prefab = detail::BuildingPrefab(); prefab && (!parent || parent->gameObject()->isTemplate_)) {
-    raw = detail::AdoptIntoPrefab(*prefab, std::move(go));
+  if (auto* sink = detail::BuildingTemplate();
+      sink && (!parent || parent->gameObject()->isTemplate_)) {
+    raw = sink->AdoptTemplateObject(std::move(go));
   } else {
     Scene* scene = parent ? parent->gameObject()->scene_ : detail::SceneForNewObjects();
     go->scene_ = scene;
-    raw = Engine::Get().Adopt(std::move(go));
+    raw = detail::EngineInternals::Adopt(std::move(go));
   }
   if (parent) raw->transform_.SetParent(parent, false);
   return raw;
@@ -37,11 +36,12 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateHierarchyActive() {
-  const bool parentActive = transform_.parent_ ? transform_.parent_->owner_->activeInHierarchy_ : true;
+  const bool parentActive =
+      transform_.parent_ ? transform_.parent_->owner_->activeInHierarchy_ : true;
   const bool now = activeSelf_ && parentActive;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (!isTemplate_ && IsAlive()) Engine::Get().ActiveChanged(this, !now);
+  if (!isTemplate_ && IsAlive()) detail::EngineInternals::ActiveChanged(this, !now);
   // Copy: hooks may reparent or create children while we walk.
   const auto children = transform_.children_;
   for (auto* c : children) c->owner_->UpdateHierarchyActive();
@@ -54,14 +54,22 @@ void GameObject::ParentChanged() {
 }
 
 namespace detail {
-void SetObjectScene(GameObject* go, Scene* scene) { go->scene_ = scene; }
+void MoveToScene(GameObject* root, Scene* scene) {
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->scene_ = scene;
+    for (auto* c : go->transform().children()) stack.push_back(c->gameObject());
+  }
+}
 }  // namespace detail
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (!isTemplate_) Engine::Get().ComponentAttached(raw);
+  if (!isTemplate_) detail::EngineInternals::ComponentAttached(raw);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -70,19 +78,15 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 void Destroy(GameObject* go) {
-  if (go) Engine::Get().QueueDestroy(go);
+  if (go) detail::EngineInternals::QueueDestroy(go);
 }
 void Destroy(Component* c) {
-  if (c) Engine::Get().QueueDestroy(c);
+  if (c) detail::EngineInternals::QueueDestroy(c);
 }
 void DestroyNow(GameObject* go) {
-  if (go) Engine::Get().DestroyNow(go);
+  if (go) detail::EngineInternals::DestroyNow(go);
 }
 
-void KeepAlive(GameObject* go) {
-  if (!go || go->isTemplate()) return;
-  Transform* root = go->transform().root();
-  detail::MoveToScene(root->gameObject(), SceneManager::persistentScene());
-}
+// KeepAlive() is defined with the scenes (platform/scene/scene.cpp).
 
 }  // namespace platform

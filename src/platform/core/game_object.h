@@ -18,9 +18,10 @@ class Scene;
 class GameObject;
 class RoutineScheduler;
 namespace detail {
-void SetObjectScene(GameObject* go, Scene* scene);
 struct ObjectCopier;
-}
+class EngineInternals;
+void MoveToScene(GameObject* root, Scene* scene);
+}  // namespace detail
 
 class GameObject : public Object {
  public:
@@ -106,9 +107,10 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class detail::EngineInternals;
   friend class Prefab;
   friend class Transform;
-  friend void detail::SetObjectScene(GameObject* go, Scene* scene);
+  friend void detail::MoveToScene(GameObject* root, Scene* scene);
   friend struct detail::ObjectCopier;
   friend class RoutineScheduler;
   void Attach(std::unique_ptr<Component> c);

@@ -5,10 +5,12 @@
 // token, not the object, so it reads as null once its target is destroyed:
 // nothing is ever left pointing at freed memory across frames.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/log/assert.h"
 
 namespace platform {
 
@@ -89,8 +91,14 @@ class Ref : public detail::RefBase {
   Ref(const Ref<U>& other) : RefBase(AsObject(static_cast<T*>(other.get()))) {}
 
   T* get() const { return static_cast<T*>(RawTarget()); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Reaching through a reference whose target is gone is a mistake of the
+  // caller's (test it first, or hold the object): caught in debug builds.
+  T* operator->() const {
+    T* target = get();
+    REDLINE_ASSERT(target, "a weak reference to a destroyed or missing object was dereferenced");
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "platform/core/engine_internal.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -79,6 +80,12 @@ float ApplyDeadZone(float v) {
 bool IsTrigger(PadAxis a) {
   return a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight;
 }
+
+// The edges of a frame's events end with the frame, after everything else in it.
+[[maybe_unused]] const bool kWired = [] {
+  detail::AddStageWork(detail::Stage::FrameEnd, &Input::EndFrame);
+  return true;
+}();
 
 }  // namespace
 

@@ -65,7 +65,7 @@ class Input {
   static void InjectTilt(float x);  // overrides the simulation until ClearTilt
   static void ClearTilt();
   static void InjectText(const std::string& utf8);
-  // Called by the engine at the end of each frame: the "this frame" edges of
+  // Run by the engine at the end of each frame: the "this frame" edges of
   // the events injected before it end here.
   static void EndFrame();
   static void Reset();

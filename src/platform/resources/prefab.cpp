@@ -3,20 +3,11 @@
 #include <unordered_map>
 
 #include "platform/core/engine.h"
-#include "platform/resources/prefab_build.h"
-#include "platform/scene/scene_internal.h"
+#include "platform/core/engine_internal.h"
 
 namespace platform {
 
-namespace {
-Prefab* building = nullptr;
-}
-
 namespace detail {
-Prefab* BuildingPrefab() { return building; }
-GameObject* AdoptIntoPrefab(Prefab& prefab, std::unique_ptr<GameObject> go) {
-  return prefab.AdoptTemplateObject(std::move(go));
-}
 
 // Copies object trees. Refs copied into the new components are collected while
 // copying and then pointed at the copies of their targets, so that a template's
@@ -27,7 +18,7 @@ struct ObjectCopier {
   GameObject* CopyTree(const GameObject& src, Transform* parent) {
     auto fresh = std::make_unique<GameObject>(src.name);
     fresh->scene_ = parent ? parent->gameObject()->scene_ : SceneForNewObjects();
-    GameObject* go = Engine::Get().Adopt(std::move(fresh));
+    GameObject* go = EngineInternals::Adopt(std::move(fresh));
     go->tag = src.tag;
     go->layer = src.layer;
     go->activeSelf_ = src.activeSelf_;
@@ -52,8 +43,7 @@ struct ObjectCopier {
 
 GameObject* CopyObject(const GameObject& src, Transform* parent, const Vec3* position,
                        const Quat* rotation) {
-  Engine& engine = Engine::Get();
-  engine.BeginDeferCreated();
+  BeginDeferCreated();
   std::vector<RefBase*> captured;
   SetActiveRefCapture(&captured);
   ObjectCopier copier;
@@ -65,19 +55,26 @@ GameObject* CopyObject(const GameObject& src, Transform* parent, const Vec3* pos
   }
   if (position) root->transform().SetPosition(*position);
   if (rotation) root->transform().SetRotation(*rotation);
-  engine.EndDeferCreated();
+  EndDeferCreated();
   return root;
 }
 }  // namespace detail
 
 Prefab::Prefab(std::string name, const std::function<void(GameObject& root)>& builder)
     : name_(std::move(name)) {
-  Prefab* previous = building;
-  building = this;
+  // Objects the builder creates come to this template while it runs.
+  struct Building final : detail::TemplateSink {
+    explicit Building(Prefab& p) : prefab(p) {}
+    Prefab& prefab;
+    GameObject* AdoptTemplateObject(std::unique_ptr<GameObject> go) override {
+      return prefab.AdoptTemplateObject(std::move(go));
+    }
+  } sink(*this);
+  detail::TemplateSink* previous = detail::SetBuildingTemplate(&sink);
   auto root = std::make_unique<GameObject>(name_);
   root_ = AdoptTemplateObject(std::move(root));
   if (builder) builder(*root_);
-  building = previous;
+  detail::SetBuildingTemplate(previous);
 }
 
 Prefab::~Prefab() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_internal.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/routine/scheduler.h"
@@ -64,7 +65,41 @@ void RoutineHandle::Stop() {
   state_.reset();
 }
 
+// --- The routines of a component ----------------------------------------------------
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!routine) return {};
+  if (!gameObject_ || gameObject_->isTemplate() || !IsAlive() ||
+      !gameObject_->activeInHierarchy()) {
+    LogWarning("A routine cannot start on an inactive or destroyed object: " +
+               (gameObject_ ? gameObject_->name : std::string("(none)")));
+    return {};
+  }
+  return RoutineScheduler::Get().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+  handle.Stop();
+}
+void Component::StopAllRoutines() {
+  RoutineScheduler::Get().StopOwnedBy(this);
+}
+
 // --- Scheduler ----------------------------------------------------------------------
+
+namespace {
+// The frame resumes routines in its routine and end-of-frame stages; an owner
+// that is deactivated or destroyed stops its routines; shutdown stops them all.
+[[maybe_unused]] const bool kWired = [] {
+  detail::AddStageWork(detail::Stage::Routines, [] { RoutineScheduler::Get().ResumeFrameWaits(); });
+  detail::AddStageWork(detail::Stage::EndOfFrame,
+                       [] { RoutineScheduler::Get().ResumeEndOfFrame(); });
+  detail::AddStageWork(detail::Stage::ShutdownObjects, [] { RoutineScheduler::Get().Clear(); });
+  detail::AddOwnerLeftWork([](const GameObject& go) { RoutineScheduler::Get().StopOwnedBy(&go); },
+                           [](const Component& c) { RoutineScheduler::Get().StopOwnedBy(&c); });
+  return true;
+}();
+}  // namespace
 
 // Innermost first: a nested routine's frame refers to nothing of its parent's,
 // but destroying from the top keeps destruction order natural.

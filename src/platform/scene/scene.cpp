@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_internal.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_internal.h"
 
@@ -49,8 +50,7 @@ const Entry* ByIndex(int index) {
 
 void Switch(const Entry& entry) {
   auto& s = S();
-  Engine& engine = Engine::Get();
-  if (s.active) engine.DestroySceneObjects(s.active.get());
+  if (s.active) detail::EngineInternals::DestroySceneObjects(s.active.get());
   // Old objects are dead but their memory goes at the next clean-up; keep the
   // old scene object alive as long as they may point at it.
   static std::vector<std::unique_ptr<Scene>> retired;
@@ -58,11 +58,11 @@ void Switch(const Entry& entry) {
   if (retired.size() > 4) retired.erase(retired.begin());
   s.active = std::make_unique<Scene>(entry.index, entry.name);
   s.building = s.active.get();
-  engine.BeginDeferCreated();
+  BeginDeferCreated();
   if (entry.builder) entry.builder();
   s.building = nullptr;
   SceneAccess::SetLoaded(*s.active);
-  engine.EndDeferCreated();
+  EndDeferCreated();
   LogInfo("Scene " + std::to_string(entry.index) + " \"" + entry.name + "\" loaded");
 }
 }  // namespace
@@ -77,10 +77,18 @@ std::vector<GameObject*> Scene::GetRootObjects() const {
 void SceneManager::Register(int buildIndex, const std::string& name, Builder builder) {
   S().registry[buildIndex] = Entry{buildIndex, name, std::move(builder)};
 }
-void SceneManager::ClearRegistry() { S().registry.clear(); }
-bool SceneManager::Exists(int buildIndex) { return ByIndex(buildIndex) != nullptr; }
-bool SceneManager::Exists(const std::string& name) { return ByName(name) != nullptr; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().registry.size()); }
+void SceneManager::ClearRegistry() {
+  S().registry.clear();
+}
+bool SceneManager::Exists(int buildIndex) {
+  return ByIndex(buildIndex) != nullptr;
+}
+bool SceneManager::Exists(const std::string& name) {
+  return ByName(name) != nullptr;
+}
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(S().registry.size());
+}
 
 void SceneManager::LoadScene(int buildIndex) {
   if (!ByIndex(buildIndex)) {
@@ -142,21 +150,26 @@ Scene* SceneManager::persistentScene() {
   return s.persistent.get();
 }
 
+void KeepAlive(GameObject* go) {
+  if (!go || go->isTemplate()) return;
+  Transform* root = go->transform().root();
+  detail::MoveToScene(root->gameObject(), SceneManager::persistentScene());
+}
+
 namespace detail {
 
-Scene* SceneForNewObjects() {
-  return S().building ? S().building : SceneManager::GetActiveScene();
-}
-
-void MoveToScene(GameObject* root, Scene* scene) {
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    SetObjectScene(go, scene);
-    for (auto* c : go->transform().children()) stack.push_back(c->gameObject());
-  }
-}
+namespace {
+// New objects go into the scene being built, or else the active scene; a
+// pending switch happens after the frame's deferred destruction; shutdown
+// forgets the scenes.
+[[maybe_unused]] const bool kWired = [] {
+  SetSceneForNewObjects(
+      [] { return S().building ? S().building : SceneManager::GetActiveScene(); });
+  AddStageWork(Stage::AfterCleanup, &ProcessSceneLoads);
+  AddStageWork(Stage::ShutdownReset, &ResetSceneState);
+  return true;
+}();
+}  // namespace
 
 void ProcessSceneLoads() {
   auto& s = S();

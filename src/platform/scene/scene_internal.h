@@ -1,13 +1,9 @@
 #pragma once
-// Inside the engine: where new objects go, and the end-of-frame scene switch.
+// Inside the engine: the end-of-frame scene switch. The scene folder registers
+// both with the engine (engine_internal.h); nothing else calls them.
 
 namespace platform {
-class GameObject;
-class Scene;
 namespace detail {
-// The scene being built, or else the active scene.
-Scene* SceneForNewObjects();
-void MoveToScene(GameObject* root, Scene* scene);
 // Advances background loads and performs a pending switch (end of frame).
 void ProcessSceneLoads();
 void ResetSceneState();

@@ -11,10 +11,10 @@
 namespace content::bike_ui {
 
 DeferCreated::DeferCreated() {
-  platform::Engine::Get().BeginDeferCreated();
+  platform::BeginDeferCreated();
 }
 DeferCreated::~DeferCreated() {
-  platform::Engine::Get().EndDeferCreated();
+  platform::EndDeferCreated();
 }
 
 platform::GameObject* Rect(platform::GameObject* parent, const std::string& name,
