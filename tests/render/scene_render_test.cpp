@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "content/kit/mesh_builder.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -9,7 +12,10 @@
 #include "platform/render/environment.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/static_batch.h"
+#include "platform/render/texture.h"
+#include "platform/resources/prefab.h"
 
 namespace {
 
@@ -123,6 +129,123 @@ TEST_F(SceneRender, EnvironmentOfTheSceneOrDefaults) {
   EXPECT_EQ(Environment::Current().fogEnd, 123);
   env->SetEnabled(false);
   EXPECT_NE(Environment::Current().fogEnd, 123);
+}
+
+// The renderer draws from the registry: what it holds must follow the
+// renderer's life exactly, whatever switched it.
+TEST_F(SceneRender, RenderersAreListedExactlyWhileEnabledOnAnActiveObject) {
+  auto& list = detail::RenderRegistry::Get().renderers;
+  const auto holds = [&](MeshRenderer* mr) {
+    const auto& items = list.items();
+    return std::count(items.begin(), items.end(), mr) == 1;
+  };
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", &parent->transform());
+  auto* mr = child->AddComponent<MeshRenderer>();
+  auto* other = GameObject::Create("Other")->AddComponent<MeshRenderer>();
+  EXPECT_TRUE(holds(mr));
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool listed;
+  };
+  const Step steps[] = {
+      {"disabled", [&] { mr->SetEnabled(false); }, false},
+      {"enabled", [&] { mr->SetEnabled(true); }, true},
+      {"parent deactivated", [&] { parent->SetActive(false); }, false},
+      {"switched off and on while inactive",
+       [&] {
+         mr->SetEnabled(false);
+         mr->SetEnabled(true);
+       },
+       false},
+      {"parent reactivated", [&] { parent->SetActive(true); }, true},
+      {"self deactivated", [&] { child->SetActive(false); }, false},
+      {"self reactivated", [&] { child->SetActive(true); }, true},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(holds(mr), step.listed) << step.what;
+    EXPECT_TRUE(holds(other)) << step.what;
+  }
+
+  // Leaving and joining keeps the others in the order they joined.
+  auto* third = GameObject::Create("Third")->AddComponent<MeshRenderer>();
+  mr->SetEnabled(false);
+  mr->SetEnabled(true);
+  EXPECT_EQ(list.items(), (std::vector<MeshRenderer*>{other, third, mr}));
+
+  DestroyNow(child);
+  EXPECT_EQ(list.items(), (std::vector<MeshRenderer*>{other, third}));
+  Engine::Shutdown();
+  EXPECT_TRUE(list.items().empty());
+}
+
+TEST_F(SceneRender, TemplateRenderersJoinOnlyAsCopies) {
+  auto& list = detail::RenderRegistry::Get().renderers;
+  Prefab prefab("Car", [](GameObject& root) {
+    root.AddComponent<MeshRenderer>();
+    GameObject::Create("Wheel", &root.transform())->AddComponent<MeshRenderer>();
+  });
+  EXPECT_TRUE(list.items().empty());
+  GameObject* a = Instantiate(prefab);
+  GameObject* b = Instantiate(prefab);
+  ASSERT_EQ(list.items().size(), 4u);
+  for (MeshRenderer* mr : list.items()) EXPECT_FALSE(mr->gameObject()->isTemplate());
+  b->SetActive(false);
+  ASSERT_EQ(list.items().size(), 2u);
+  EXPECT_EQ(list.items()[0], a->GetComponent<MeshRenderer>());
+}
+
+// Depth decides; equal depths and the main camera follow the order the scene
+// created the objects in, not the order they were last switched on.
+TEST_F(SceneRender, CamerasSortByDepthThenSceneOrder) {
+  auto* first = GameObject::Create("First")->AddComponent<Camera>();
+  auto* second = GameObject::Create("Second")->AddComponent<Camera>();
+  auto* mirror = GameObject::Create("Mirror")->AddComponent<Camera>();
+  mirror->depth = 2;
+  first->gameObject()->SetActive(false);
+  first->gameObject()->SetActive(true);
+  auto& registry = detail::RenderRegistry::Get();
+  EXPECT_EQ(registry.CamerasByDepth(), (std::vector<Camera*>{first, second, mirror}));
+  EXPECT_EQ(Camera::main(), first);
+  // Depth is read every frame: a change needs no re-registration.
+  mirror->depth = -1;
+  EXPECT_EQ(registry.CamerasByDepth(), (std::vector<Camera*>{mirror, first, second}));
+  EXPECT_EQ(Camera::main(), mirror);
+  second->SetEnabled(false);
+  EXPECT_EQ(registry.CamerasByDepth(), (std::vector<Camera*>{mirror, first}));
+}
+
+TEST_F(SceneRender, FirstEnvironmentInSceneOrderWins) {
+  auto* a = GameObject::Create("A")->AddComponent<Environment>();
+  auto* b = GameObject::Create("B")->AddComponent<Environment>();
+  a->settings.fogEnd = 100;
+  b->settings.fogEnd = 200;
+  a->SetEnabled(false);
+  EXPECT_EQ(Environment::Current().fogEnd, 200);
+  a->SetEnabled(true);  // joins last, still first in the scene
+  EXPECT_EQ(Environment::Current().fogEnd, 100);
+  DestroyNow(a->gameObject());
+  EXPECT_EQ(Environment::Current().fogEnd, 200);
+}
+
+TEST_F(SceneRender, DrawStateFollowsEveryPropertyChange) {
+  Material mat;
+  EXPECT_EQ(mat.drawState().tint, Color{});
+  EXPECT_EQ(mat.drawState().mainTexture, nullptr);
+  mat.SetColor({0.5f, 1, 1, 1});
+  mat.SetColor("_DiffuseColor", {1, 0.5f, 1, 0.5f});
+  EXPECT_EQ(mat.drawState().tint, Color(0.5f, 0.5f, 1, 0.5f));
+  auto texture = std::make_shared<Texture>(2, 2);
+  mat.SetMainTexture(texture);
+  EXPECT_EQ(mat.drawState().mainTexture, texture.get());
+  // A clone starts from the same state and then goes its own way.
+  auto copy = mat.Clone();
+  copy->SetMainTexture(nullptr);
+  EXPECT_EQ(copy->drawState().mainTexture, nullptr);
+  EXPECT_EQ(mat.drawState().mainTexture, texture.get());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
 namespace platform {
@@ -39,10 +38,19 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world, int screenWidth, int screenHe
   return {px, screenHeight - pyUp, view.z};
 }
 
+Camera::~Camera() {
+  detail::RenderRegistry::Get().cameras.Remove(slot_);
+}
+void Camera::OnEnabled() {
+  detail::RenderRegistry::Get().cameras.Add(this, slot_);
+}
+void Camera::OnDisabled() {
+  detail::RenderRegistry::Get().cameras.Remove(slot_);
+}
+
 Camera* Camera::main() {
   Camera* lowest = nullptr;
-  for (Camera* c : FindObjectsOfType<Camera>()) {
-    if (!c->enabled()) continue;
+  for (Camera* c : detail::RenderRegistry::Get().CamerasInSceneOrder()) {
     if (c->CompareTag("MainCamera")) return c;
     if (!lowest || c->depth < lowest->depth) lowest = c;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/render_registry.h"
 
 namespace platform {
 
@@ -18,6 +19,10 @@ enum class CameraClear {
 
 class Camera : public Component {
  public:
+  Camera() = default;
+  Camera(const Camera&) = default;
+  ~Camera() override;
+
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000;
@@ -45,6 +50,12 @@ class Camera : public Component {
   // The first enabled camera of the active objects tagged "MainCamera", or
   // else the lowest-depth active camera; null when there is none.
   static Camera* main();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  detail::RenderSlot slot_;
 };
 
 }  // namespace platform

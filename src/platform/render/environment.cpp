@@ -1,14 +1,21 @@
 #include "platform/render/environment.h"
 
-#include "platform/core/engine.h"
-
 namespace platform {
+
+Environment::~Environment() {
+  detail::RenderRegistry::Get().environments.Remove(slot_);
+}
+void Environment::OnEnabled() {
+  detail::RenderRegistry::Get().environments.Add(this, slot_);
+}
+void Environment::OnDisabled() {
+  detail::RenderRegistry::Get().environments.Remove(slot_);
+}
 
 const EnvironmentSettings& Environment::Current() {
   static const EnvironmentSettings defaults;
-  for (Environment* e : FindObjectsOfType<Environment>())
-    if (e->enabled()) return e->settings;
-  return defaults;
+  const Environment* e = detail::RenderRegistry::Get().FirstEnvironment();
+  return e ? e->settings : defaults;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/render_registry.h"
 
 namespace platform {
 
@@ -27,9 +28,19 @@ struct EnvironmentSettings {
 
 class Environment : public Component {
  public:
+  Environment() = default;
+  Environment(const Environment&) = default;
+  ~Environment() override;
+
   EnvironmentSettings settings;
   // The active scene's settings, or the defaults.
   static const EnvironmentSettings& Current();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  detail::RenderSlot slot_;
 };
 
 }  // namespace platform

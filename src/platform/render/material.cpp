@@ -20,6 +20,14 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
   return it != textures_.end() ? it->second : nullptr;
 }
 
+void Material::ResolveDrawState() const {
+  const Color c = GetColor("_Color");
+  const Color d = GetColor("_DiffuseColor");
+  drawState_.tint = {c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a};
+  drawState_.mainTexture = GetTexture("_MainTex").get();
+  drawStateValid_ = true;
+}
+
 void Material::AddTo(FrameHash& hash) const {
   hash.Add(this);
   hash.Add(shader);

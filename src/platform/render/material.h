@@ -32,15 +32,24 @@ class Material : public Resource {
   // Draw order among transparent objects of one camera (higher later).
   int renderQueue = 0;
 
-  void SetColor(const std::string& name, const Color& c) { colors_[name] = c; }
+  void SetColor(const std::string& name, const Color& c) {
+    colors_[name] = c;
+    drawStateValid_ = false;
+  }
   // White when the property is unset.
   Color GetColor(const std::string& name) const;
   bool HasColor(const std::string& name) const { return colors_.count(name) != 0; }
-  void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+  void SetFloat(const std::string& name, float v) {
+    floats_[name] = v;
+    drawStateValid_ = false;
+  }
   float GetFloat(const std::string& name, float fallback = 0) const;
   bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
   // The main texture is "_MainTex".
-  void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name] = t; }
+  void SetTexture(const std::string& name, std::shared_ptr<Texture> t) {
+    textures_[name] = std::move(t);
+    drawStateValid_ = false;
+  }
   std::shared_ptr<Texture> GetTexture(const std::string& name) const;
 
   Color color() const { return GetColor("_Color"); }
@@ -55,7 +64,22 @@ class Material : public Resource {
   // Everything that shows in the picture, for the renderer's frame fingerprint.
   void AddTo(FrameHash& hash) const;
 
+  // What a draw reads from the named properties, looked up again only after
+  // one of them was set (draws happen thousands of times a frame, changes
+  // rarely).
+  struct DrawState {
+    Color tint;  // "_Color" times "_DiffuseColor"
+    const Texture* mainTexture = nullptr;
+  };
+  const DrawState& drawState() const {
+    if (!drawStateValid_) ResolveDrawState();
+    return drawState_;
+  }
+
  private:
+  void ResolveDrawState() const;
+  mutable DrawState drawState_;
+  mutable bool drawStateValid_ = false;
   std::map<std::string, Color> colors_;
   std::map<std::string, float> floats_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/render/render_registry.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
       : mesh(std::move(m)), material(std::move(mat)) {}
+  ~MeshRenderer() override;
 
   std::shared_ptr<Mesh> mesh;
   // Shared: template copies hold the same material.
@@ -25,6 +27,13 @@ class MeshRenderer : public Component {
   bool isStatic = false;
   // Set on renderers whose mesh went into a batch: the batch draws them.
   bool batched = false;
+
+  // The renderer draws what is enabled on an active object.
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  detail::RenderSlot slot_;
 };
 
 }  // namespace platform

@@ -8,9 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
 
-#include "platform/app/application.h"
 #include "platform/core/game_object.h"
-#include "platform/imgui/gui.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -20,6 +18,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/texture.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/weather_particles.h"
@@ -37,6 +36,11 @@ struct MeshProgram {
 struct UiProgram {
   GLuint id = 0;
   GLint screen = -1, texture = -1;
+};
+
+struct RenderItem {
+  MeshRenderer* renderer;
+  Mat4 model;
 };
 
 struct DrawItem {
@@ -85,7 +89,20 @@ struct Renderer::Backend {
   GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
   GLuint effectFramebuffer = 0, effectColor = 0, effectDepth = 0;
   int effectWidth = 0, effectHeight = 0;
+  // This frame's renderers with their world matrices, then one camera's
+  // visible share of them.
+  std::vector<RenderItem> renderers;
   std::vector<DrawItem> opaque, transparent;
+  RenderStats* stats = nullptr;
+  // The camera being drawn.
+  struct CameraView {
+    int x = 0, y = 0, w = 1, h = 1;
+    bool effect = false;  // drawn into the effect target, then shown through the effect
+    Mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
+    Vec3 eye{0, 0, 0};
+    Vec2 fogRange{1e30f, 2e30f};
+  } view;
+  const MeshProgram* current = nullptr;  // the mesh program in use
   WeatherParticles precipitation;
   // A dome of vertex colours around the camera: the sky gradient costs its
   // interpolation only, where a per-pixel sky would shade every uncovered pixel.
@@ -97,6 +114,17 @@ struct Renderer::Backend {
   bool Build(std::string* error);
   void Destroy();
   bool EnsureEffectTarget(int w, int h);
+
+  // The passes of a frame, in the order Renderer::Draw runs them.
+  void CollectRenderers();
+  void BeginCamera(const Camera& cam, const EnvironmentSettings& env, int width, int height);
+  void CollectVisible(const Camera& cam);
+  void DrawOpaque();
+  void DrawSky(const Camera& cam, const EnvironmentSettings& env);
+  void DrawTransparent(const Camera& cam, const EnvironmentSettings& env);
+  void ApplyColorEffect(const Camera& cam, int width, int height);
+  void DrawOverlays(const std::vector<UiDrawList>& overlays, int width, int height);
+  void DrawItemNow(const DrawItem& item);
 };
 
 bool Renderer::Backend::Build(std::string* error) {
@@ -249,7 +277,6 @@ bool Renderer::Install(std::string* error) {
   gl::SetReleasesEnabled(true);
   gInstance = r;
   Engine::Get().AddModule(r);
-  Gui::Install();
   return true;
 }
 
@@ -294,28 +321,14 @@ void Renderer::DrawFrame() {
 }
 
 // --- The frame ------------------------------------------------------------------
+//
+// A frame: the renderers with their world matrices, then for each camera in
+// depth order its clear, visible set, opaque pass, sky, transparent pass and
+// colour effect, then the overlays over the whole screen.
 
 namespace {
 
-void CollectRenderers(std::vector<std::pair<MeshRenderer*, Mat4>>& out) {
-  out.clear();
-  for (GameObject* go : Engine::Get().objects()) {
-    if (!go->activeInHierarchy()) continue;
-    bool matrixDone = false;
-    Mat4 model(1.0f);
-    for (auto& c : go->components()) {
-      auto* mr = dynamic_cast<MeshRenderer*>(c.get());
-      if (!mr || !mr->enabled() || mr->batched || !mr->mesh || !mr->material) continue;
-      if (!matrixDone) {
-        model = go->transform().localToWorld();
-        matrixDone = true;
-      }
-      out.emplace_back(mr, model);
-    }
-  }
-}
-
-std::uint64_t Signature(const std::vector<std::pair<MeshRenderer*, Mat4>>& renderers,
+std::uint64_t Signature(const std::vector<RenderItem>& renderers,
                         const std::vector<Camera*>& cameras, const EnvironmentSettings& env,
                         const std::vector<UiDrawList>& overlays, int width, int height) {
   FrameHash hash;
@@ -341,220 +354,205 @@ std::uint64_t Signature(const std::vector<std::pair<MeshRenderer*, Mat4>>& rende
 
 }  // namespace
 
-void Renderer::Draw(bool mayKeepLastFrame) {
-  drawnFrame_ = Engine::Get().frameNumber();
-  Backend& b = *backend_;
-  gl::FlushReleases();
-
-  static std::vector<std::pair<MeshRenderer*, Mat4>> renderers;
-  CollectRenderers(renderers);
-  std::vector<Camera*> cameras;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](Camera* a, Camera* c) { return a->depth < c->depth; });
-  const EnvironmentSettings& env = Environment::Current();
-  const std::vector<UiDrawList>& overlays = BuildOverlays(width_, height_);
-
-  if (skipUnchanged_) {
-    const std::uint64_t signature = Signature(renderers, cameras, env, overlays, width_, height_);
-    // Falling rain and snow move every frame.
-    const bool same = signature == lastSignature_ && !redrawRequested_ &&
-                      env.precipitation == Precipitation::None;
-    lastSignature_ = signature;
-    if (mayKeepLastFrame && same) {
-      presentNeeded_ = false;
-      ++skippedFrames_;
-      return;
+void Renderer::Backend::CollectRenderers() {
+  renderers.clear();
+  const GameObject* last = nullptr;
+  Mat4 model(1.0f);
+  for (MeshRenderer* mr : detail::RenderRegistry::Get().renderers.items()) {
+    if (mr->batched || !mr->mesh || !mr->material) continue;
+    // An object's renderers joined together: one matrix for all of them.
+    if (mr->gameObject() != last) {
+      last = mr->gameObject();
+      model = last->transform().localToWorld();
     }
+    renderers.push_back({mr, model});
   }
-  redrawRequested_ = false;
-  presentNeeded_ = true;
-  stats_ = {};
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width_, height_);
-  glDisable(GL_SCISSOR_TEST);
+void Renderer::Backend::BeginCamera(const Camera& cam, const EnvironmentSettings& env, int width,
+                                    int height) {
+  CameraView& c = view;
+  const Vec4 v = glm::clamp(cam.viewport, Vec4(0), Vec4(1));
+  c.x = static_cast<int>(v.x * width);
+  c.y = static_cast<int>(v.y * height);
+  c.w = std::max(1, static_cast<int>(v.z * width));
+  c.h = std::max(1, static_cast<int>(v.w * height));
+  c.effect = cam.colorEffectEnabled && cam.saturation < 0.999f && EnsureEffectTarget(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, c.effect ? effectFramebuffer : 0);
+  glViewport(c.x, c.y, c.w, c.h);
+  glScissor(c.x, c.y, c.w, c.h);
+  glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  if (cameras.empty()) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  c.view = cam.ViewMatrix();
+  c.projection = cam.ProjectionMatrix(float(c.w) / float(c.h));
+  c.viewProjection = c.projection * c.view;
+  c.eye = cam.transform()->position();
+
+  switch (cam.clear) {
+    case CameraClear::SkyAndDepth:
+      // The sky itself is drawn after the opaque objects, behind them.
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::ColorAndDepth:
+      glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
   }
 
-  for (Camera* cam : cameras) {
-    ++stats_.cameras;
-    const Vec4 v = glm::clamp(cam->viewport, Vec4(0), Vec4(1));
-    const int x = static_cast<int>(v.x * width_), y = static_cast<int>(v.y * height_);
-    const int w = std::max(1, static_cast<int>(v.z * width_));
-    const int h = std::max(1, static_cast<int>(v.w * height_));
-    const bool effect = cam->colorEffectEnabled && cam->saturation < 0.999f &&
-                        b.EnsureEffectTarget(width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, effect ? b.effectFramebuffer : 0);
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-
-    const Mat4 view = cam->ViewMatrix();
-    const Mat4 projection = cam->ProjectionMatrix(float(w) / float(h));
-    const Mat4 viewProjection = projection * view;
-    const Vec3 eye = cam->transform()->position();
-
-    switch (cam->clear) {
-      case CameraClear::SkyAndDepth:
-        // The sky itself is drawn after the opaque objects, behind them.
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-      case CameraClear::ColorAndDepth:
-        glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-      case CameraClear::DepthOnly:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-      case CameraClear::Nothing:
-        break;
-    }
-
-    // Visible renderers of this camera, opaque first, then transparent back to front.
-    const Frustum frustum(viewProjection);
-    b.opaque.clear();
-    b.transparent.clear();
-    for (auto& [mr, model] : renderers) {
-      if (!(cam->cullingMask & (1u << (mr->gameObject()->layer & 31)))) continue;
-      const Bounds& bounds = mr->mesh->bounds();
-      const Vec3 center = Vec3(model * Vec4(bounds.center(), 1));
-      const float scale = std::max(
-          {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-      const float radius = glm::length(bounds.size()) * 0.5f * scale;
-      if (!frustum.Sees(center, radius)) continue;
-      const float distance = glm::length(center - eye);
-      (mr->material->shader == ShaderKind::Transparent ? b.transparent : b.opaque)
-          .push_back({mr->mesh.get(), mr->material.get(), model, distance});
-    }
-    // Near to far, so that hidden pixels fail the depth test before shading.
-    std::sort(b.opaque.begin(), b.opaque.end(),
-              [](const DrawItem& a, const DrawItem& c) { return a.distance < c.distance; });
-    std::sort(b.transparent.begin(), b.transparent.end(), [](const DrawItem& a, const DrawItem& c) {
-      if (a.material->renderQueue != c.material->renderQueue)
-        return a.material->renderQueue < c.material->renderQueue;
-      return a.distance > c.distance;
-    });
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Builders wind faces so that the cross product points outwards; in our
-    // left-handed world that shows clockwise on screen.
-    glFrontFace(GL_CW);
-    const Vec3 sun =
-        glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : Vec3(0, -1, 0);
-    const Vec2 fogRange = env.fog ? Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f))
-                                  : Vec2(1e30f, 2e30f);
-    for (const MeshProgram* m : {&b.meshTextured, &b.mesh}) {
-      glUseProgram(m->id);
-      glUniformMatrix4fv(m->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-      glUniform3fv(m->cameraPosition, 1, glm::value_ptr(eye));
-      glUniform3fv(m->sunDirection, 1, glm::value_ptr(sun));
-      glUniform3fv(m->sunColor, 1, glm::value_ptr(Rgb(env.sunColor) * env.sunIntensity));
-      glUniform3fv(m->ambient, 1, glm::value_ptr(Rgb(env.ambientColor)));
-      glUniform3fv(m->fogColor, 1, glm::value_ptr(Rgb(env.fogColor)));
-      glUniform2fv(m->fogRange, 1, glm::value_ptr(fogRange));
-      glUniform1i(m->texture, 0);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    const MeshProgram* current = &b.mesh;  // the last one made current above
-
-    const auto draw = [&](const DrawItem& item) {
-      Mesh& mesh = *item.mesh;
-      const Material& mat = *item.material;
-      const GLsizei count = gl::BindMesh(mesh);
-      if (count == 0) return;
-      const auto texture = mat.mainTexture();
-      const MeshProgram* wanted = texture ? &b.meshTextured : &b.mesh;
-      if (wanted != current) {
-        glUseProgram(wanted->id);
-        current = wanted;
-      }
-      const MeshProgram& u = *current;
-      glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-      const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-      glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-      const Color c = mat.GetColor("_Color");
-      const Color d = mat.GetColor("_DiffuseColor");
-      glUniform4f(u.tint, c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a);
-      glUniform4f(u.uvTransform, mat.textureOffset.x, mat.textureOffset.y, mat.textureScale.x,
-                  mat.textureScale.y);
-      glUniform1f(u.lit, mat.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-      if (texture) gl::BindTexture(*texture);
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-      ++stats_.drawCalls;
-      stats_.triangles += count / 3;
-    };
-    glDisable(GL_BLEND);
-    for (const DrawItem& item : b.opaque) draw(item);
-
-    if (cam->clear == CameraClear::SkyAndDepth) {
-      // Behind everything: depth forced to the far plane and tested, so only
-      // pixels that no object covers are drawn; no fog, the dome is the sky.
-      b.UpdateSkyDome(env);
-      glDepthMask(GL_FALSE);
-      glDepthRange(1.0, 1.0);
-      glDisable(GL_CULL_FACE);
-      const float radius = (cam->nearClip + cam->farClip) * 0.5f;
-      const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), eye), Vec3(radius));
-      glUniform2f(current->fogRange, 1e30f, 2e30f);
-      draw({&b.skyDome, &b.skyMaterial, model, 0});
-      glUniform2fv(current->fogRange, 1, glm::value_ptr(fogRange));
-      glDepthRange(0.0, 1.0);
-      glDepthMask(GL_TRUE);
-      glEnable(GL_CULL_FACE);
-    }
-
-    if (env.precipitation != Precipitation::None) {
-      b.precipitation.Update(env, eye, cam->transform()->right());
-      b.transparent.push_back(
-          {&b.precipitation.mesh(), &b.precipitation.material(), Mat4(1.0f), 0});
-    }
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const DrawItem& item : b.transparent) draw(item);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-
-    if (effect) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_CULL_FACE);
-      glUseProgram(b.effectProgram);
-      glBindTexture(GL_TEXTURE_2D, b.effectColor);
-      glUniform1i(b.effectTexture, 0);
-      glUniform1f(b.effectSaturation, std::clamp(cam->saturation, 0.0f, 1.0f));
-      glUniform4f(b.effectUvRect, float(x) / width_, float(y) / height_, float(w) / width_,
-                  float(h) / height_);
-      glBindVertexArray(b.emptyVertexArray);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++stats_.drawCalls;
-    }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Builders wind faces so that the cross product points outwards; in our
+  // left-handed world that shows clockwise on screen.
+  glFrontFace(GL_CW);
+  const Vec3 sun =
+      glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : Vec3(0, -1, 0);
+  c.fogRange =
+      env.fog ? Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f)) : Vec2(1e30f, 2e30f);
+  for (const MeshProgram* m : {&meshTextured, &mesh}) {
+    glUseProgram(m->id);
+    glUniformMatrix4fv(m->viewProjection, 1, GL_FALSE, glm::value_ptr(c.viewProjection));
+    glUniform3fv(m->cameraPosition, 1, glm::value_ptr(c.eye));
+    glUniform3fv(m->sunDirection, 1, glm::value_ptr(sun));
+    glUniform3fv(m->sunColor, 1, glm::value_ptr(Rgb(env.sunColor) * env.sunIntensity));
+    glUniform3fv(m->ambient, 1, glm::value_ptr(Rgb(env.ambientColor)));
+    glUniform3fv(m->fogColor, 1, glm::value_ptr(Rgb(env.fogColor)));
+    glUniform2fv(m->fogRange, 1, glm::value_ptr(c.fogRange));
+    glUniform1i(m->texture, 0);
   }
+  glActiveTexture(GL_TEXTURE0);
+  current = &mesh;  // the last one made current above
+}
 
-  // Overlays: the whole screen, in window pixels with y down.
+void Renderer::Backend::CollectVisible(const Camera& cam) {
+  // Visible renderers of this camera, opaque first, then transparent back to front.
+  const Frustum frustum(view.viewProjection);
+  opaque.clear();
+  transparent.clear();
+  for (auto& [mr, model] : renderers) {
+    if (!(cam.cullingMask & (1u << (mr->gameObject()->layer & 31)))) continue;
+    const Bounds& bounds = mr->mesh->bounds();
+    const Vec3 center = Vec3(model * Vec4(bounds.center(), 1));
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float radius = glm::length(bounds.size()) * 0.5f * scale;
+    if (!frustum.Sees(center, radius)) continue;
+    const float distance = glm::length(center - view.eye);
+    (mr->material->shader == ShaderKind::Transparent ? transparent : opaque)
+        .push_back({mr->mesh.get(), mr->material.get(), model, distance});
+  }
+  // Near to far, so that hidden pixels fail the depth test before shading.
+  std::sort(opaque.begin(), opaque.end(),
+            [](const DrawItem& a, const DrawItem& c) { return a.distance < c.distance; });
+  std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& c) {
+    if (a.material->renderQueue != c.material->renderQueue)
+      return a.material->renderQueue < c.material->renderQueue;
+    return a.distance > c.distance;
+  });
+}
+
+void Renderer::Backend::DrawItemNow(const DrawItem& item) {
+  Mesh& m = *item.mesh;
+  const Material& mat = *item.material;
+  const GLsizei count = gl::BindMesh(m);
+  if (count == 0) return;
+  const Material::DrawState& state = mat.drawState();
+  const MeshProgram* wanted = state.mainTexture ? &meshTextured : &mesh;
+  if (wanted != current) {
+    glUseProgram(wanted->id);
+    current = wanted;
+  }
+  const MeshProgram& u = *current;
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  const Color& t = state.tint;
+  glUniform4f(u.tint, t.r, t.g, t.b, t.a);
+  glUniform4f(u.uvTransform, mat.textureOffset.x, mat.textureOffset.y, mat.textureScale.x,
+              mat.textureScale.y);
+  glUniform1f(u.lit, mat.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+  if (state.mainTexture) gl::BindTexture(*state.mainTexture);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  ++stats->drawCalls;
+  stats->triangles += count / 3;
+}
+
+void Renderer::Backend::DrawOpaque() {
+  glDisable(GL_BLEND);
+  for (const DrawItem& item : opaque) DrawItemNow(item);
+}
+
+void Renderer::Backend::DrawSky(const Camera& cam, const EnvironmentSettings& env) {
+  if (cam.clear != CameraClear::SkyAndDepth) return;
+  // Behind everything: depth forced to the far plane and tested, so only
+  // pixels that no object covers are drawn; no fog, the dome is the sky.
+  UpdateSkyDome(env);
+  glDepthMask(GL_FALSE);
+  glDepthRange(1.0, 1.0);
+  glDisable(GL_CULL_FACE);
+  const float radius = (cam.nearClip + cam.farClip) * 0.5f;
+  const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), view.eye), Vec3(radius));
+  glUniform2f(current->fogRange, 1e30f, 2e30f);
+  DrawItemNow({&skyDome, &skyMaterial, model, 0});
+  glUniform2fv(current->fogRange, 1, glm::value_ptr(view.fogRange));
+  glDepthRange(0.0, 1.0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Backend::DrawTransparent(const Camera& cam, const EnvironmentSettings& env) {
+  if (env.precipitation != Precipitation::None) {
+    precipitation.Update(env, view.eye, cam.transform()->right());
+    transparent.push_back({&precipitation.mesh(), &precipitation.material(), Mat4(1.0f), 0});
+  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem& item : transparent) DrawItemNow(item);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Backend::ApplyColorEffect(const Camera& cam, int width, int height) {
+  if (!view.effect) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(effectProgram);
+  glBindTexture(GL_TEXTURE_2D, effectColor);
+  glUniform1i(effectTexture, 0);
+  glUniform1f(effectSaturation, std::clamp(cam.saturation, 0.0f, 1.0f));
+  glUniform4f(effectUvRect, float(view.x) / width, float(view.y) / height, float(view.w) / width,
+              float(view.h) / height);
+  glBindVertexArray(emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats->drawCalls;
+}
+
+void Renderer::Backend::DrawOverlays(const std::vector<UiDrawList>& overlays, int width,
+                                     int height) {
+  // The whole screen, in window pixels with y down.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const UiProgram* p : {&b.uiTextured, &b.ui}) {
+  for (const UiProgram* p : {&uiTextured, &ui}) {
     glUseProgram(p->id);
-    glUniform2f(p->screen, float(width_), float(height_));
+    glUniform2f(p->screen, float(width), float(height));
     glUniform1i(p->texture, 0);
   }
-  const UiProgram* uiCurrent = &b.ui;
-  glBindVertexArray(b.uiVertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, b.uiVertexBuffer);
+  const UiProgram* uiCurrent = &ui;
+  glBindVertexArray(uiVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer);
   for (const UiDrawList& list : overlays) {
     if (list.indices.empty()) continue;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
@@ -569,12 +567,12 @@ void Renderer::Draw(bool mayKeepLastFrame) {
       if (batch.clip.z > 0 && batch.clip.w > 0) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<GLint>(batch.clip.x),
-                  static_cast<GLint>(height_ - (batch.clip.y + batch.clip.w)),
+                  static_cast<GLint>(height - (batch.clip.y + batch.clip.w)),
                   static_cast<GLsizei>(batch.clip.z), static_cast<GLsizei>(batch.clip.w));
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      const UiProgram* wanted = batch.texture ? &b.uiTextured : &b.ui;
+      const UiProgram* wanted = batch.texture ? &uiTextured : &ui;
       if (wanted != uiCurrent) {
         glUseProgram(wanted->id);
         uiCurrent = wanted;
@@ -583,12 +581,60 @@ void Renderer::Draw(bool mayKeepLastFrame) {
       glDrawElements(
           GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
           reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
-      ++stats_.drawCalls;
+      ++stats->drawCalls;
     }
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+void Renderer::Draw(bool mayKeepLastFrame) {
+  drawnFrame_ = Engine::Get().frameNumber();
+  Backend& b = *backend_;
+  gl::FlushReleases();
+
+  b.CollectRenderers();
+  const std::vector<Camera*>& cameras = detail::RenderRegistry::Get().CamerasByDepth();
+  const EnvironmentSettings& env = Environment::Current();
+  const std::vector<UiDrawList>& overlays = BuildOverlays(width_, height_);
+
+  if (skipUnchanged_) {
+    const std::uint64_t signature = Signature(b.renderers, cameras, env, overlays, width_, height_);
+    // Falling rain and snow move every frame.
+    const bool same = signature == lastSignature_ && !redrawRequested_ &&
+                      env.precipitation == Precipitation::None;
+    lastSignature_ = signature;
+    if (mayKeepLastFrame && same) {
+      presentNeeded_ = false;
+      ++skippedFrames_;
+      return;
+    }
+  }
+  redrawRequested_ = false;
+  presentNeeded_ = true;
+  stats_ = {};
+  b.stats = &stats_;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  for (const Camera* cam : cameras) {
+    ++stats_.cameras;
+    b.BeginCamera(*cam, env, width_, height_);
+    b.CollectVisible(*cam);
+    b.DrawOpaque();
+    b.DrawSky(*cam, env);
+    b.DrawTransparent(*cam, env);
+    b.ApplyColorEffect(*cam, width_, height_);
+  }
+  b.DrawOverlays(overlays, width_, height_);
 }
 
 bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

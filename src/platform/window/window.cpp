@@ -20,6 +20,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
+#include "platform/imgui/gui.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
@@ -354,6 +355,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
     return false;
   }
+  // The immediate-mode pass draws as the renderer's last overlay.
+  Gui::Install();
   UpdateSizes();
   s.lastPresent = SteadyClock::now();
   s.nextDeadline = s.lastPresent;
