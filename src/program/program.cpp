@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ads/ads_wl.h"
 #include "app/gateway/device_services.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
@@ -141,6 +142,7 @@ int Main(int argc, char** argv) {
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
   platform::Random::Seed(seed);
   if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
+  ads::AdsWL::bEnabled = !o.headless;  // the promotion feed: windowed runs only
 
   RunState run;
   if (!o.script.empty()) {
