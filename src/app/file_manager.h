@@ -2,8 +2,12 @@
 // Data files of the promotion feed: where they live, reading and writing them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/net/web_request.h"
+#include "platform/routine/routine.h"
 
 namespace app {
 
@@ -18,6 +22,14 @@ class FileManager {
   void SaveNativeFile(const std::vector<std::uint8_t>& bytes, const std::string& path) const;
   // Reads a whole file; throws std::runtime_error when it is missing or unreadable.
   std::vector<std::uint8_t> ReadFile(const std::string& filePath) const;
+  // A routine: GETs `url` and puts the body at `filePath` only when all of it
+  // arrived with a success status. It goes to a temporary file in the same
+  // folder first and is renamed over the target, so a failed, cut or refused
+  // download leaves the old file as it was. `done` runs at the end in every
+  // case, told whether the file was replaced.
+  static platform::Routine DownloadFile(std::string url, std::string filePath,
+                                        std::function<void(bool replaced)> done = {},
+                                        platform::WebRequestLimits limits = {});
 };
 
 }  // namespace app

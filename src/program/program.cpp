@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ads/ads_wl.h"
 #include "app/gateway/device_services.h"
 #include "platform/physics/physics.h"
 #include "platform/app/application.h"
@@ -174,6 +175,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
   platform::Random::Seed(seed);
   if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
+  ads::AdsWL::bEnabled = !o.headless;  // the promotion feed: windowed runs only
 
   RunState run;
   if (!o.script.empty()) {

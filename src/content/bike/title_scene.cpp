@@ -1,5 +1,6 @@
 #include "content/bike/title_scene.h"
 
+#include "ads/rk_ads.h"
 #include "bike/audio/audio_manager_rk.h"
 #include "bike/catalogue/game_context_rk.h"
 #include "bike/menu/title_menu.h"
@@ -35,6 +36,7 @@ void BuildBikeTitleScene() {
   auto* context = platform::GameObject::Create("GameContextInit");
   context->AddComponent<bike::GameContextInitRk>();
   platform::GameObject::Create("AudioManager")->AddComponent<bike::AudioManagerRk>();
+  ads::RkAds::AddTo();  // the promotion row and full-screen promotion
 
   TestSceneOptions backdrop;
   backdrop.hud = false;
