@@ -3,8 +3,8 @@
 
 Each layer may include only itself and the layers below it (the build's
 libraries enforce most of this; a relative include would slip past them).
-Also reports include cycles between folders, two levels deep
-(src/platform/core, src/bike/race, ...). Exits 1 when anything is wrong.
+Include cycles between folders are scripts/include_graph.py's to find.
+Exits 1 when anything is wrong.
 
     scripts/check_layers.py [SRC_DIR]
 """
@@ -31,15 +31,10 @@ CONTENT_VARIANT = {"bike": "car", "car": "bike"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def folder_of(path_parts, depth=2):
-    return "/".join(path_parts[:depth])
-
-
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
     src = os.path.normpath(src)
     problems = []
-    edges = {}
     for root, _, files in os.walk(src):
         for name in files:
             if not name.endswith((".h", ".cpp", ".c")):
@@ -47,7 +42,6 @@ def main():
             path = os.path.join(root, name)
             rel = os.path.relpath(path, src).split(os.sep)
             top = rel[0]
-            here = folder_of(rel[:-1]) if len(rel) > 1 else top
             with open(path, errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     m = INCLUDE.match(line)
@@ -68,52 +62,13 @@ def main():
                             other == "content" and parts[1] == CONTENT_VARIANT[rel[1]]
                         ):
                             problems.append(f"{path}:{number}: content/{rel[1]}/ may not include {target}")
-                    there = folder_of(parts[:-1])
-                    if there != here:
-                        edges.setdefault(here, set()).add(there)
-    for cycle in folder_cycles(edges):
-        problems.append("include cycle between folders: " + " -> ".join(cycle + [cycle[0]]))
     for p in problems:
         print(p)
     if problems:
         print(f"{len(problems)} layering problem(s)")
         return 1
-    print("layers: clean, no include cycles between folders")
+    print("layers: every include keeps to its layer")
     return 0
-
-
-def folder_cycles(edges):
-    """Strongly connected components of more than one folder (Tarjan)."""
-    index, low, stack, on_stack, result = {}, {}, [], set(), []
-    counter = [0]
-
-    def visit(v):
-        index[v] = low[v] = counter[0]
-        counter[0] += 1
-        stack.append(v)
-        on_stack.add(v)
-        for w in sorted(edges.get(v, ())):
-            if w not in index:
-                visit(w)
-                low[v] = min(low[v], low[w])
-            elif w in on_stack:
-                low[v] = min(low[v], index[w])
-        if low[v] == index[v]:
-            component = []
-            while True:
-                w = stack.pop()
-                on_stack.discard(w)
-                component.append(w)
-                if w == v:
-                    break
-            if len(component) > 1:
-                result.append(sorted(component))
-
-    sys.setrecursionlimit(10000)
-    for v in sorted(edges):
-        if v not in index:
-            visit(v)
-    return result
 
 
 if __name__ == "__main__":
