@@ -2,16 +2,17 @@
 """Include cycles between folders.
 
 Every source file under ROOT belongs to the folder directly below ROOT that
-holds it (src/platform/core/engine.cpp belongs to "core"). A quoted #include
-that resolves to a file of another folder is an edge between the two folders.
+holds it (src/platform/core/engine.cpp belongs to "core"). An #include that
+resolves to a file of another folder is an edge between the two folders.
 Folders that reach each other through such edges form a cycle; each one is
 printed with the include lines that close it.
 
     scripts/include_graph.py src/platform      # the engine layer's folders
     scripts/include_graph.py src               # the layers of the game
 
-Includes are resolved against the including file's own folder, then ROOT, then
-each folder above ROOT (so "platform/core/engine.h" is found from src/platform).
+Includes are resolved against the including file's own folder (quoted ones
+only), then ROOT, then each folder above ROOT (so "platform/core/engine.h" is
+found from src/platform); one that resolves outside ROOT is not an edge.
 Exit status: 0 without cycles, 1 with cycles, 2 on a bad argument.
 """
 
@@ -22,7 +23,7 @@ import sys
 from collections import defaultdict
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".hh", ".inl", ".c", ".cc", ".cpp", ".cxx", ".mm")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def source_files(root):
@@ -53,7 +54,8 @@ def search_dirs(root):
 
 
 def resolve(include, including_file, dirs):
-    for base in [os.path.dirname(including_file)] + dirs:
+    own = [os.path.dirname(including_file)] if including_file else []
+    for base in own + dirs:
         candidate = os.path.normpath(os.path.join(base, include))
         if os.path.isfile(candidate):
             return candidate
@@ -74,12 +76,14 @@ def build_graph(root):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = resolve(m.group(1), path, dirs)
+                quoted, angled = m.group(1), m.group(2)
+                # <...> is looked for on the include path only, not beside the file.
+                target = resolve(quoted, path, dirs) if quoted else resolve(angled, None, dirs)
                 if not target or os.path.commonpath([target, root]) != root:
                     continue  # outside ROOT: a library or another layer
                 dest = folder_of(target, root)
                 if dest != source:
-                    edges[source][dest].append((os.path.relpath(path, root), number, m.group(1)))
+                    edges[source][dest].append((os.path.relpath(path, root), number, quoted or angled))
     return folders, edges
 
 

@@ -51,7 +51,9 @@ std::vector<detail::StageWork>& StageList(detail::Stage stage) {
 }
 
 void RunStage(detail::Stage stage) {
-  for (auto work : StageList(stage)) work();
+  // By index: work may add work (to run in this same pass).
+  const auto& list = StageList(stage);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]();
 }
 }  // namespace
 
