@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <map>
 
 #include "ads/promotion_safety.h"
@@ -255,11 +256,13 @@ bool AdsWL::ParseWeaponsXml(const std::string& text) {
 bool AdsWL::LoadCache() {
   try {
     app::FileManager files;
-    const std::vector<std::uint8_t> bytes = files.ReadFile(files.PathForFile(kCacheFile));
-    if (bytes.size() > promotion::kMaxPayloadBytes) {
+    const std::string path = files.PathForFile(kCacheFile);
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > promotion::kMaxPayloadBytes && !ec) {
       platform::LogWarning("AdsWL: the cache file is over the size limit");
       return false;
     }
+    const std::vector<std::uint8_t> bytes = files.ReadFile(path);
     return ParseWeaponsXml(std::string(bytes.begin(), bytes.end()));
   } catch (const std::exception& e) {
     platform::LogInfo(std::string("AdsWL: no promotion cache: ") + e.what());

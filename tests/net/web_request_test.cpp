@@ -11,6 +11,7 @@
 
 #include "app/file_manager.h"
 #include "net/local_server.h"
+#include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -151,11 +152,14 @@ TEST_F(WebRequestTest, FramesKeepComingWhileAServerHoldsARequest) {
   EXPECT_GT(frames, 50);
   EXPECT_LT(longest, 0.1) << "a frame waited on the network";
 
-  // Quitting cancels what is still running, at once.
+  // Quitting cancels what is still running, at the end of that frame.
   const auto quitAt = std::chrono::steady_clock::now();
-  Net::Shutdown();
+  platform::Application::Quit();
+  Engine::Get().Frame();
+  platform::Application::ClearQuit();
   EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 100ms);
   EXPECT_TRUE(held->isDone());
+  EXPECT_EQ(Net::activeRequests(), 0);
   EXPECT_EQ(held->error(), "aborted");
 }
 

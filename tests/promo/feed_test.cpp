@@ -152,6 +152,8 @@ TEST_F(PromoTest, HostileAnswersKeepTheLastGoodList) {
       {"deep XML", Envelope("<game><id>25</id>" + deep("<a>", "</a>", 20000) + "</game>"), false},
       {"not the list", Envelope("<html><id>26</id></html>"), false},
       {"data not a text", R"({"rc":0,"msg":"","data":{"game":1}})", false},
+      {"endless body", "endless", false},
+      {"redirect to another scheme", "redirect", false},
       {"never answers", "hold", false},
   };
   for (const Case& c : cases) {

@@ -90,16 +90,28 @@ class PromoTest : public ::testing::Test {
     app::GameRk::packageName = "com.redline.moto";
     app::GameRk::gameState = app::GameStateRk::MENU;
 
-    server.server.Post("/Kavelor/KavelorWL",
-                       [this](const httplib::Request& req, httplib::Response& res) {
-                         std::lock_guard<std::mutex> guard(lock);
-                         requests.push_back(req.body);
-                         if (answer == "hold") {
-                           server.Hold();
-                           return;
-                         }
-                         res.set_content(answer, "application/json");
-                       });
+    server.server.Post(
+        "/Kavelor/KavelorWL", [this](const httplib::Request& req, httplib::Response& res) {
+          std::string reply;
+          {
+            std::lock_guard<std::mutex> guard(lock);
+            requests.push_back(req.body);
+            reply = answer;
+          }
+          if (reply == "hold") {
+            server.Hold();
+          } else if (reply == "endless") {
+            res.set_chunked_content_provider(
+                "application/json", [this](size_t, httplib::DataSink& sink) {
+                  const std::string chunk = "{\"rc\":0,\"data\":\"" + std::string(16 * 1024, ' ');
+                  return !server.released && sink.write(chunk.data(), chunk.size());
+                });
+          } else if (reply == "redirect") {
+            res.set_redirect("ftp://127.0.0.1/Kavelor/KavelorWL");
+          } else {
+            res.set_content(reply, "application/json");
+          }
+        });
     server.server.Get(R"(/pic/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> guard(lock);
       const auto it = pictures.find(req.matches[1]);

@@ -9,8 +9,9 @@ namespace platform {
 
 namespace {
 
-// A conservative count of element nesting taken from the raw text, so that
-// the parser never builds a tree deeper than the limit.
+// A count of element nesting taken from the raw text, so that the parser never
+// builds a tree deeper than the limit. Quoted attribute values are skipped: a
+// "/>" inside one must not pass for a self-closing tag.
 int MarkupDepth(std::string_view t, int stopAt) {
   int depth = 0, deepest = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -28,15 +29,45 @@ int MarkupDepth(std::string_view t, int stopAt) {
     } else if (i + 1 < t.size() && t[i + 1] == '/') {
       depth = std::max(0, depth - 1);
     } else {
-      const std::size_t close = t.find('>', i);
-      const bool selfClosing = close != std::string_view::npos && close > i && t[close - 1] == '/';
+      std::size_t j = i + 1;
+      char quote = 0;
+      for (; j < t.size(); ++j) {
+        if (quote) {
+          if (t[j] == quote) quote = 0;
+        } else if (t[j] == '"' || t[j] == '\'') {
+          quote = t[j];
+        } else if (t[j] == '>') {
+          break;
+        }
+      }
+      const bool selfClosing = j < t.size() && t[j - 1] == '/';
       if (!selfClosing) {
         deepest = std::max(deepest, ++depth);
         if (deepest > stopAt) return deepest;
       }
+      i = j;
     }
   }
   return deepest;
+}
+
+// The parsed tree's depth, walked without recursion.
+int TreeDepth(const pugi::xml_node& top) {
+  int depth = 1, deepest = 1;
+  pugi::xml_node n = top;
+  for (;;) {
+    if (pugi::xml_node c = n.first_child()) {
+      n = c;
+      deepest = std::max(deepest, ++depth);
+      continue;
+    }
+    while (n != top && !n.next_sibling()) {
+      n = n.parent();
+      --depth;
+    }
+    if (n == top) return deepest;
+    n = n.next_sibling();
+  }
 }
 
 void CopyTree(const pugi::xml_node& from, XmlElement& to) {
@@ -82,6 +113,8 @@ bool ParseXml(std::string_view text, XmlElement* root, std::string* error,
   if (!result) return fail(std::string("bad XML: ") + result.description());
   const pugi::xml_node top = doc.document_element();
   if (!top) return fail("XML has no element");
+  if (TreeDepth(top) > limits.maxDepth + 1)  // + 1: text nodes sit a level below
+    return fail("XML nested deeper than " + std::to_string(limits.maxDepth));
   *root = XmlElement{};
   CopyTree(top, *root);
   return true;
