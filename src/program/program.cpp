@@ -20,6 +20,7 @@
 #include "platform/window/window.h"
 #include "program/options.h"
 #include "program/report.h"
+#include "program/saves.h"
 #include "program/script.h"
 #include "program/variants.h"
 
@@ -54,6 +55,7 @@ void AddBaseReport(const Options& o, const RunState& run) {
 // the window still shows the frame with the device screen on top.
 void LoopStep(double seconds, bool window) {
   const bool ran = platform::java::LoopIteration(seconds);
+  SavesTick(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
   }
@@ -135,7 +137,8 @@ int Main(int argc, char** argv) {
 
   platform::Application::SetUserDataPath(
       o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
-  platform::Prefs::OpenFile(platform::Application::userDataPath() + "/prefs.db");
+  SavesSession saves;
+  if (auto rc = saves.Open(platform::Application::userDataPath(), !o.headless)) return *rc;
   const std::uint64_t seed =
       o.seed ? *o.seed
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
@@ -174,12 +177,12 @@ int Main(int argc, char** argv) {
 
   const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
 
-  platform::Prefs::Close();
+  const int savesRc = saves.Close();
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
-  return rc;
+  return rc ? rc : savesRc;
 }
 
 }  // namespace program

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "app/saturating.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -73,7 +74,7 @@ std::string PlayPanel::FormatFixed2(float value) {
 }
 
 std::string PlayPanel::IntegerPart(float value) {
-  return std::to_string(static_cast<long long>(value));
+  return std::to_string(app::SaturatingToInt64(value));
 }
 
 void PlayPanel::SetShown(platform::GameObject* go, bool shown) {
