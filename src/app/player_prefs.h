@@ -30,6 +30,17 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Flush();
+
+  // Flushes inside its life are one flush at its end: the values written
+  // meanwhile reach the disk together or not at all (a race's count, coins
+  // and best score).
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace app

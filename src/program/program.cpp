@@ -22,6 +22,7 @@
 #include "program/loop.h"
 #include "program/options.h"
 #include "program/report.h"
+#include "program/saves.h"
 #include "program/script.h"
 
 namespace program {
@@ -55,6 +56,7 @@ void AddBaseReport(const Options& o, const RunState& run) {
 // the window still shows the frame with the device screen on top.
 void LoopStep(double seconds, bool window) {
   const bool ran = LoopIteration(seconds);
+  SavesTick(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
   }
@@ -169,7 +171,8 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
 
   platform::Application::SetUserDataPath(
       o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
-  platform::Prefs::OpenFile(platform::Application::userDataPath() + "/prefs.db");
+  SavesSession saves;
+  if (auto rc = saves.Open(platform::Application::userDataPath(), !o.headless)) return *rc;
   const std::uint64_t seed =
       o.seed ? *o.seed
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
@@ -210,12 +213,12 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
 
   const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
 
-  platform::Prefs::Close();
+  const int savesRc = saves.Close();
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
-  return rc;
+  return rc ? rc : savesRc;
 }
 
 }  // namespace program

@@ -10,12 +10,23 @@
 //   at 12 report                  (prints a report line at that moment)
 //
 // Times are loop seconds (unscaled), in any order; a line runs before the first
-// frame that starts at or after its time.
+// frame that starts at or after its time. A script is a small text file: one
+// larger than kMaxScriptBytes, or anything but a regular file, is refused.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+namespace platform {
+enum class Key;
+}
+
 namespace program {
+
+inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
+
+// Keys by the names scripts use; false for a name that is none.
+bool KeyByName(const std::string& name, platform::Key* key);
 
 class Script {
  public:

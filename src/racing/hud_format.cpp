@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/saturating.h"
+
 namespace racing {
 
 std::string FormatFixed2(float value) {
@@ -34,7 +36,7 @@ std::string FormatFixed2(float value) {
 }
 
 std::string IntegerPart(float value) {
-  return std::to_string(static_cast<long long>(value));
+  return std::to_string(app::SaturatingToInt64(value));
 }
 
 }  // namespace racing

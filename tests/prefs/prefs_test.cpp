@@ -1,11 +1,10 @@
 // The preference store (memory and SQLite file) and the typed facade over it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/player_prefs.h"
 #include "platform/log/log.h"
@@ -27,7 +26,8 @@ class PrefsFileTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     path = (dir / "prefs.db").string();
-    platform::SetLogCapture([this](platform::LogLevel, const std::string& l) { lines.push_back(l); });
+    platform::SetLogCapture(
+        [this](platform::LogLevel, const std::string& l) { lines.push_back(l); });
   }
   void TearDown() override {
     Prefs::OpenMemory();
@@ -38,7 +38,8 @@ class PrefsFileTest : public ::testing::Test {
     std::vector<fs::path> out;
     for (auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().find(".corrupt-") != std::string::npos &&
-          e.path().extension() != ".db-wal" && e.path().string().find("-wal") == std::string::npos &&
+          e.path().extension() != ".db-wal" &&
+          e.path().string().find("-wal") == std::string::npos &&
           e.path().string().find("-shm") == std::string::npos)
         out.push_back(e.path());
     return out;
@@ -70,8 +71,8 @@ TEST(PlayerPrefsTest, EncodingsMatchTheStoredFormat) {
   const int before = Prefs::keyCount();
   PlayerPrefs::SetColor("CarOK3", Color{1, 0, 0, 1});
   EXPECT_EQ(Prefs::keyCount(), before + 4);
-  for (const char* k : {"CarOK3STR_COLOR_R", "CarOK3STR_COLOR_G", "CarOK3STR_COLOR_B",
-                        "CarOK3STR_COLOR_A"})
+  for (const char* k :
+       {"CarOK3STR_COLOR_R", "CarOK3STR_COLOR_G", "CarOK3STR_COLOR_B", "CarOK3STR_COLOR_A"})
     EXPECT_TRUE(PlayerPrefs::HasKey(k)) << k;
   EXPECT_FLOAT_EQ(Prefs::GetFloat("CarOK3STR_COLOR_R"), 1.0f);
   EXPECT_EQ(PlayerPrefs::GetColor("CarOK3", co), (Color{1, 0, 0, 1}));
@@ -112,10 +113,12 @@ TEST_F(PrefsFileTest, ASavedValueSurvivesAKillAndAnUnsavedOneIsNotWritten) {
   EXPECT_EQ(Prefs::keyCount(), 0);
 }
 
-TEST_F(PrefsFileTest, DamagedFilesAreMovedAsideAndTheGameStartsWithDefaults) {
+TEST_F(PrefsFileTest, DamagedFilesAreKeptAsideAndTheGameStartsFromWhatCouldBeRead) {
   struct Case {
     const char* name;
     std::string bytes;
+    platform::PrefsOpen opened;
+    const char* logged;
   };
   std::string truncated;
   {
@@ -131,8 +134,9 @@ TEST_F(PrefsFileTest, DamagedFilesAreMovedAsideAndTheGameStartsWithDefaults) {
     fs::remove(path + "-shm");
   }
   const Case cases[] = {
-      {"garbage", std::string(4096, '\x5a')},
-      {"truncated", truncated},
+      {"garbage", std::string(4096, '\x5a'), platform::PrefsOpen::MovedAside, "moved it to"},
+      // Its first third holds the schema and no whole page of rows.
+      {"truncated", truncated, platform::PrefsOpen::Salvaged, "the damaged one is at"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,14 +145,14 @@ TEST_F(PrefsFileTest, DamagedFilesAreMovedAsideAndTheGameStartsWithDefaults) {
       out << c.bytes;
     }
     lines.clear();
-    Prefs::OpenFile(path);
+    EXPECT_EQ(Prefs::OpenFile(path), c.opened);
     EXPECT_EQ(Prefs::keyCount(), 0);
     EXPECT_EQ(Prefs::GetInt("INT_COIN", 300), 300);
     const auto aside = Aside();
     ASSERT_EQ(aside.size(), 1u) << "the damaged file is kept, renamed";
     EXPECT_EQ(fs::file_size(aside[0]), c.bytes.size());
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("moved it to"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(c.logged), std::string::npos) << lines.back();
     // The fresh store works and persists.
     Prefs::SetInt("INT_COIN", 9);
     Prefs::Save();

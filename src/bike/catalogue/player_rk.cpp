@@ -1,39 +1,53 @@
 #include "bike/catalogue/player_rk.h"
 
 #include "app/player_prefs.h"
+#include "app/saturating.h"
 #include "bike/catalogue/catalogue_notices.h"
+#include "platform/log/log.h"
 
 namespace bike {
 
+using app::NonNegative;
 using app::PlayerPrefs;
 
+namespace {
+// A balance or count below zero can only come from a damaged or edited store.
+std::int32_t LoadCount(const char* key, std::int32_t defaultValue) {
+  const std::int32_t value = PlayerPrefs::GetInt(key, defaultValue);
+  if (value >= 0) return value;
+  platform::LogWarning(std::string("Stored ") + key + " = " + std::to_string(value) +
+                       " is out of range; using " + std::to_string(defaultValue));
+  return defaultValue;
+}
+}  // namespace
+
 void PlayerRk::Init() {
-  coins = PlayerPrefs::GetInt(INT_COINS, 500);
-  diamond = PlayerPrefs::GetInt(INT_DIAMOND, 0);
-  nos = PlayerPrefs::GetInt(INT_NOS, 100);
+  coins = LoadCount(INT_COINS, 500);
+  diamond = LoadCount(INT_DIAMOND, 0);
+  nos = LoadCount(INT_NOS, 100);
   isVipClub = PlayerPrefs::GetBool(BOOL_VIP_CLUB, false);
   isGetedSuperGift = PlayerPrefs::GetBool(BOOL_GETED_SUPER_GIFT, false);
   highScore = PlayerPrefs::GetFloat(FLOAT_HIGH_SCORE, 0);
-  playCount = PlayerPrefs::GetInt(INT_PLAY_COUNT, 0);
+  playCount = LoadCount(INT_PLAY_COUNT, 0);
   isPlayed = PlayerPrefs::GetBool(BOOL_PLAYED, false);
 }
 
 void PlayerRk::SetCoins(std::int32_t value) {
-  coins = value;
-  PlayerPrefs::SetInt(INT_COINS, value);
+  coins = NonNegative(value);
+  PlayerPrefs::SetInt(INT_COINS, coins);
   PlayerPrefs::Flush();
   CatalogueNotices::walletChanged();
 }
 
 void PlayerRk::SetDiamond(std::int32_t value) {
-  diamond = value;
-  PlayerPrefs::SetInt(INT_DIAMOND, value);
+  diamond = NonNegative(value);
+  PlayerPrefs::SetInt(INT_DIAMOND, diamond);
   PlayerPrefs::Flush();
 }
 
 void PlayerRk::SetNos(std::int32_t value) {
-  nos = value;
-  PlayerPrefs::SetInt(INT_NOS, value);
+  nos = NonNegative(value);
+  PlayerPrefs::SetInt(INT_NOS, nos);
   PlayerPrefs::Flush();
 }
 
@@ -56,8 +70,8 @@ void PlayerRk::SetHighScore(float value) {
 }
 
 void PlayerRk::SetPlayCount(std::int32_t value) {
-  playCount = value;
-  PlayerPrefs::SetInt(INT_PLAY_COUNT, value);
+  playCount = NonNegative(value);
+  PlayerPrefs::SetInt(INT_PLAY_COUNT, playCount);
   PlayerPrefs::Flush();
 }
 

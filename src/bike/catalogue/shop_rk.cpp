@@ -1,5 +1,6 @@
 #include "bike/catalogue/shop_rk.h"
 
+#include "app/saturating.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/catalogue/string_rk.h"
 #include "bike/catalogue/catalogue_notices.h"
@@ -13,14 +14,14 @@ bool ShopRk::CostCoinOrDiamond(std::int32_t value, int priceState) {
       PostNotice(StringRk::NotEnoughCoins);
       return false;
     }
-    player.SetCoins(player.Coins() - value);
+    player.SetCoins(app::SaturatingSub(player.Coins(), value));
     return true;
   }
   if (player.Diamond() < value) {
     PostNotice(StringRk::NotEnoughDiamond);
     return false;
   }
-  player.SetDiamond(player.Diamond() - value);
+  player.SetDiamond(app::SaturatingSub(player.Diamond(), value));
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "app/build_settings.h"
 #include "app/gateway/game_manager.h"
 #include "app/gateway/play_game_ids.h"
+#include "app/player_prefs.h"
+#include "app/saturating.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -139,6 +141,9 @@ void OverPanel::ShowOverResult() {
   StopTicking();
   SetActive("imgContinue", false);
 
+  // The best score, a lent vehicle's return, the race count and the coins
+  // reach the disk as one: a race is never counted without being paid.
+  app::PlayerPrefs::Batch payout;
   PlayerRk& player = PlayerManagerRk::Instance().player;
   if (!playerCar) playerCar = PlayerCarsInPlayRk::Instance().playerCar;
   RaceTotals race;
@@ -178,14 +183,14 @@ void OverPanel::ShowOverResult() {
       }
   }
 
-  const int playCount = player.PlayCount() + 1;
+  const int playCount = app::SaturatingAdd(player.PlayCount(), 1);
   player.SetPlayCount(playCount);
   if (playCount == 3 || playCount == 6) ScreenLinks::Run(ScreenLinks::showRatePanel);
 
   SetText("txtX", coins.multiplierLabel);
   SetActive("txtX", !coins.multiplierLabel.empty());
   SetText("txtTotalCoins", std::to_string(coins.total));
-  player.SetCoins(player.Coins() + coins.total);
+  player.SetCoins(app::SaturatingAdd(player.Coins(), coins.total));
 }
 
 void OverPanel::OnBtnClick(platform::GameObject* obj) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "app/saturating.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"

@@ -1,22 +1,31 @@
 #include "bike/screens/race_coins.h"
 
+#include "app/saturating.h"
+
 namespace bike {
+
+using app::SaturatingAdd;
+using app::SaturatingToInt;
 
 RaceCoins ComputeRaceCoins(const RaceTotals& race, bool isVipClub, bool isGetedSuperGift) {
   RaceCoins c;
   const float km = race.distanceMetres * 0.001f;
-  c.scoreCoins = static_cast<int>(race.score * 0.01f);
-  c.distanceCoins = static_cast<int>(km * 100.0f);
-  c.missCoins = race.nearMiss * 20;
-  c.highSpeedCoins = static_cast<int>(race.highSpeedRunTime * 10.0f);
-  c.errorRoadCoins = static_cast<int>(race.errorRoadRunTime * 15.0f);
-  int total = c.scoreCoins + c.distanceCoins + c.missCoins + c.highSpeedCoins + c.errorRoadCoins;
+  // Negative inputs earn nothing: a race only ever adds coins.
+  c.scoreCoins = app::NonNegative(SaturatingToInt(race.score * 0.01f));
+  c.distanceCoins = app::NonNegative(SaturatingToInt(km * 100.0f));
+  c.missCoins = app::NonNegative(app::SaturatingMul(race.nearMiss, 20));
+  c.highSpeedCoins = app::NonNegative(SaturatingToInt(race.highSpeedRunTime * 10.0f));
+  c.errorRoadCoins = app::NonNegative(SaturatingToInt(race.errorRoadRunTime * 15.0f));
+  int total = SaturatingAdd(
+      SaturatingAdd(SaturatingAdd(SaturatingAdd(c.scoreCoins, c.distanceCoins), c.missCoins),
+                    c.highSpeedCoins),
+      c.errorRoadCoins);
   if (isVipClub) {
-    total = static_cast<int>(static_cast<float>(total) * 1.5f);
+    total = SaturatingToInt(static_cast<float>(total) * 1.5f);
     c.multiplierLabel = "X1.5";
   }
   if (isGetedSuperGift) {
-    total = total * 2;
+    total = app::SaturatingMul(total, 2);
     c.multiplierLabel = "X2";
   }
   c.total = total;

@@ -1,0 +1,21 @@
+#pragma once
+// Fault injection for the preference store: its files fail the way a full
+// disk or a failing drive makes them fail, without needing a small disk.
+// Install before Prefs::OpenFile: the store then reaches its files through a
+// shim over SQLite's own file layer, which passes everything through until a
+// failure is switched on.
+
+namespace platform::prefs_faults {
+
+void Install();
+// A full disk: writes, truncations and syncs fail with SQLITE_FULL, and the
+// shared-memory index cannot grow (as on a real full disk).
+void SetDiskFull(bool on);
+// A failing drive: every read of the store's files fails with an I/O error.
+void SetReadErrors(bool on);
+void Clear();
+
+// The name of the shim for sqlite3_open_v2, or null when not installed.
+const char* VfsName();
+
+}  // namespace platform::prefs_faults
