@@ -11,8 +11,10 @@ struct DriveKeys {
   bool gas = false;
   bool brake = false;
   bool nitro = false;
-  int steer = 0;               // -1 left, 0, +1 right
-  bool cameraPressed = false;  // C or the pad's Y went down this frame
+  int steer = 0;  // -1 left, 0, +1 right
+  // C or the pad's Y went down this frame. Answer it in one place only (the
+  // screens, through the HUD's camera button), or one press switches twice.
+  bool cameraPressed = false;
 };
 
 // The keys and pad buttons held (and the camera key pressed) this frame.

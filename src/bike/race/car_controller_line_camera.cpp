@@ -87,6 +87,9 @@ void CarControllerLineRk::CameraBrakeStep() {
 }
 
 void CarControllerLineRk::CameraSettleStep(float dt) {
+  // After a crash the camera stays at the crash point (CrashMomentRk holds
+  // it, off its mount) while the hidden vehicle rolls on.
+  if (isDestroyed) return;
   if (carCameraContainer) {
     platform::Transform& c = carCameraContainer->transform();
     const float k = std::clamp(cameraMoveSpeed * dt, 0.0f, 1.0f);

@@ -5,10 +5,10 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "platform/core/game_object.h"
-#include "racing/drive_keys.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
+#include "racing/drive_keys.h"
 
 namespace bike {
 
@@ -16,11 +16,12 @@ CarControllerLineRk* DesktopDriverRk::car() const {
   return gameObject()->GetComponent<CarControllerLineRk>();
 }
 
-void DesktopDriverRk::OnDisabled() { platform::EventSystem::Get().navigationEnabled = true; }
+void DesktopDriverRk::OnDisabled() {
+  platform::EventSystem::Get().navigationEnabled = true;
+}
 
 void DesktopDriverRk::OnFrame() {
-  platform::EventSystem::Get().navigationEnabled =
-      GameMgrRk::GameState() != GameState::PLAY_PANEL;
+  platform::EventSystem::Get().navigationEnabled = GameMgrRk::GameState() != GameState::PLAY_PANEL;
   CarControllerLineRk* vehicle = car();
   if (!vehicle) return;
 
@@ -37,7 +38,8 @@ void DesktopDriverRk::OnFrame() {
   brake_ = brake;
   nitro_ = nitro;
 
-  if (keys.cameraPressed) vehicle->ChangeCamera();
+  // The camera key is the screens' to answer: they press the HUD's camera
+  // button, so a key press and a tap are one and the same switch.
 
   const ControlRk control = GameMgrRk::Instance().game.Control();
   const float dt = platform::Time::unscaledDeltaTime();

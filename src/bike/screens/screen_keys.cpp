@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "racing/drive_keys.h"
 
 namespace bike {
 
@@ -50,7 +51,9 @@ void ScreenKeys::OnFrame() {
   using platform::PadButton;
   if (GameMgrRk::GameState() == GameState::PLAY_PANEL) {
     if (Input::GetKeyDown(Key::P) || Input::GetPadButtonDown(PadButton::Start)) Click("btnPause");
-    if (Input::GetKeyDown(Key::C) || Input::GetPadButtonDown(PadButton::Y)) Click("btnCamera");
+    // The one place the camera key is answered (the race's driver leaves it
+    // alone): one press, one switch.
+    if (racing::ReadDriveKeys().cameraPressed) Click("btnCamera");
   }
   FocusDefault();
 }

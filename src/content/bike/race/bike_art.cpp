@@ -366,6 +366,56 @@ BikeArt BuildBikeArt(const BikeDesign& d) {
     art.shadow = Finish(sh);
   }
 
+  // First person: the bars sit low and ahead of the eye, wide enough that
+  // the grips and gloves show in the lower corners of a 4:3 picture too.
+  art.cockpitBars = Vec3(0, -0.42f, 0.6f);
+  {
+    MeshBuilder c;
+    const float half = 0.34f;
+    Limb(c, Vec3(-half, 0, 0), Vec3(half, 0, 0), 0.03f, kMetal);
+    // Clamps and the top of the forks.
+    for (float x : {-0.09f, 0.09f}) {
+      c.Add(Box({0.06f, 0.05f, 0.07f}, kMetal), Vec3(x, -0.02f, 0.02f));
+      c.Add(Cylinder(0.028f, 0.22f, 8, kChrome), Vec3(x, -0.14f, 0.05f));
+    }
+    for (float side : {-1.0f, 1.0f}) {
+      const Vec3 grip(side * (half - 0.06f), 0, 0);
+      c.Add(Cylinder(0.024f, 0.13f, 8, kTyre), grip, Vec3(0, 0, 90));
+      // The glove wraps the grip: palm, back of the hand, the knuckles' ridge.
+      c.Add(BevelledBox({0.12f, 0.075f, 0.1f}, 0.025f, kGlove), grip + Vec3(0, 0.012f, -0.01f));
+      c.Add(Box({0.11f, 0.03f, 0.03f}, Shade(kGlove, 1.6f)), grip + Vec3(0, 0.03f, 0.045f));
+      // Brake and clutch levers in front of the fingers.
+      Limb(c, Vec3(side * 0.14f, 0.01f, 0.03f), Vec3(side * (half - 0.02f), 0, 0.07f), 0.012f,
+           kChrome);
+      // Forearm back towards the lower corner of the view, with a cuff.
+      const Vec3 elbow = grip + Vec3(side * 0.1f, -0.3f, -0.5f);
+      Limb(c, grip + Vec3(0, 0, -0.04f), elbow, 0.075f, d.jacket);
+      c.Add(Box({0.085f, 0.085f, 0.04f}, kGlove), grip + Vec3(side * 0.005f, -0.012f, -0.07f),
+            Vec3(31, 0, 0));
+    }
+    // Mirrors on stalks at both ends.
+    for (float side : {-1.0f, 1.0f}) {
+      Limb(c, Vec3(side * 0.2f, 0.01f, 0.02f), Vec3(side * 0.28f, 0.13f, 0.06f), 0.012f, kMetal);
+      c.Add(BevelledBox({0.08f, 0.045f, 0.016f}, 0.008f, kMetal), Vec3(side * 0.29f, 0.15f, 0.07f));
+      c.Add(Box({0.068f, 0.034f, 0.004f}, kGlass), Vec3(side * 0.29f, 0.15f, 0.061f));
+    }
+    art.cockpit = Finish(c);
+  }
+  {
+    // A housing behind the dial (the dial faces -z, towards the rider) and a
+    // strip of warning lamps below it.
+    MeshBuilder h;
+    h.Add(BevelledBox({0.22f, 0.19f, 0.05f}, 0.03f, Color::Rgb(22, 23, 27)), Vec3(0, 0, 0.03f));
+    h.Add(Box({0.2f, 0.012f, 0.012f}, d.accent), Vec3(0, 0.1f, 0.0f));
+    art.cockpitHousing = Finish(h);
+  }
+  {
+    MeshBuilder b;
+    b.Add(Wedge({0.16f, 0.05f, 0.22f}, d.accent), Vec3(0), Vec3(0, 20, 0));
+    b.Add(Box({0.1f, 0.04f, 0.08f}, kMetal), Vec3(0.06f, 0.03f, -0.05f), Vec3(0, 0, 30));
+    art.debris = Finish(b);
+  }
+
   art.paint = Finish(paint);
   art.trim = Finish(trim);
   art.lamps = Finish(lamps);

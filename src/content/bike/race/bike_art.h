@@ -26,6 +26,13 @@ struct BikeArt {
   std::shared_ptr<Mesh> flame;   // nitro flame pointing back (-z)
   std::shared_ptr<Mesh> spark;   // a burst of sparks
   std::shared_ptr<Mesh> shadow;
+  // The rider's own view: handlebar, grips, gloved hands and forearms, in the
+  // space of the bars' pivot (cockpitBars below the eye); the instrument
+  // housing behind the dial, in the dial's space.
+  std::shared_ptr<Mesh> cockpit;
+  std::shared_ptr<Mesh> cockpitHousing;
+  std::shared_ptr<Mesh> debris;  // a broken piece of fairing, thrown at a crash
+  Vec3 cockpitBars;              // from the eye, in the bike's space
   Vec3 hip, neck, eye, exhaustEnd, dialCentre;
   float dialTilt = 0;  // degrees the dial leans back towards the rider
   float length = 2.0f;

@@ -6,8 +6,11 @@
 #include "bike/catalogue/enums_rk.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/car_paint_material_rk.h"
+#include "bike/race/crash_moment_rk.h"
 #include "bike/race/point_rk.h"
 #include "bike/race/race_scene_contract.h"
+#include "bike/race/rider_view_rk.h"
+#include "bike/race/spee_rigs.h"
 #include "bike/race/trigger_car_spark_rk.h"
 #include "bike/race/trigger_near_miss_rk.h"
 #include "content/bike/race/bike_art.h"
@@ -37,16 +40,21 @@ platform::AnimationCurve SteerButtonCurve() {
 
 void BuildCamera(GameObject& root, const BikeArt& art) {
   GameObject* poses = Child(rc::kCameraPoses, &root);
-  // Behind and above, looking a little down the road past the rider.
+  // Behind and above, looking a little down the road past the rider; it
+  // rolls with the steering and dips under hard braking.
   GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 2.05f, -4.1f}, {11, 0, 0});
-  // Just in front of the helmet's visor.
-  Child(rc::kCameraInCarPos, poses, art.eye, {7, 0, 0});
+  behind->AddComponent<bike::speeCameraRk>();
+  // Just in front of the helmet's visor, pitched down far enough that the
+  // cockpit shows at the bottom of the picture; it leans and looks into turns.
+  GameObject* inside = Child(rc::kCameraInCarPos, poses, art.eye, {12, 0, 0});
+  inside->AddComponent<bike::speeCameraRk1>();
   // Ahead and to the side, looking back at the bike: the fly-in's start.
   Child(rc::kCameraStartGamePos, poses, {2.4f, 1.5f, 6.0f}, {8, 200, 0});
 
   GameObject* container = Child("CameraContainer", behind);
   GameObject* cam = Child("Camera", container);
   cam->tag = "MainCamera";
+  cam->AddComponent<bike::CameraShake>();
   auto* camera = cam->AddComponent<platform::Camera>();
   camera->fieldOfView = 60;
   camera->nearClip = 0.1f;
@@ -77,12 +85,37 @@ void BuildBody(GameObject& root, const BikeArt& art, std::shared_ptr<platform::M
   AddMesh(Child("Chassis", body), art.trim, LitVertexMaterial());
   AddMesh(Child("Lamps", body), art.lamps, GlowMaterial());
 
-  // Bars and rider turn about the hip together; the head turns on its own.
+  // Bars and rider turn about the hip together, a little: the hands stay on
+  // the grips. The body rolls into the turn and the head looks into it.
   GameObject* steer = Child("Steer", body, art.hip);
   AddMesh(steer, art.bars, LitVertexMaterial());
+  steer->AddComponent<bike::speeSteeringWheelRk1>()->leanValue = 4;
   GameObject* driver = Child("Driver", steer);
   AddMesh(driver, art.rider, LitVertexMaterial());
-  AddMesh(Child("Head", driver, art.neck - art.hip), art.head, LitVertexMaterial());
+  driver->AddComponent<bike::speeBodyRk>();
+  GameObject* head = Child("Head", driver, art.neck - art.hip);
+  AddMesh(head, art.head, LitVertexMaterial());
+  head->AddComponent<bike::speeHeadRk>();
+
+  // What the rider sees of the bike from inside the helmet; the bars turn
+  // and roll with the steering, the instruments ride on them.
+  GameObject* cockpit = Child("Cockpit", body, art.eye);
+  GameObject* bars = Child("CockpitBars", cockpit, art.cockpitBars);
+  AddMesh(bars, art.cockpit, LitVertexMaterial());
+  bars->AddComponent<bike::speeSteeringWheelRk>();
+  GameObject* cluster = Child("Instruments", bars, {0, 0.1f, 0.12f}, {art.dialTilt, 0, 0});
+  cluster->transform().SetLocalScale(platform::Vec3(1.1f));
+  AddMesh(cluster, art.cockpitHousing, LitVertexMaterial());
+  AddMesh(Child("Face", cluster), art.dial, GlowMaterial());
+  GameObject* ownNeedle = Child("Needle", cluster, {0, 0, -0.004f});
+  AddMesh(ownNeedle, art.needle, GlowMaterial());
+  auto* ownPoint = ownNeedle->AddComponent<bike::PointRk>();
+  ownPoint->startZ = 135;  // as the dial on the bike
+  ownPoint->endZ = -270;
+  cockpit->SetActive(false);
+  auto* view = root.AddComponent<bike::RiderViewRk>();
+  view->cockpit = cockpit;
+  view->rider = driver;
 
   GameObject* dial = Child("Dial", body, art.dialCentre, {art.dialTilt, 0, 0});
   AddMesh(dial, art.dial, GlowMaterial());
@@ -117,6 +150,13 @@ std::shared_ptr<platform::Prefab> BuildBikeTemplate(int vehicleId) {
 
     GameObject* shadow = Child("Shadow", &root, {0, 0.03f, 0});
     AddMesh(shadow, art.shadow, ShadowMaterial());
+
+    auto* crash = root.AddComponent<bike::CrashMomentRk>();
+    crash->sparkMesh = art.spark;
+    crash->sparkMaterial = GlowMaterial();
+    crash->debrisMesh = art.debris;
+    crash->debrisMaterial = LitVertexMaterial();
+    crash->shadow = shadow;
 
     auto* rb = root.AddComponent<platform::Rigidbody>();
     rb->isKinematic = true;

@@ -1,0 +1,183 @@
+#include "bike/race/crash_moment_rk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bike/race/car_controller_line_rk.h"
+#include "platform/core/game_object.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/time/time.h"
+
+namespace bike {
+
+namespace {
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// The rotation whose forward (+z) points along dir, kept upright.
+platform::Quat LookAlong(const platform::Vec3& dir) {
+  const float len = glm::length(dir);
+  if (len < 1e-5f) return platform::Quat(1, 0, 0, 0);
+  const platform::Vec3 d = dir / len;
+  const float yaw = std::atan2(d.x, d.z) * platform::kRadToDeg;
+  const float pitch = -std::asin(std::clamp(d.y, -1.0f, 1.0f)) * platform::kRadToDeg;
+  return platform::EulerDegrees(pitch, yaw, 0);
+}
+
+constexpr float kGravity = 9.8f;
+
+}  // namespace
+
+float CrashMomentRk::shakeNow() const {
+  if (!active_ || time_ >= shakeSeconds || shakeSeconds <= 0) return 0;
+  const float left = 1 - time_ / shakeSeconds;
+  return shakeAmount * left * left;
+}
+
+void CrashMomentRk::OnLateFrame() {
+  auto* car = gameObject()->GetComponent<CarControllerLineRk>();
+  if (!car) return;
+  if (car->isDestroyed && !active_) Begin(*car);
+  if (!car->isDestroyed && active_) End(*car);
+  const float dt = platform::Time::deltaTime();
+  if (active_) {
+    time_ += dt;
+    HoldCamera(dt);
+  }
+  StepBurst(dt);
+}
+
+void CrashMomentRk::OnDestroyed() {
+  ClearBurst();
+}
+
+void CrashMomentRk::Begin(CarControllerLineRk& car) {
+  active_ = true;
+  time_ = 0;
+  // The vehicle has moved on by at most one frame since the contact.
+  point_ = transform()->position();
+  heading_ = transform()->forward();
+  heading_.y = 0;
+  if (glm::length(heading_) < 1e-4f) heading_ = {0, 0, 1};
+  heading_ = glm::normalize(heading_);
+  if (shadow) shadow->SetActive(false);
+  // The camera leaves the vehicle, which rolls on hidden, and stays at the crash.
+  container_ = car.carCameraContainer;
+  if (container_) {
+    platform::Transform& c = container_->transform();
+    c.SetParent(nullptr, true);
+    from_ = c.position();
+    fromRotation_ = c.rotation();
+  }
+  ClearBurst();
+  Burst();
+}
+
+void CrashMomentRk::End(CarControllerLineRk& car) {
+  active_ = false;
+  if (shadow) shadow->SetActive(true);
+  // Back under its mount, keeping its place: the vehicle's camera step glides it home.
+  car.SetCamera();
+  container_ = nullptr;
+}
+
+void CrashMomentRk::HoldCamera(float /*dt*/) {
+  if (!container_) return;
+  // Looking past the spot down the road puts the wreck in the lower part of
+  // the picture, clear of the crash screen's banner across the middle.
+  const platform::Vec3 focus = point_ + heading_ * holdLookAhead + platform::Vec3(0, 0.2f, 0);
+  const platform::Vec3 watch = point_ - heading_ * holdBack + platform::Vec3(0, holdUp, 0);
+  const float k = holdSeconds > 0 ? Smooth(time_ / holdSeconds) : 1.0f;
+  platform::Vec3 at = from_ + (watch - from_) * k;
+  const platform::Quat look = glm::slerp(fromRotation_, LookAlong(focus - at), k);
+  if (const float s = shakeNow(); s > 0) {
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    at += platform::Vec3(unit(random_), unit(random_), unit(random_) * 0.3f) * s;
+  }
+  platform::Transform& c = container_->transform();
+  c.SetPosition(at);
+  c.SetRotation(look);
+}
+
+void CrashMomentRk::Burst() {
+  if (!sparkMesh && !debrisMesh) return;
+  burst_ = platform::GameObject::Create("CrashBurst");
+  burst_->transform().SetPosition(point_ + platform::Vec3(0, 0.6f, 0));
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  std::uniform_real_distribution<float> share(0.0f, 1.0f);
+  const auto add = [&](const std::shared_ptr<platform::Mesh>& mesh,
+                       const std::shared_ptr<platform::Material>& material, int count, bool spark) {
+    if (!mesh) return;
+    for (int i = 0; i < count; ++i) {
+      platform::GameObject* go =
+          platform::GameObject::Create(spark ? "Spark" : "Debris", &burst_->transform());
+      go->AddComponent<platform::MeshRenderer>(mesh, material);
+      // Sparks spray fast and low along the road; debris tumbles up and out.
+      const float out = spark ? 2.5f + 4.0f * share(random_) : 1.2f + 2.4f * share(random_);
+      const float up = spark ? 1.5f + 3.0f * share(random_) : 2.0f + 3.0f * share(random_);
+      platform::Vec3 dir(unit(random_), 0, unit(random_) * 0.6f + (spark ? 0.5f : 0.2f));
+      if (glm::length(dir) < 1e-3f) dir = {0, 0, 1};
+      dir = glm::normalize(dir);
+      const float size = spark ? 0.8f + 0.8f * share(random_) : 1.0f + 1.0f * share(random_);
+      go->transform().SetLocalScale(platform::Vec3(size));
+      go->transform().SetLocalEulerAngles({360 * share(random_), 360 * share(random_), 0});
+      Piece p{go, dir * out + platform::Vec3(0, up, 0),
+              platform::Vec3(unit(random_), unit(random_), unit(random_)) * 540.0f, size};
+      pieces_.push_back(p);
+    }
+  };
+  // The flash of the impact itself: one big spark that shrinks fast.
+  if (sparkMesh) {
+    platform::GameObject* flash = platform::GameObject::Create("Flash", &burst_->transform());
+    flash->AddComponent<platform::MeshRenderer>(sparkMesh, sparkMaterial);
+    flash->transform().SetLocalScale(platform::Vec3(5));
+    flash_ = flash;
+  }
+  add(sparkMesh, sparkMaterial, sparkCount, true);
+  add(debrisMesh, debrisMaterial, debrisCount, false);
+}
+
+void CrashMomentRk::StepBurst(float dt) {
+  if (pieces_.empty() || dt <= 0) return;
+  const float life = burstSeconds > 0 ? burstSeconds : 1.0f;
+  const float age = time_;
+  for (Piece& p : pieces_) {
+    if (!p.object) continue;
+    platform::Transform& t = p.object->transform();
+    p.velocity.y -= kGravity * dt;
+    platform::Vec3 pos = t.localPosition() + p.velocity * dt;
+    // Pieces skid on the road rather than fall through it.
+    const float floor = -0.58f;
+    if (pos.y < floor) {
+      pos.y = floor;
+      p.velocity.y = -p.velocity.y * 0.3f;
+      p.velocity.x *= 0.6f;
+      p.velocity.z *= 0.6f;
+    }
+    t.SetLocalPosition(pos);
+    t.SetLocalRotation(t.localRotation() *
+                       platform::EulerDegrees(p.spin.x * dt, p.spin.y * dt, p.spin.z * dt));
+    // Full size for most of the burst's life, then they shrink away rather
+    // than vanish at once.
+    const float left = std::clamp((1 - age / life) / 0.4f, 0.0f, 1.0f);
+    t.SetLocalScale(platform::Vec3(p.size * left));
+  }
+  if (flash_) {
+    const float f = std::clamp(1 - age / 0.35f, 0.0f, 1.0f);
+    flash_->SetActive(f > 0);
+    flash_->transform().SetLocalScale(platform::Vec3(5 * f));
+  }
+  if (age >= life || !active_) ClearBurst();
+}
+
+void CrashMomentRk::ClearBurst() {
+  pieces_.clear();
+  flash_ = nullptr;
+  if (burst_) platform::Destroy(burst_.get());
+  burst_ = nullptr;
+}
+
+}  // namespace bike
