@@ -215,5 +215,62 @@ TEST_F(GarageJourney, UpgradeToMaxThenRaceTimerOnMapTwoAndBackWithTheCoins) {
   EXPECT_EQ(platform::Time::timeScale(), 1);
 }
 
+// With the autopilot on, the menus are left the way a player leaves them,
+// each after a moment: PLAY, RIDE, the current map, the chosen mode, RIDE.
+TEST_F(GarageJourney, AutopilotPressesFromTheTitleToTheRaceOnlyWhenOn) {
+  Loop(2.0);
+  EXPECT_EQ(SceneIndex(), 0) << "off: the title waits";
+  SetRaceMode(GameModeRk::Two);
+  MapManagerRk::Instance().SetCurMap(1);
+  EnableAutopilot(true);
+  Loop(0.5);
+  EXPECT_EQ(SceneIndex(), 0) << "a moment first";
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == kGarageScene; }, 3.0));
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == 3; }, 10.0)) << GameStateName(State());
+  EXPECT_EQ(GameMgrRk::Instance().game.gameMode, GameModeRk::Two);
+  ASSERT_TRUE(LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 10.0));
+  CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
+  ASSERT_NE(car, nullptr);
+  EXPECT_NE(car->gameObject()->GetComponent<AutopilotRk>(), nullptr);
+}
+
+// The pause screen's settings and mode buttons open their screens in the race;
+// its garage button leads to the garage.
+TEST_F(GarageJourney, PauseOpensSettingsAndModeAndQuitsToTheGarage) {
+  platform::SceneManager::LoadScene(2);
+  ASSERT_TRUE(LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 10.0));
+  ASSERT_TRUE(Click("btnPause"));
+  ASSERT_EQ(State(), GameState::PAUSE_PANEL);
+  ASSERT_TRUE(Click("btnSet"));
+  EXPECT_EQ(State(), GameState::SET_PANEL);
+  ASSERT_TRUE(Click("btnClose"));
+  EXPECT_EQ(State(), GameState::PAUSE_PANEL);
+
+  ASSERT_TRUE(Click("btnNext"));
+  EXPECT_EQ(State(), GameState::MODE_PANEL);
+  platform::EventSystem::Get().Back();  // back closes it again
+  EXPECT_EQ(State(), GameState::PAUSE_PANEL);
+  ASSERT_TRUE(Click("btnNext"));
+  ASSERT_TRUE(Click("btnType3"));
+  EXPECT_EQ(GameMgrRk::Instance().game.gameMode, GameModeRk::No);
+  ASSERT_TRUE(Click("btnPlay"));
+  EXPECT_EQ(State(), GameState::LOAD_PANEL);
+  platform::Ref<CarControllerLineRk> oldCar = PlayerCarsInPlayRk::Instance().playerCar.get();
+  ASSERT_TRUE(LoopUntil([&] { return !oldCar && PlayerCarsInPlayRk::Instance().playerCar; }, 10.0));
+  Loop(0.5);
+  EXPECT_EQ(PlayerCarsInPlayRk::Instance().playerCar->gameMode, GameModeRk::No);
+  // The new race counts down and runs: the pause's frozen clock did not come along.
+  EXPECT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 10.0));
+
+  ASSERT_TRUE(Click("btnPause"));
+  ASSERT_TRUE(Click("btnQuit"));
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == kGarageScene; }, 5.0));
+  Loop(0.2);
+  // A race has been ridden: the garage opens with one of its offers over it.
+  EXPECT_EQ(GameMgrRk::PreGameState, GameState::CARS_PANEL);
+  ASSERT_TRUE(Click("btnClose"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+}
+
 }  // namespace
 }  // namespace bike::testing
