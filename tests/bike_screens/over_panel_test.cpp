@@ -183,9 +183,9 @@ TEST_F(OverPanelTest, RatePromptAtTheThirdAndSixthFinishedRace) {
     // Next race of the test: a fresh end. The shutdown empties the hooks.
     platform::Engine::Shutdown();
     platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
-    ScreenLinks::showRatePanel = [this] { ++ratePrompts; };
     car = MakeVehicle();
     BuildUi();
+    ScreenLinks::showRatePanel = [this] { ++ratePrompts; };
     Frames(1);
   }
 }

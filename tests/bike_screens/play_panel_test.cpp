@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bike/catalogue/car_manager_rk.h"
 #include "bike/race/steering_wheel_link_rk.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
@@ -18,6 +19,13 @@ class PlayPanelTest : public ScreensTest {
   void SetUp() override {
     ScreensTest::SetUp();
     car = MakeVehicle();
+    for (const CarRk& c : CarManagerRk::Instance().cars) locks.push_back(c.Locked());
+  }
+  // The catalogue lives for the process: the next test gets the locks back.
+  void TearDown() override {
+    auto& cars = CarManagerRk::Instance().cars;
+    for (size_t i = 0; i < locks.size(); ++i) cars[i].locked = locks[i];
+    ScreensTest::TearDown();
   }
   // The HUD of a race whose vehicle has settled its camera, countdown over.
   void StartRace() {
@@ -27,6 +35,7 @@ class PlayPanelTest : public ScreensTest {
   }
   PlayPanel& hud() { return *PlayPanel::Instance; }
   CarControllerLineRk* car = nullptr;
+  std::vector<bool> locks;
 };
 
 TEST_F(PlayPanelTest, ReadoutsShowIntegersAndTwoDecimals) {
@@ -205,7 +214,8 @@ TEST_F(PlayPanelTest, BadgesFollowTheVehicle) {
 }
 
 TEST_F(PlayPanelTest, OfferButtonHiddenWhenThereIsNothingToOffer) {
-  ScreenLinks::randowCar = nullptr;
+  // Every bike owned: the vehicle offer has nothing left to propose.
+  CarManagerRk::Instance().UnLockAllCars();
   StartRace();
   EXPECT_FALSE(hud().IsActive("btnReCar"));
   EXPECT_TRUE(hud().IsActive("imgspee1"));  // left as the layout had it
@@ -213,11 +223,13 @@ TEST_F(PlayPanelTest, OfferButtonHiddenWhenThereIsNothingToOffer) {
 }
 
 TEST_F(PlayPanelTest, OfferedVehicleShowsItsBadge) {
-  ScreenLinks::randowCar = [] { return 3; };
+  // The race's vehicle offer draws among the locked bikes: only bike 3 is.
+  CarManagerRk& cars = CarManagerRk::Instance();
+  cars.UnLockAllCars();
+  cars.cars[3].SetLocked(true);
   StartRace();
   EXPECT_TRUE(hud().IsActive("btnReCar"));
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(hud().IsActive("imgspee" + std::to_string(i)), i == 4);
-  ScreenLinks::randowCar = nullptr;
 }
 
 TEST_F(PlayPanelTest, PauseFreezesAndResumeRestores) {

@@ -1,11 +1,13 @@
 #pragma once
-// Keyboard and gamepad for the race screens, through the same named buttons a
+// Keyboard and gamepad for the bike screens, through the same named buttons a
 // finger presses: P or pad Start pauses, C or pad Y switches the camera, Back
-// (Escape, pad B) pauses, resumes or declines the continue offer, and the
-// arrows, Enter and pad A move between and press the popups' buttons, whose
-// focus starts on the button a player most likely wants. The pedals and
+// (Escape, pad B) pauses, resumes, declines the continue offer, closes a
+// popup or walks the menus back (quitting from the title), and the arrows,
+// Enter and pad A move between and press the buttons, whose focus starts on
+// the button a player most likely wants on each screen. The pedals and
 // steering keys are the race's desktop driver.
 
+#include "bike/catalogue/enums_rk.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -23,6 +25,8 @@ class ScreenKeys : public platform::Component {
  private:
   void FocusDefault();
   int backListener_ = 0;
+  // The state the focus was last placed for.
+  GameState focusState_ = GameState::NONE;
 };
 
 }  // namespace bike

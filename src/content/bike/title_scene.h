@@ -1,7 +1,7 @@
 #pragma once
-// The bike variant's title scene (build index 0, and 1 until the garage
-// exists): the start-up component, a road with traffic behind the menu, and
-// the menu itself.
+// The bike variant's first scene (build index 0): the start-up component, a
+// road with traffic behind the title screen, its exit confirmation and the
+// loading overlay.
 
 namespace content {
 

@@ -1,5 +1,6 @@
 #include "content/variants/variant_content.h"
 
+#include "content/bike/garage_scene.h"
 #include "content/bike/race/race_content.h"
 #include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/title_scene.h"
@@ -13,9 +14,7 @@ racing::VariantContent BikeContent() {
   c.prepareEarly = [] { PrepareBikeSoundsEarly(); };
   c.registerScenes = [] {
     platform::SceneManager::Register(0, "Title", [] { BuildBikeTitleScene(); });
-    // The garage comes with its own screens; until then the menu button of the
-    // results lands on the title menu.
-    platform::SceneManager::Register(1, "Garage", [] { BuildBikeTitleScene(); });
+    platform::SceneManager::Register(1, "Garage", [] { BuildBikeGarageScene(); });
     RegisterBikeRaceContent();
     RegisterBikeSounds();
   };
@@ -26,9 +25,7 @@ racing::VariantContent CarContent() {
   racing::VariantContent c;
   // Until the car variant has scenes of its own it shows the renderer's test
   // scene: a road with traffic and a line of HUD text.
-  c.registerScenes = [] {
-    platform::SceneManager::Register(0, "Start", [] { BuildTestScene(); });
-  };
+  c.registerScenes = [] { platform::SceneManager::Register(0, "Start", [] { BuildTestScene(); }); };
   return c;
 }
 

@@ -3,6 +3,7 @@
 #include "bike/screens/screen_keys.h"
 #include "bike/screens/screens_autopilot.h"
 #include "content/bike/ui/layout_helpers.h"
+#include "content/bike/ui/menu_ui.h"
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -30,6 +31,7 @@ platform::GameObject* BuildBikeRaceUi() {
   bike_ui::BuildPlayPanel(canvas);
   bike_ui::BuildOverPanel(canvas);
   bike_ui::BuildPausePanel(canvas);
+  bike_ui::BuildRaceMenuScreens(canvas);
   bike_ui::BuildMsgPanel(canvas);
   canvas->AddComponent<bike::ScreenKeys>();
   canvas->AddComponent<bike::ScreensAutopilot>();

@@ -1,0 +1,567 @@
+// The menu screens, in the look of the race screens: dark glass cards, one
+// warm accent, green for the way forward.
+
+#include <string>
+
+#include "bike/catalogue/game_mgr_rk.h"
+#include "bike/screens/cars_panel.h"
+#include "bike/screens/menu_panels.h"
+#include "bike/screens/offer_panels.h"
+#include "bike/screens/set_panel.h"
+#include "content/bike/race/bike_designs.h"
+#include "content/bike/race/map_looks.h"
+#include "content/bike/ui/layout_helpers.h"
+#include "content/bike/ui/menu_ui.h"
+#include "content/bike/ui/race_ui.h"
+#include "content/bike/ui/screen_art.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace content::bike_ui {
+
+using platform::GameObject;
+using platform::TextAnchor;
+using platform::Vec2;
+
+namespace {
+
+constexpr int kMapCount = bike_race::kMapCount;
+
+GameObject* Card(GameObject* parent, const std::string& name, const Place& place,
+                 const std::string& title, int titleSize = 40) {
+  auto* card = Panel(parent, name, place, palette::kGlass, 28)->gameObject();
+  if (!title.empty())
+    Label(card, name + "Title", {{0.5f, 1}, {0, -16}, {place.size.x - 40, 56}, {0.5f, 1}}, title,
+          titleSize, palette::kText);
+  return card;
+}
+
+// A round icon button with a caption under it.
+platform::Button* Service(GameObject* parent, const std::string& name, const Place& place,
+                          art::IconKind icon, const std::string& caption,
+                          platform::Color plate = palette::kGlassLight) {
+  auto* b = IconButton(parent, name, place, art::Icon(icon), plate);
+  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -24}, {150, 22}, {0.5f, 0.5f}}, caption,
+        15, palette::kTextSoft);
+  return b;
+}
+
+// A selection frame that a screen moves under the chosen button: four thin
+// accent edges, so the button stays readable and clicks pass through.
+GameObject* Marker(GameObject* parent, const std::string& name, Vec2 size) {
+  auto* frame = Rect(parent, name, {{0.5f, 0.5f}, {0, 0}, size});
+  // An invisible image, so that the screens find the marker by name.
+  auto* holder = frame->AddComponent<platform::Image>();
+  holder->color = {0, 0, 0, 0};
+  holder->raycastTarget = false;
+  constexpr float t = 6;
+  const Place edges[] = {{{0.5f, 1}, {0, 0}, {size.x, t}, {0.5f, 1}},
+                         {{0.5f, 0}, {0, 0}, {size.x, t}, {0.5f, 0}},
+                         {{0, 0.5f}, {0, 0}, {t, size.y}, {0, 0.5f}},
+                         {{1, 0.5f}, {0, 0}, {t, size.y}, {1, 0.5f}}};
+  for (int i = 0; i < 4; ++i)
+    Panel(frame, name + "Edge" + std::to_string(i), edges[i], palette::kAccent, 3);
+  return frame;
+}
+
+// A horizontal bar filled from the left (progress, statistics).
+platform::Image* Bar(GameObject* parent, const std::string& name, const Place& place,
+                     platform::Color color) {
+  Panel(parent, name + "Back", place, {0, 0, 0, 0.45f}, place.size.y * 0.5f);
+  auto* bar = Panel(parent, name, place, color, place.size.y * 0.5f);
+  bar->type = platform::Image::Type::Filled;
+  bar->fillMethod = platform::Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0.2f);
+  return bar;
+}
+
+// A map's picture: sky, far ground and road in the map's own colours.
+void MapPicture(GameObject* parent, const std::string& name, const Place& place, int mapId) {
+  const bike_race::MapLook& look = bike_race::LookOfMap(mapId);
+  auto* pic = Panel(parent, name, place, look.environment.skyTop, 16)->gameObject();
+  const Vec2 s = place.size;
+  Panel(pic, name + "Horizon", {{0.5f, 0.5f}, {0, -s.y * 0.05f}, {s.x, s.y * 0.2f}},
+        look.environment.skyHorizon, 0);
+  Panel(pic, name + "Ground", {{0.5f, 0}, {0, s.y * 0.2f}, {s.x, s.y * 0.4f}}, look.ground, 16);
+  Panel(pic, name + "Road", {{0.5f, 0}, {0, s.y * 0.16f}, {s.x * 0.46f, s.y * 0.32f}}, look.asphalt,
+        6);
+  Panel(pic, name + "Line", {{0.5f, 0}, {0, s.y * 0.16f}, {6, s.y * 0.3f}}, look.lanePaint, 0);
+}
+
+platform::Slider* SliderRow(GameObject* parent, const std::string& name, const std::string& caption,
+                            float y) {
+  Label(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
+        palette::kTextSoft, TextAnchor::MiddleLeft);
+  auto* track = Panel(parent, name, {{0.5f, 0.5f}, {90, y}, {320, 22}}, {0, 0, 0, 0.45f}, 11);
+  track->raycastTarget = true;
+  GameObject* go = track->gameObject();
+  auto* fill = Panel(go, name + "Fill", {{0, 0.5f}, {0, 0}, {0, 22}}, palette::kAccent, 11);
+  auto* fillRect = fill->gameObject()->GetComponent<platform::RectTransform>();
+  fillRect->Stretch();
+  auto* handle = Panel(go, name + "Handle", {{0.5f, 0.5f}, {0, 0}, {34, 34}}, palette::kText, 17);
+  auto* slider = go->AddComponent<platform::Slider>();
+  slider->fillRect = fillRect;
+  slider->handleRect = handle->gameObject()->GetComponent<platform::RectTransform>();
+  slider->targetGraphic = track;
+  slider->keyStep = 0.05f;
+  return slider;
+}
+
+platform::Dropdown* DropRow(GameObject* parent, const std::string& name, const std::string& caption,
+                            std::vector<std::string> options, float y) {
+  Label(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
+        palette::kTextSoft, TextAnchor::MiddleLeft);
+  auto* box = Panel(parent, name, {{0.5f, 0.5f}, {90, y}, {320, 56}}, palette::kGlassLight, 14);
+  box->raycastTarget = true;
+  auto* label =
+      Label(box->gameObject(), name + "Label", {{0.5f, 0.5f}, {-16, 0}, {260, 50}}, "", 24);
+  Panel(box->gameObject(), name + "Arrow", {{1, 0.5f}, {-26, 0}, {26, 26}}, palette::kTextSoft, 0,
+        art::Icon(art::IconKind::ArrowRight));
+  auto* drop = box->gameObject()->AddComponent<platform::Dropdown>();
+  drop->options = std::move(options);
+  drop->captionText = label;
+  drop->targetGraphic = box;
+  drop->RefreshShownValue();
+  return drop;
+}
+
+}  // namespace
+
+// --- first scene ---------------------------------------------------------------------
+
+GameObject* BuildFirstPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "FirstPanel");
+  auto* root = Group(screen, "FirstRoot");
+  Label(root, "txtTitle", {{0.5f, 1}, {0, -110}, {900, 120}}, "REDLINE", 104, palette::kAccent);
+  Label(root, "txtSubtitle", {{0.5f, 1}, {0, -188}, {900, 40}}, "HIGHWAY TRAFFIC RIDER", 26,
+        palette::kTextSoft);
+
+  auto* coins =
+      Panel(root, "CoinStrip", {{1, 1}, {-140, -50}, {240, 56}}, palette::kGlass, 16)->gameObject();
+  Panel(coins, "imgCoin", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(coins, "txtCoins", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32, palette::kCoin,
+        TextAnchor::MiddleRight);
+
+  ButtonBox(root, "btnPlay", {{0.5f, 0.5f}, {0, -10}, {360, 104}}, "PLAY", palette::kGo, 52);
+  auto* best = Panel(root, "BestStrip", {{0.5f, 0.5f}, {0, -110}, {360, 48}}, palette::kGlass, 14)
+                   ->gameObject();
+  Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {34, 34}}, palette::kAccent, 0,
+        art::Icon(art::IconKind::Trophy));
+  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {290, 44}}, "BEST  0", 26, palette::kText);
+
+  Service(root, "btnMore", {{0.5f, 0}, {-150, 110}, {76, 76}}, art::IconKind::Star, "MORE GAMES");
+  Service(root, "btnAd", {{0.5f, 0}, {0, 110}, {76, 76}}, art::IconKind::Play, "NEW GAME");
+  Service(root, "btnExit", {{0.5f, 0}, {150, 110}, {76, 76}}, art::IconKind::Home, "EXIT");
+  screen->AddComponent<bike::FirstPanel>()->panelObj = root;
+  return screen;
+}
+
+GameObject* BuildExitPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "ExitPanel");
+  auto* root = Group(screen, "ExitRoot");
+  Backdrop(root, "imgExitBack");
+  auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, "LEAVE THE ROAD?");
+  ButtonBox(card, "btnNo", {{0.5f, 0}, {0, 80}, {300, 84}}, "KEEP RIDING", palette::kGo, 32);
+  screen->AddComponent<bike::ExitPanel>()->panelObj = root;
+  return screen;
+}
+
+GameObject* BuildLoadWaitPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "LoadWaitPanel");
+  auto* root = Group(screen, "LoadWaitRoot");
+  Backdrop(root, "imgLoadWait", {0.02f, 0.03f, 0.05f, 0.94f});
+  Label(root, "txtLoadWait", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48,
+        palette::kTextSoft);
+  screen->AddComponent<bike::LoadWaitPanel>()->panelObj = root;
+  return screen;
+}
+
+// --- garage --------------------------------------------------------------------------
+
+namespace {
+
+// One statistic: caption, value, bar with its scan sweep, and the upgrade button.
+void StatRow(GameObject* card, int row, const std::string& caption, const std::string& value,
+             const std::string& price, const std::string& bar, const std::string& scan,
+             const std::string& button) {
+  const float y = -112 - row * 88.0f;
+  auto* line = Rect(card, "Row" + value, {{0.5f, 1}, {0, y}, {420, 84}, {0.5f, 0.5f}});
+  Label(line, "lbl" + value, {{0, 1}, {20, -6}, {220, 28}, {0, 1}}, caption, 20, palette::kTextSoft,
+        TextAnchor::MiddleLeft);
+  Label(line, value, {{0, 1}, {254, -6}, {120, 28}, {1, 1}}, "0", 22, palette::kText,
+        TextAnchor::MiddleRight);
+  Bar(line, bar, {{0, 0}, {20, 18}, {240, 16}, {0, 0}}, palette::kNitro);
+  auto* sweep = Panel(line, scan, {{0, 0}, {20, 15}, {26, 22}, {0, 0}}, {1, 1, 1, 0.85f}, 6);
+  sweep->gameObject()->SetActive(false);
+  auto* up = ButtonBox(line, button, {{1, 0.5f}, {-78, 0}, {136, 64}}, "", palette::kAccent);
+  Panel(up->gameObject(), button + "Coin", {{0, 0.5f}, {24, 0}, {30, 30}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(up->gameObject(), price, {{1, 0.5f}, {-12, 0}, {84, 50}, {1, 0.5f}}, "300", 26,
+        palette::kText, TextAnchor::MiddleRight);
+}
+
+}  // namespace
+
+GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "CarsPanel");
+  auto* root = Group(screen, "CarsRoot");
+
+  // The bike area: name over the stand, arrows either side.
+  Label(root, "txtCarName", {{0, 1}, {410, -130}, {600, 64}}, "", 52, palette::kText);
+  IconButton(root, "btnPreCar", {{0, 0.5f}, {70, -40}, {84, 84}},
+             art::Icon(art::IconKind::ArrowLeft), palette::kGlass);
+  IconButton(root, "btnNextCar", {{0, 0.5f}, {750, -40}, {84, 84}},
+             art::Icon(art::IconKind::ArrowRight), palette::kGlass);
+  auto* lock =
+      Panel(root, "imgLock", {{0, 1}, {410, -200}, {210, 56}}, {0.1f, 0.02f, 0.02f, 0.8f}, 16)
+          ->gameObject();
+  Panel(lock, "imgLockIcon", {{0, 0.5f}, {32, 0}, {34, 34}}, palette::kDanger, 0,
+        art::Icon(art::IconKind::Lock));
+  Label(lock, "lblLocked", {{0.5f, 0.5f}, {20, 0}, {150, 50}}, "LOCKED", 28, palette::kDanger);
+
+  // What a locked bike offers.
+  auto* money =
+      ButtonBox(root, "btnBuyCarMoney", {{0, 0}, {170, 190}, {250, 72}}, "", palette::kGo);
+  Label(money->gameObject(), "lblUnlock", {{0, 0.5f}, {16, 0}, {110, 60}, {0, 0.5f}}, "UNLOCK", 24,
+        palette::kText, TextAnchor::MiddleLeft);
+  Label(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-16, 0}, {110, 60}, {1, 0.5f}}, "0.99",
+        28, palette::kText, TextAnchor::MiddleRight);
+  auto* watch =
+      ButtonBox(root, "btnWatchAdGet", {{0, 0}, {440, 190}, {260, 72}}, "", palette::kNitro);
+  Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {36, 0}, {44, 44}}, palette::kText, 0,
+        art::Icon(art::IconKind::Video));
+  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {24, 0}, {190, 60}}, "RIDE ONCE", 26);
+  ButtonBox(root, "btnBuyVip", {{0, 0}, {680, 190}, {190, 72}}, "GET VIP", palette::kAccent, 28);
+  ButtonBox(root, "btnBuyCarCoins", {{0, 0}, {170, 270}, {200, 60}}, "COINS", palette::kGlassLight,
+            24)
+      ->gameObject()
+      ->SetActive(false);
+  ButtonBox(root, "btnBuyCarAd", {{0, 0}, {440, 270}, {200, 60}}, "ADVERT", palette::kGlassLight,
+            24)
+      ->gameObject()
+      ->SetActive(false);
+
+  // The upgrades.
+  auto* stats =
+      Card(root, "StatsCard", {{1, 1}, {-240, -100}, {440, 470}, {0.5f, 1}}, "UPGRADES", 32);
+  StatRow(stats, 0, "ACCELERATION", "txtAcc", "txtAccUpCoins", "imgAcc", "imgAccScan", "btnUpAcc");
+  StatRow(stats, 1, "NITRO TIME", "txtFuel", "txtFuelUpCoins", "imgFuel", "imgFuelScan",
+          "btnUpFuel");
+  StatRow(stats, 2, "BRAKE", "txtBrake", "txtBrakeUpCoins", "imgBrake", "imgBrakeScan",
+          "btnUpBrake");
+  StatRow(stats, 3, "TOP SPEED", "txtSpeed", "txtSpeedUpCoins", "imgSpeed", "imgSpdScan",
+          "btnUpSpeed");
+
+  // The way on: ride (or ride the lent bike once).
+  auto* next =
+      ButtonBox(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE", palette::kGo, 46);
+  (void)next;
+  ButtonBox(root, "btnPlayOnce", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE ONCE", palette::kGo, 38);
+
+  // Offers on the left under the top bar.
+  Service(root, "btnVip", {{0, 1}, {60, -150}, {76, 76}}, art::IconKind::Star, "VIP CLUB",
+          palette::kAccent);
+  Service(root, "btnVipOwned", {{0, 1}, {60, -150}, {76, 76}}, art::IconKind::Star, "VIP",
+          palette::kGo);
+  Service(root, "btnGift", {{0, 1}, {60, -262}, {76, 76}}, art::IconKind::Medal, "SUPER GIFT",
+          palette::kAccent);
+
+  // The service row along the bottom.
+  const char* names[] = {"btnColor", "btnSet", "btnMoreCar", "btnRank", "btnCj", "btnShare"};
+  const art::IconKind icons[] = {art::IconKind::Star,   art::IconKind::Gear,  art::IconKind::Play,
+                                 art::IconKind::Trophy, art::IconKind::Medal, art::IconKind::Share};
+  const char* captions[] = {"PAINT", "SETTINGS", "OFFERS", "RANKING", "ACHIEVEMENTS", "SHARE"};
+  for (int i = 0; i < 6; ++i)
+    Service(root, names[i], {{0, 0}, {70 + i * 112.0f, 76}, {72, 72}}, icons[i], captions[i]);
+
+  auto* panel = screen->AddComponent<bike::CarsPanel>();
+  panel->panelObj = root;
+  panel->carParent = carParent;
+  return screen;
+}
+
+GameObject* BuildPaintPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "PaintPanel");
+  auto* root = Group(screen, "PaintRoot");
+  // The bike stays in view on the left: the card takes the right.
+  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -100}, {440, 520}, {0.5f, 1}}, "PAINT", 34);
+  static const platform::Color kPaints[] = {
+      {1, 1, 1, 1},
+      platform::Color::Rgb(210, 30, 30),
+      platform::Color::Rgb(255, 140, 20),
+      platform::Color::Rgb(250, 210, 40),
+      platform::Color::Rgb(60, 190, 80),
+      platform::Color::Rgb(30, 150, 200),
+      platform::Color::Rgb(40, 70, 200),
+      platform::Color::Rgb(130, 60, 190),
+      platform::Color::Rgb(230, 80, 160),
+      platform::Color::Rgb(235, 235, 235),
+      platform::Color::Rgb(40, 40, 44),
+      platform::Color::Rgb(120, 124, 130),
+  };
+  std::vector<platform::Ref<GameObject>> buttons;
+  for (int i = 0; i < 12; ++i) {
+    const float x = -150 + (i % 4) * 100.0f;
+    const float y = -110 - (i / 4) * 100.0f;
+    auto* b = ButtonBox(card, "btnColor" + std::to_string(i + 1), {{0.5f, 1}, {x, y}, {80, 80}}, "",
+                        kPaints[i]);
+    buttons.emplace_back(b->gameObject());
+  }
+  Label(buttons[0].get(), "lblFactory", {{0.5f, 0}, {0, 14}, {80, 20}}, "FACTORY", 13,
+        {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
+  Marker(card, "imgColorSelect", {96, 96});
+  auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 64}, {300, 84}}, "", palette::kGo);
+  Label(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}}, "APPLY", 32,
+        palette::kText, TextAnchor::MiddleLeft);
+  Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
+        art::Icon(art::IconKind::Coin));
+  Label(apply->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {80, 60}, {1, 0.5f}}, "1000", 30,
+        palette::kText, TextAnchor::MiddleRight);
+  auto* panel = screen->AddComponent<bike::PaintPanel>();
+  panel->panelObj = root;
+  panel->btnColorList = std::move(buttons);
+  return screen;
+}
+
+GameObject* BuildShopCarPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "ShopCarPanel");
+  auto* root = Group(screen, "ShopCarRoot");
+  Backdrop(root, "imgShopCarBack");
+  auto* card = Card(root, "ShopCarCard", {{0.5f, 0.5f}, {0, -10}, {980, 560}}, "SPECIAL OFFER");
+  for (int i = 0; i < bike_race::kBikeCount; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const float x = -385 + i * 110.0f;
+    auto* b =
+        ButtonBox(card, "btnCar" + n, {{0.5f, 1}, {x, -130}, {100, 84}}, "", palette::kGlassLight);
+    auto* badge = Panel(b->gameObject(), "imgCarBadge" + n, {{0.5f, 0.5f}, {0, 4}, {84, 60}},
+                        palette::kText, 0, art::BikeBadge(i));
+    badge->preserveAspect = true;
+    auto* sel = Panel(b->gameObject(), "imgSelectedCar" + n, {{0.5f, 0}, {0, 4}, {70, 6}},
+                      palette::kAccent, 3);
+    sel->gameObject()->SetActive(false);
+  }
+  Label(card, "txtName", {{0.5f, 0.5f}, {0, 60}, {600, 70}}, "", 56, palette::kAccent);
+  Label(card, "txtBuy", {{0.5f, 0.5f}, {0, 0}, {700, 40}}, "", 26, palette::kTextSoft);
+  auto* btns = Rect(card, "imgBtns", {{0.5f, 0}, {0, 150}, {900, 100}});
+  btns->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  auto* buy = ButtonBox(btns, "btnBuy", {{0.5f, 0.5f}, {-160, 0}, {280, 88}}, "", palette::kGo);
+  Label(buy->gameObject(), "lblBuy", {{0, 0.5f}, {22, 0}, {100, 70}, {0, 0.5f}}, "BUY", 32,
+        palette::kText, TextAnchor::MiddleLeft);
+  Label(buy->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {140, 70}, {1, 0.5f}}, "$0.99", 32,
+        palette::kText, TextAnchor::MiddleRight);
+  auto* watch =
+      ButtonBox(btns, "btnWatch", {{0.5f, 0.5f}, {160, 0}, {280, 88}}, "", palette::kNitro);
+  Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {40, 0}, {48, 48}}, palette::kText, 0,
+        art::Icon(art::IconKind::Video));
+  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {26, 0}, {200, 70}}, "RIDE ONCE", 30);
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 56}, {240, 60}}, "CLOSE", palette::kGlassLight, 26);
+  screen->AddComponent<bike::ShopCarPanel>()->panelObj = root;
+  return screen;
+}
+
+// --- map, mode, loading ------------------------------------------------------------------
+
+GameObject* BuildMapPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "MapPanel");
+  auto* root = Group(screen, "MapRoot");
+  for (int i = 0; i < kMapCount; ++i) {
+    const std::string n = std::to_string(i);
+    const float x = -441 + i * 294.0f;
+    auto* b =
+        ButtonBox(root, "btnMap" + n, {{0.5f, 0.5f}, {x, 10}, {270, 330}}, "", palette::kGlass);
+    MapPicture(b->gameObject(), "imgMapPic" + n, {{0.5f, 1}, {0, -16}, {238, 220}, {0.5f, 1}}, i);
+    Label(b->gameObject(), "txtMapName" + n, {{0.5f, 0}, {0, 48}, {250, 50}}, "", 30);
+    auto* locked = Panel(b->gameObject(), "btnLocked" + n, {{0.5f, 1}, {0, -126}, {90, 90}},
+                         palette::kDanger, 0, art::Icon(art::IconKind::Lock));
+    locked->gameObject()->SetActive(false);
+  }
+  Marker(root, "imgMapSelected", {286, 346});
+  // Prices of locked maps; no map is locked, so they stay out of sight.
+  auto* prices = Rect(root, "MapPrices", {{0.5f, 0}, {0, 40}, {600, 40}});
+  Label(prices, "txtMoney", {{0.5f, 0.5f}, {-200, 0}, {180, 40}}, "", 24);
+  Label(prices, "txtAds", {{0.5f, 0.5f}, {0, 0}, {180, 40}}, "", 24);
+  Label(prices, "txtCoins", {{0.5f, 0.5f}, {200, 0}, {180, 40}}, "", 24);
+  prices->SetActive(false);
+  ButtonBox(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, "NEXT", palette::kGo, 46);
+  screen->AddComponent<bike::MapPanel>()->panelObj = root;
+  root->SetActive(false);
+  return screen;
+}
+
+GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "ModePanel");
+  auto* root = Group(screen, "ModeRoot");
+  if (inRace) {
+    Backdrop(root, "imgModeBack", {0.02f, 0.03f, 0.05f, 0.9f});
+    Label(root, "txtModeTitle", {{0.5f, 1}, {0, -60}, {800, 70}}, "MODE SELECTION", 48);
+  }
+  struct ModeCard {
+    const char* title;
+    const char* hint;
+    art::IconKind icon;
+  };
+  const ModeCard modes[] = {
+      {"ONE WAY", "All traffic rides your way", art::IconKind::ArrowRight},
+      {"TWO WAY", "Oncoming traffic on the left", art::IconKind::ArrowLeft},
+      {"TIME ATTACK", "Beat the clock, grab extra time", art::IconKind::Clock},
+      {"FREE RIDE", "Traffic never crashes you", art::IconKind::Wheel}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    const float x = -441 + i * 294.0f;
+    auto* b =
+        ButtonBox(root, "btnType" + n, {{0.5f, 0.5f}, {x, 20}, {270, 300}}, "", palette::kGlass);
+    auto* icon = Panel(b->gameObject(), "imgType" + n, {{0.5f, 1}, {0, -90}, {110, 110}},
+                       palette::kAccent, 0, art::Icon(modes[i].icon));
+    icon->preserveAspect = true;
+    Label(b->gameObject(), "txtType" + n, {{0.5f, 0}, {0, 92}, {250, 44}}, modes[i].title, 32);
+    auto* hint = Label(b->gameObject(), "txtTypeHint" + n, {{0.5f, 0}, {0, 42}, {240, 52}},
+                       modes[i].hint, 18, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    hint->wrap = true;
+  }
+  GameObject* marker = Marker(root, "imgMapSelected", {286, 316});
+  // Until a mode is pressed the marker sits on the mode already chosen.
+  const int mode = static_cast<int>(bike::GameMgrRk::Instance().game.gameMode);
+  bike::PutMarkerOn(marker, platform::FindUiObject(*root, "btnType" + std::to_string(mode)));
+  ButtonBox(root, "btnPlay", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE", palette::kGo, 46);
+  if (inRace)
+    ButtonBox(root, "btnClose", {{0, 0}, {150, 96}, {240, 84}}, "BACK", palette::kGlassLight, 32);
+  screen->AddComponent<bike::ModePanel>()->panelObj = root;
+  root->SetActive(false);
+  return screen;
+}
+
+GameObject* BuildLoadPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "LoadPanel");
+  auto* root = Group(screen, "LoadRoot");
+  Backdrop(root, "imgLoadBack", {0.02f, 0.03f, 0.05f, 1});
+  for (int i = 0; i < kMapCount; ++i)
+    MapPicture(root, "imgMap" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 60}, {760, 400}}, i);
+  Label(root, "txtLoading", {{0.5f, 0}, {0, 150}, {600, 50}}, "LOADING", 36, palette::kTextSoft);
+  Bar(root, "imgProgressLine", {{0.5f, 0}, {0, 100}, {760, 22}}, palette::kAccent)
+      ->SetFillAmount(0);
+  screen->AddComponent<bike::LoadPanel>()->panelObj = root;
+  root->SetActive(false);
+  return screen;
+}
+
+GameObject* BuildSetPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "SetPanel");
+  auto* root = Group(screen, "SetRoot");
+  Backdrop(root, "imgSetBack");
+  auto* card = Card(root, "SetCard", {{0.5f, 0.5f}, {0, -20}, {720, 600}}, "SETTINGS");
+
+  Label(card, "lblMirrors", {{0.5f, 0.5f}, {-250, 190}, {220, 40}, {0, 0.5f}}, "MIRRORS", 24,
+        palette::kTextSoft, TextAnchor::MiddleLeft);
+  auto* mirrors =
+      ButtonBox(card, "btnMirrors", {{0.5f, 0.5f}, {90, 190}, {180, 56}}, "", palette::kGlassLight);
+  auto* on = Panel(mirrors->gameObject(), "imgOnmirrors", {{0.5f, 0.5f}, {0, 0}, {180, 56}},
+                   palette::kGo, 14);
+  Label(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "ON", 26);
+  auto* off = Panel(mirrors->gameObject(), "imgOffmirrors", {{0.5f, 0.5f}, {0, 0}, {180, 56}},
+                    palette::kGlassLight, 14);
+  Label(off->gameObject(), "lblOff", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "OFF", 26,
+        palette::kTextSoft);
+
+  DropRow(card, "dropCamera", "CAMERA", {"RIDER VIEW", "CHASE VIEW"}, 120);
+  DropRow(card, "dropControl", "STEERING", {"TILT", "BUTTONS", "WHEEL"}, 50);
+  SliderRow(card, "volumeSlider", "SOUND", -20);
+  SliderRow(card, "musicSlider", "MUSIC", -80);
+  SliderRow(card, "sensitivitySlider", "SENSITIVITY", -140);
+  Label(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -140}, {80, 40}}, "2", 24, palette::kText);
+
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, "DONE", palette::kGo, 32);
+  screen->AddComponent<bike::SetPanel>()->panelObj = root;
+  return screen;
+}
+
+// --- offers ------------------------------------------------------------------------------
+
+namespace {
+GameObject* OfferCard(GameObject* root, const std::string& name, const std::string& title,
+                      const std::vector<std::string>& benefits) {
+  Backdrop(root, "img" + name + "Back");
+  auto* card = Card(root, name + "Card", {{0.5f, 0.5f}, {0, -10}, {640, 540}}, title, 46);
+  for (size_t i = 0; i < benefits.size(); ++i) {
+    const float y = 130 - static_cast<float>(i) * 56;
+    Panel(card, name + "Tick" + std::to_string(i), {{0.5f, 0.5f}, {-230, y}, {30, 30}},
+          palette::kGo, 0, art::Disc());
+    Label(card, name + "Benefit" + std::to_string(i),
+          {{0.5f, 0.5f}, {-200, y}, {460, 44}, {0, 0.5f}}, benefits[i], 26, palette::kText,
+          TextAnchor::MiddleLeft, false);
+  }
+  ButtonBox(card, "btnClose", {{1, 1}, {-44, -44}, {56, 56}}, "X", palette::kGlassLight, 28);
+  return card;
+}
+}  // namespace
+
+GameObject* BuildSubscribePanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "SubscribePanel");
+  auto* root = Group(screen, "SubscribeRoot");
+  auto* card = OfferCard(root, "Subscribe", "VIP CLUB",
+                         {"The SFZ superbike, unlocked", "No more adverts", "Double race coins"});
+  ButtonBox(card, "btnBuy", {{0.5f, 0}, {0, 150}, {340, 92}}, "JOIN THE CLUB", palette::kGo, 34);
+  auto* owned = Panel(card, "imgOwnd", {{0.5f, 0}, {0, 150}, {340, 92}}, palette::kGlassLight, 20);
+  Label(owned->gameObject(), "lblOwned", {{0.5f, 0.5f}, {0, 0}, {320, 80}}, "YOU ARE VIP", 34,
+        palette::kAccent);
+  ButtonBox(card, "btnTerms", {{0.5f, 0}, {-120, 60}, {200, 48}}, "TERMS", palette::kGlassLight,
+            20);
+  ButtonBox(card, "btnPrivacy", {{0.5f, 0}, {120, 60}, {200, 48}}, "PRIVACY", palette::kGlassLight,
+            20);
+  screen->AddComponent<bike::SubscribePanel>()->panelObj = root;
+  return screen;
+}
+
+GameObject* BuildSuperGiftPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "SuperGiftPanel");
+  auto* root = Group(screen, "SuperGiftRoot");
+  auto* card = OfferCard(root, "SuperGift", "SUPER GIFT",
+                         {"Every motorbike, unlocked", "No more adverts", "Triple race coins"});
+  ButtonBox(card, "btnBuy", {{0.5f, 0}, {0, 110}, {340, 92}}, "GET IT ALL", palette::kGo, 36);
+  screen->AddComponent<bike::SuperGiftPanel>()->panelObj = root;
+  return screen;
+}
+
+GameObject* BuildRatePanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "RatePanel");
+  auto* root = Group(screen, "RateRoot");
+  Backdrop(root, "imgRateBack");
+  auto* card = Card(root, "RateCard", {{0.5f, 0.5f}, {0, 0}, {600, 400}}, "ENJOYING THE RIDE?");
+  for (int i = 0; i < 5; ++i)
+    Panel(card, "imgRateStar" + std::to_string(i), {{0.5f, 0.5f}, {-160 + i * 80.0f, 40}, {64, 64}},
+          palette::kCoin, 0, art::Icon(art::IconKind::Star));
+  ButtonBox(card, "btnRate", {{0.5f, 0}, {-110, 70}, {240, 80}}, "RATE US", palette::kGo, 32);
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {130, 70}, {200, 70}}, "LATER", palette::kGlassLight, 28);
+  screen->AddComponent<bike::RatePanelRk>()->panelObj = root;
+  return screen;
+}
+
+void BuildRaceMenuScreens(GameObject* canvas) {
+  DeferCreated defer;
+  BuildModePanel(canvas, true);
+  BuildSetPanel(canvas);
+  BuildShopCarPanel(canvas);
+  BuildRatePanel(canvas);
+  BuildLoadPanel(canvas);
+  BuildLoadWaitPanel(canvas);
+}
+
+}  // namespace content::bike_ui
