@@ -10,7 +10,6 @@
 #include "platform/core/engine_internal.h"
 #include "platform/input/input.h"
 #include "platform/log/assert.h"
-#include "platform/routine/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
