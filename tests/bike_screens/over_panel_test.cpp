@@ -1,5 +1,10 @@
 #include "bike/screens/over_panel.h"
 
+#include <cmath>
+#include <limits>
+
+#include "app/player_prefs.h"
+
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/screens/play_panel.h"
@@ -31,6 +36,28 @@ TEST(RaceCoins, ExampleRaceInSinglePrecision) {
   }
 }
 
+TEST(RaceCoins, HugeRacesStopAtTheTopOfTheRange) {
+  constexpr int kTop = 2147483647;
+  const struct {
+    const char* name;
+    RaceTotals race;
+    bool gift;
+  } cases[] = {
+      {"score beyond an int", {3e12f, 0, 0, 0, 0}, false},
+      {"distance beyond an int", {0, 1e15f, 0, 0, 0}, false},
+      {"near misses times 20", {0, 0, kTop, 0, 0}, false},
+      {"a sum of big parts", {2e11f, 2e10f, 100000000, 2e8f, 1.4e8f}, false},
+      {"doubled by the gift", {1.5e11f, 0, 0, 0, 0}, true},
+      {"an infinite score", {std::numeric_limits<float>::infinity(), 0, 0, 0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    const RaceCoins coins = ComputeRaceCoins(c.race, true, c.gift);
+    EXPECT_EQ(coins.total, kTop) << c.name;
+  }
+  const RaceCoins none = ComputeRaceCoins({-5e9f, -1, -3, -1, std::nanf("")}, false, false);
+  EXPECT_EQ(none.total, 0) << "nothing below zero, nothing from NaN";
+}
+
 class OverPanelTest : public ScreensTest {
  protected:
   void SetUp() override {
@@ -56,6 +83,7 @@ class OverPanelTest : public ScreensTest {
     ScreensTest::TearDown();
   }
   OverPanel& over() { return *OverPanel::Instance; }
+  static int PlayerPrefsCoins() { return app::PlayerPrefs::GetInt(PlayerRk::INT_COINS, -1); }
   PlayerRk& player() { return PlayerManagerRk::Instance().player; }
   // The end rule after a crash, then the 2 s of the crash screen.
   void CrashToOffer() {
@@ -157,6 +185,16 @@ TEST_F(OverPanelTest, ResultsPayTheRaceOnce) {
   over().ShowOverResult();
   EXPECT_EQ(player().Coins(), 1200);
   EXPECT_EQ(player().PlayCount(), 1);
+}
+
+TEST_F(OverPanelTest, ABalanceNearTheTopStaysThereAndTheCountSaturates) {
+  player().SetCoins(2147483000);
+  player().SetPlayCount(2147483647);
+  CrashToOffer();
+  Click("btnCancel");
+  EXPECT_EQ(player().Coins(), 2147483647) << "saturated, never negative";
+  EXPECT_EQ(player().PlayCount(), 2147483647);
+  EXPECT_EQ(PlayerPrefsCoins(), 2147483647);
 }
 
 TEST_F(OverPanelTest, MultiplierLabelAndAHigherStoredBest) {

@@ -34,6 +34,13 @@ constexpr float kMaxLateralSpeed = 20.0f;  // m/s
 constexpr float kUrgentTime = 1.2f;
 // Seconds it allows itself to settle into a lane it has just reached.
 constexpr float kReactionTime = 0.25f;
+// Below this it is crawling with the traffic (km/h); above the second it is free.
+constexpr float kCrawlSpeed = 80;
+constexpr float kFreeSpeed = 120;
+// Spacing of the points across the road tried for a gap (m), and the clear
+// time a gap must offer (s).
+constexpr float kGapStep = 0.25f;
+constexpr float kGapClear = 1.5f;
 
 float HalfWidthOf(const platform::GameObject& go, float fallback) {
   const auto* box = go.GetComponent<platform::BoxCollider>();
@@ -151,8 +158,10 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
     score -= 0.1f * static_cast<float>(std::abs(i - lane_));
     if (i == 0 || i == lanes - 1) score -= 0.1f;  // the walls are near
     if (twoWay && OncomingLane(i, car.is01WayRunReverse)) score -= 2.5f;
-    // Time is worth a detour, never a crash.
-    if (pickupX != kInf && clear_[i] >= 2 && std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth)
+    // Time is worth a detour, never a crash; and not at all once the life is
+    // over, so that the timer ends a Timer race.
+    if (pickupX != kInf && lifeTime_ < lifeSeconds && clear_[i] >= 2 &&
+        std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth)
       score += 1.5f;
     if (i == lane_ && !urgent) score += kSwitchGain;
     if (score > bestScore) {
@@ -194,8 +203,39 @@ float AutopilotRk::AimForNearMiss(const CarControllerLineRk& car, float laneX) c
   return aim;
 }
 
-void AutopilotRk::Pedals(CarControllerLineRk& car) {
-  const float ahead = lane_ >= 0 ? clear_[lane_] : horizon;
+float AutopilotRk::FindGap(const CarControllerLineRk& car) const {
+  const RoadManagerRk* road = RoadManagerRk::Instance.get();
+  if (!road || road->laneCount() == 0) return std::nanf("");
+  const int lanes = std::min(road->laneCount(), kMaxLanes);
+  const float left = std::min(road->LaneX(0), road->LaneX(lanes - 1));
+  const float right = std::max(road->LaneX(0), road->LaneX(lanes - 1));
+  const float x = car.transform()->position().x;
+  float best = std::nanf(""), bestScore = -kInf;
+  for (float candidate = left; candidate <= right + 1e-3f; candidate += kGapStep) {
+    const float clear = std::min(ClearTime(car, candidate), horizon);
+    if (clear < kGapClear) continue;
+    // Every point on the way across must be open now (nothing alongside).
+    bool open = true;
+    const float step = candidate > x ? kGapStep : -kGapStep;
+    for (float p = x; open && std::fabs(p - candidate) > kGapStep; p += step)
+      open = ClearTime(car, p) > kReactionTime;
+    if (!open) continue;
+    const float score = clear - 0.1f * std::fabs(candidate - x);
+    if (score > bestScore) {
+      bestScore = score;
+      best = candidate;
+    }
+  }
+  return best;
+}
+
+void AutopilotRk::Pedals(CarControllerLineRk& car, float ahead) {
+  if (ridingThrough_) {
+    car.gasInput = 1;
+    car.brakeInput = 0;
+    car.fuelInput = car.fuelSpeedUpAccTime > 0 ? 1.0f : 0.0f;
+    return;
+  }
   // Boxed in: shed speed, so that the traffic ahead takes longer to reach
   // and the lanes beside it open in time.
   const bool tooClose = ahead < 1.0f && car.gameMode != GameModeRk::No;
@@ -246,20 +286,54 @@ void AutopilotRk::Steer(CarControllerLineRk& car, float desired) {
 
 void AutopilotRk::OnFrame() {
   auto* car = gameObject()->GetComponent<CarControllerLineRk>();
-  if (!car || !car->game || car->isDestroyed) return;
+  if (!car || !car->game) return;
+  if (car->isDestroyed) {
+    wasDestroyed_ = true;
+    return;
+  }
+  if (wasDestroyed_) {  // revived: a new life
+    wasDestroyed_ = false;
+    lifeTime_ = 0;
+    stuckTime_ = 0;
+    ridingThrough_ = false;
+  }
   if (!measured_) Measure(*car);
-  sinceLaneChange_ += platform::Time::deltaTime();
+  const float dt = platform::Time::deltaTime();
+  sinceLaneChange_ += dt;
+  lifeTime_ += dt;
+  if (car->speed < kCrawlSpeed)
+    stuckTime_ += dt;
+  else if (car->speed > kFreeSpeed)
+    stuckTime_ = 0;
+  // Traffic crashes end a life; in a race without them only a wall would.
+  const bool crashes = car->gameMode != GameModeRk::No;
+  ridingThrough_ = crashes && car->gameMode != GameModeRk::Timer && lifeTime_ >= lifeSeconds;
+  if (stuckTime_ >= giveUpSeconds) ridingThrough_ = true;
 
   LookAtTraffic();
-  ChooseLane(*car);
+  // Riding through holds its lane, whatever comes.
+  if (!ridingThrough_) ChooseLane(*car);
   const RoadManagerRk* road = RoadManagerRk::Instance.get();
   if (!road || lane_ < 0) return;
-  targetX_ = AimForNearMiss(*car, road->LaneX(lane_));
-  Pedals(*car);
+  const float x = car->transform()->position().x;
+  gapSearch_ = false;
+  float ahead = clear_[lane_];
+  if (ridingThrough_) {
+    targetX_ = road->LaneX(lane_);
+  } else if (stuckTime_ >= stuckSeconds) {
+    // Crawling behind a row of traffic: any gap will do, between lanes too.
+    const float gap = FindGap(*car);
+    gapSearch_ = !std::isnan(gap);
+    targetX_ = gapSearch_ ? gap : road->LaneX(lane_);
+    ahead = std::min(ClearTime(*car, x), horizon);
+    if (gapSearch_) ahead = std::max(ahead, std::min(ClearTime(*car, targetX_), horizon));
+  } else {
+    targetX_ = AimForNearMiss(*car, road->LaneX(lane_));
+  }
+  Pedals(*car, ahead);
 
   // Steering that turns the travel towards the target, easing off as it
   // arrives: the sideways speed wanted, then the angle that gives it.
-  const float x = car->transform()->position().x;
   const float forward = std::max(car->speed * kKmhToMs, 1.0f);
   const float most = LateralSpeed(*car);
   const float lateral = std::clamp(kLateralGain * (targetX_ - x), -most, most);

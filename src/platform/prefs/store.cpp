@@ -614,6 +614,7 @@ bool Prefs::Save() {
   s.deleteAll = false;
   s.health.pending = false;
   ++s.health.writesDone;
+  prefs_faults::NoteCommit();
   if (s.failureNoticed) {
     s.failureNoticed = false;
     Notice(s, "Progress saved again");

@@ -1,5 +1,6 @@
 #include "platform/prefs/store_faults.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@ namespace {
 constexpr const char* kName = "redline-faults";
 std::atomic<bool> diskFull{false};
 std::atomic<bool> readErrors{false};
+std::atomic<long> killAtWrite{0};
+std::atomic<long> killAfterCommit{0};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 bool installed = false;
@@ -31,6 +34,7 @@ int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
   if (diskFull) return SQLITE_FULL;
+  if (killAtWrite > 0 && --killAtWrite == 0) ::raise(SIGKILL);
   return Real(f)->pMethods->xWrite(Real(f), p, n, off);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -193,6 +197,18 @@ void SetReadErrors(bool on) {
 void Clear() {
   diskFull = false;
   readErrors = false;
+  killAtWrite = 0;
+  killAfterCommit = 0;
+}
+
+void KillAtWrite(long n) {
+  killAtWrite = n;
+}
+void KillAfterCommit(long n) {
+  killAfterCommit = n;
+}
+void NoteCommit() {
+  if (killAfterCommit > 0 && --killAfterCommit == 0) ::raise(SIGKILL);
 }
 
 const char* VfsName() {

@@ -15,6 +15,14 @@ void SetDiskFull(bool on);
 void SetReadErrors(bool on);
 void Clear();
 
+// Crash tests: the process kills itself with SIGKILL at the n-th write to the
+// store's files (in the middle of a save), or right after the n-th save that
+// reached the disk (between two saves). 0 disarms; Clear() disarms both.
+void KillAtWrite(long n);
+void KillAfterCommit(long n);
+// Called by the store after each save that reached the disk.
+void NoteCommit();
+
 // The name of the shim for sqlite3_open_v2, or null when not installed.
 const char* VfsName();
 
