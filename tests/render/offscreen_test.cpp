@@ -261,6 +261,33 @@ TEST_F(Offscreen, SkyBelowTheHorizonIsFogAndAboveItAGradient) {
   }
 }
 
+// The sky is never fogged, whichever kind of object happened to be drawn
+// last before it (a textured one once left the dome in the fog).
+TEST_F(Offscreen, SkyIgnoresFogWhateverWasDrawnBeforeIt) {
+  GameObject::Create("Cam")->AddComponent<Camera>();
+  auto* env = GameObject::Create("Env")->AddComponent<Environment>();
+  env->settings.fogStart = 1;
+  env->settings.fogEnd = 2;  // everything but the sky is fog
+  env->settings.fogColor = Color::Rgb(255, 0, 0);
+  Engine::Get().RunFrames(1);
+  const Color clearSky = Grab().At(kWidth / 2, 2);
+  EXPECT_LT(clearSky.r, 0.5f);
+  for (bool textured : {false, true}) {
+    auto material = std::make_shared<Material>(ShaderKind::Lit);
+    if (textured)
+      material->SetMainTexture(
+          std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition({0, 0, 10});
+    box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({1, 1, 1})), material);
+    Engine::Get().RunFrames(1);
+    const Frame f = Grab();
+    EXPECT_EQ(f.At(kWidth / 2, kHeight / 2), Color::Rgb(255, 0, 0)) << textured;
+    EXPECT_EQ(f.At(kWidth / 2, 2), clearSky) << textured;
+    DestroyNow(box);
+  }
+}
+
 TEST_F(Offscreen, CamerasDrawInDepthOrderIntoTheirViewportsWhileActive) {
   content::TestSceneOptions options;
   options.hud = false;

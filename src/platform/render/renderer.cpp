@@ -557,9 +557,15 @@ void Renderer::Backend::DrawSky(const Camera& cam) {
   glDisable(GL_CULL_FACE);
   const float radius = (cam.nearClip + cam.farClip) * 0.5f;
   const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), view.eye), Vec3(radius));
-  glUniform2f(current->fogRange, 1e30f, 2e30f);
+  // The dome is untextured: its program is made current before its fog is
+  // switched off, or a textured object drawn last would leave the sky fogged.
+  if (current != &mesh) {
+    glUseProgram(mesh.id);
+    current = &mesh;
+  }
+  glUniform2f(mesh.fogRange, 1e30f, 2e30f);
   DrawItemNow({skyLowerUniform ? &skyUpper : &skyDome, &skyMaterial, model, 0});
-  glUniform2fv(current->fogRange, 1, glm::value_ptr(view.fogRange));
+  glUniform2fv(mesh.fogRange, 1, glm::value_ptr(view.fogRange));
   glDepthRange(0.0, 1.0);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
