@@ -303,9 +303,13 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     s.window = CreateSdlWindow(options, false);
     if (s.window) {
       PaintSplashInSurface(s.window, options.title);
-      made = gl_context::CreateWithEgl(s.window, options.preferGles, s.context, &reason);
+      if (gl_context::TryGlxFirst()) {
+        made = gl_context::CreateWithGlx(s.window, options.preferGles, s.context, &reason);
+        if (!made) LogInfo("Window: no GLX context on the X11 window (" + reason + "); trying EGL");
+      }
+      if (!made) made = gl_context::CreateWithEgl(s.window, options.preferGles, s.context, &reason);
       if (!made) {
-        LogWarning("Window: no EGL context on the X11 window (" + reason + "); using SDL's");
+        LogWarning("Window: no GLX or EGL context on the X11 window (" + reason + "); using SDL's");
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
       }
@@ -343,7 +347,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     s.refreshSeconds = 1.0 / mode.refresh_rate;
 
   // Something on screen at once; the first real frame follows when it is ready.
-  if (!s.context.egl()) {
+  if (!s.context.plainWindow()) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
     PaintSplashWithGl(w, h, options.title);
@@ -473,7 +477,7 @@ void Window::SetFpsCap(int fps) {
 
 const char* Window::contextApi() {
   const WindowState& s = W();
-  return !s.context.valid() ? "" : s.context.egl() ? "egl" : "sdl";
+  return !s.context.valid() ? "" : s.context.glx() ? "glx" : s.context.egl() ? "egl" : "sdl";
 }
 
 SDL_Window* Window::sdlWindow() {
