@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "platform/window/startup_trace.h"
+
 namespace program {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
@@ -37,6 +39,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::IsMember({"simulator", "editor"}));
   app.add_option("--services-policy", o.servicesPolicy, "What the simulated services answer")
       ->check(CLI::IsMember({"grant", "cancel", "nofill", "slow"}));
+  app.add_flag_callback("--trace-startup", platform::startup_trace::Enable, "Print the start-up phases with their times");
   app.add_flag("--quiet", o.quiet, "Keep information lines off standard error");
   try {
     app.parse(argc, argv);
