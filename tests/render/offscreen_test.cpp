@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -167,6 +168,124 @@ TEST_F(Offscreen, ColourEffectTurnsThePictureGrey) {
   EXPECT_LT(colourfulness(), 0.01f);
   cam->saturation = 0.5f;
   EXPECT_NEAR(colourfulness(), full * 0.5f, 0.03f);
+}
+
+// Below full scale the 3D view is drawn smaller and scaled up, with the
+// colour effect and mirror viewports still in place; the HUD keeps every pixel.
+TEST_F(Offscreen, RenderScaleShrinksTheSceneNotTheHud) {
+  LoadTestScene();
+  Engine::Get().RunFrames(2);
+  const Frame full = Grab();
+  const auto hudText = [](const Frame& f) {
+    using namespace content::test_scene;
+    // Glyph cores, fully covered: white whatever lies behind them.
+    std::vector<int> bright;
+    for (int y = int(kHudY); y < int(kHudY + kHudHeight); ++y)
+      for (int x = int(kHudX); x < int(kHudX + kHudWidth); ++x)
+        if (f.At(x, y) == Color::Rgb(255, 255, 255)) bright.push_back(y * kWidth + x);
+    return bright;
+  };
+  Renderer& r = *Renderer::Get();
+  for (float scale : {0.5f, 0.75f}) {
+    r.SetRenderScale(scale);
+    Engine::Get().RunFrames(2);
+    const Frame scaled = Grab();
+    SCOPED_TRACE(scale);
+    ExpectTestScenePicture(scaled);
+    EXPECT_GT(hudText(full).size(), 100u);
+    EXPECT_EQ(hudText(scaled), hudText(full));
+    EXPECT_NE(scaled.rgba, full.rgba);
+  }
+  // Mirrors and the colour effect land in the scaled view as they do at full size.
+  GameObject* mirrorObject = GameObject::Create("Mirror");
+  auto* mirror = mirrorObject->AddComponent<Camera>();
+  mirror->viewport = {0.75f, 0.0f, 0.25f, 0.25f};  // bottom right
+  mirror->clear = CameraClear::ColorAndDepth;
+  mirror->clearColor = Color::Rgb(0, 255, 0);
+  mirror->cullingMask = 0;
+  mirror->depth = 1;
+  mirror->colorEffectEnabled = true;
+  mirror->saturation = 0;
+  Engine::Get().RunFrames(1);
+  const Color grey = Grab().At(kWidth - 8, kHeight - 8);
+  EXPECT_NEAR(grey.r, 0.587f, 0.02f);
+  EXPECT_NEAR(grey.r, grey.g, 0.01f);
+  EXPECT_NE(Grab().At(kWidth / 2, kHeight - 8), grey);
+
+  // Out of range asks land on the nearest scale; 1 is the plain path again.
+  const std::pair<float, float> cases[] = {{0.1f, 0.25f}, {-1, 0.25f}, {2, 1}, {0.6f, 0.6f}};
+  for (auto [asked, kept] : cases) {
+    r.SetRenderScale(asked);
+    EXPECT_FLOAT_EQ(r.renderScale(), kept) << asked;
+  }
+  r.SetRenderScale(std::nanf(""));
+  EXPECT_FLOAT_EQ(r.renderScale(), 0.25f);
+  DestroyNow(mirrorObject);
+  r.SetRenderScale(1);
+  Engine::Get().RunFrames(2);
+  EXPECT_EQ(Grab().rgba, full.rgba);
+}
+
+// An empty world seen from above the horizon and below it: the sky alone,
+// with the lower half one colour (drawn as the clear) or a gradient.
+TEST_F(Offscreen, SkyBelowTheHorizonIsFogAndAboveItAGradient) {
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->AddComponent<Camera>();
+  GameObject* envObject = GameObject::Create("Env");
+  auto* env = envObject->AddComponent<Environment>();
+  env->settings.fogColor = Color::Rgb(200, 100, 50);
+  env->settings.skyTop = Color::Rgb(0, 0, 255);
+  const Color between = Color::Rgb(90, 200, 90);
+  struct Case {
+    Color horizon;
+    bool lowerUniform;
+  };
+  for (const Case& c : {Case{env->settings.fogColor, true}, Case{between, false}}) {
+    env->settings.skyHorizon = c.horizon;
+    Engine::Get().RunFrames(1);
+    const Frame f = Grab();
+    // The camera looks level: the bottom row is about 30 degrees below.
+    const Color bottom = f.At(kWidth / 2, kHeight - 1);
+    const Color top = f.At(kWidth / 2, 0);
+    EXPECT_GT(top.b, 0.6f);
+    EXPECT_LT(top.r, 0.5f);
+    if (c.lowerUniform) {
+      for (int y = kHeight / 2 + 2; y < kHeight; y += 9)
+        for (int x = 0; x < kWidth; x += 13)
+          ASSERT_EQ(f.At(x, y), env->settings.fogColor) << x << "," << y;
+    } else {
+      EXPECT_EQ(bottom, env->settings.fogColor);  // at 30 degrees the fog colour has won
+      const Color nearHorizon = f.At(kWidth / 2, kHeight / 2 + 3);
+      EXPECT_GT(nearHorizon.g, 0.6f);  // still mostly the horizon
+    }
+  }
+}
+
+// The sky is never fogged, whichever kind of object happened to be drawn
+// last before it (a textured one once left the dome in the fog).
+TEST_F(Offscreen, SkyIgnoresFogWhateverWasDrawnBeforeIt) {
+  GameObject::Create("Cam")->AddComponent<Camera>();
+  auto* env = GameObject::Create("Env")->AddComponent<Environment>();
+  env->settings.fogStart = 1;
+  env->settings.fogEnd = 2;  // everything but the sky is fog
+  env->settings.fogColor = Color::Rgb(255, 0, 0);
+  Engine::Get().RunFrames(1);
+  const Color clearSky = Grab().At(kWidth / 2, 2);
+  EXPECT_LT(clearSky.r, 0.5f);
+  for (bool textured : {false, true}) {
+    auto material = std::make_shared<Material>(ShaderKind::Lit);
+    if (textured)
+      material->SetMainTexture(
+          std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition({0, 0, 10});
+    box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({1, 1, 1})), material);
+    Engine::Get().RunFrames(1);
+    const Frame f = Grab();
+    EXPECT_EQ(f.At(kWidth / 2, kHeight / 2), Color::Rgb(255, 0, 0)) << textured;
+    EXPECT_EQ(f.At(kWidth / 2, 2), clearSky) << textured;
+    DestroyNow(box);
+  }
 }
 
 TEST_F(Offscreen, CamerasDrawInDepthOrderIntoTheirViewportsWhileActive) {

@@ -1,5 +1,5 @@
 // The desktop window on a real X server (Xvfb): the boot picture is on the
-// window before GL exists, then GL frames replace it, through EGL or SDL's own
+// window before GL exists, then GL frames replace it, through GLX, EGL or SDL's own
 // context, and follow a resize. Skipped where Xvfb is not installed.
 #include <SDL.h>
 #include <fcntl.h>
@@ -139,6 +139,6 @@ TEST_P(X11WindowTest, BootPictureThenGlFramesThatFollowAResize) {
   EXPECT_EQ(ScreenPixel(630, 350), 0x00'ff'00u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContextApi, X11WindowTest, ::testing::Values("egl", "sdl"));
+INSTANTIATE_TEST_SUITE_P(ContextApi, X11WindowTest, ::testing::Values("glx", "egl", "sdl"));
 
 }  // namespace

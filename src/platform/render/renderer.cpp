@@ -79,6 +79,57 @@ Vec3 Rgb(const Color& c) {
 
 }  // namespace
 
+// A colour texture with a depth buffer that cameras can draw into.
+struct RenderTarget {
+  GLuint framebuffer = 0, color = 0, depth = 0;
+  int width = 0, height = 0;
+  bool complete = false;
+  // (Re)allocates for the size; false (logged once per size) when the driver
+  // refuses the combination.
+  bool Ensure(int w, int h, GLint filter, const char* what);
+  void Destroy();
+};
+
+bool RenderTarget::Ensure(int w, int h, GLint filter, const char* what) {
+  if (framebuffer && width == w && height == h) return complete;
+  if (!framebuffer) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &color);
+    glGenRenderbuffers(1, &depth);
+  }
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    // A camera that leaves part of the target alone shows black there, not
+    // whatever the memory held.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  width = w;
+  height = h;
+  if (!complete) LogError(std::string("Renderer: ") + what + " target incomplete; skipped");
+  return complete;
+}
+
+void RenderTarget::Destroy() {
+  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (color) glDeleteTextures(1, &color);
+  if (depth) glDeleteRenderbuffers(1, &depth);
+  *this = {};
+}
+
 struct Renderer::Backend {
   bool gles = false;
   MeshProgram mesh{}, meshTextured{};
@@ -87,8 +138,10 @@ struct Renderer::Backend {
   GLint effectUvRect = -1, effectSaturation = -1, effectTexture = -1;
   GLuint emptyVertexArray = 0;
   GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
-  GLuint effectFramebuffer = 0, effectColor = 0, effectDepth = 0;
-  int effectWidth = 0, effectHeight = 0;
+  RenderTarget effectTarget;
+  // The 3D view below full resolution, scaled up under the overlays.
+  RenderTarget sceneTarget;
+  GLuint sceneFramebuffer = 0;  // where cameras end up: 0 or sceneTarget's
   // This frame's renderers with their world matrices, then one camera's
   // visible share of them.
   std::vector<RenderItem> renderers;
@@ -107,22 +160,28 @@ struct Renderer::Backend {
   // A dome of vertex colours around the camera: the sky gradient costs its
   // interpolation only, where a per-pixel sky would shade every uncovered pixel.
   Mesh skyDome;
+  // When everything below the horizon is one colour (every race map: the
+  // horizon is the fog colour), that colour is the camera's clear and only
+  // this upper half is drawn: half the sky's pixels, the same picture.
+  Mesh skyUpper;
+  bool skyLowerUniform = false;
+  Color skyLowerColour;
   Material skyMaterial{ShaderKind::Unlit};
   Color skyColours[3] = {};
   void UpdateSkyDome(const EnvironmentSettings& env);
 
   bool Build(std::string* error);
   void Destroy();
-  bool EnsureEffectTarget(int w, int h);
 
   // The passes of a frame, in the order Renderer::Draw runs them.
   void CollectRenderers();
   void BeginCamera(const Camera& cam, const EnvironmentSettings& env, int width, int height);
   void CollectVisible(const Camera& cam);
   void DrawOpaque();
-  void DrawSky(const Camera& cam, const EnvironmentSettings& env);
+  void DrawSky(const Camera& cam);
   void DrawTransparent(const Camera& cam, const EnvironmentSettings& env);
   void ApplyColorEffect(const Camera& cam, int width, int height);
+  void ScaleUpScene(int width, int height);
   void DrawOverlays(const std::vector<UiDrawList>& overlays, int width, int height);
   void DrawItemNow(const DrawItem& item);
 };
@@ -191,9 +250,8 @@ void Renderer::Backend::Destroy() {
   glDeleteVertexArrays(2, arrays);
   GLuint buffers[] = {uiVertexBuffer, uiIndexBuffer};
   glDeleteBuffers(2, buffers);
-  if (effectFramebuffer) glDeleteFramebuffers(1, &effectFramebuffer);
-  if (effectColor) glDeleteTextures(1, &effectColor);
-  if (effectDepth) glDeleteRenderbuffers(1, &effectDepth);
+  effectTarget.Destroy();
+  sceneTarget.Destroy();
 }
 
 namespace {
@@ -214,11 +272,18 @@ void Renderer::Backend::UpdateSkyDome(const EnvironmentSettings& env) {
   skyDome.indices.clear();
   skyDome.normals.clear();
   const int rings = static_cast<int>(std::size(kSkyRings));
+  int horizonRing = 0;
+  skyLowerUniform = true;
   for (int r = 0; r < rings; ++r) {
     const float e = kSkyRings[r] * kDegToRad;
     const float up = std::sin(e);
     const Color c = up >= 0 ? mixColor(env.skyHorizon, env.skyTop, std::sqrt(up))
                             : mixColor(env.skyHorizon, env.fogColor, std::min(1.0f, -up * 4));
+    if (kSkyRings[r] <= 0) {
+      if (r > 0 && !(c == skyLowerColour)) skyLowerUniform = false;
+      skyLowerColour = c;
+      horizonRing = r;
+    }
     for (int i = 0; i <= kSkySegments; ++i) {
       const float a = 2.0f * 3.14159265f * float(i) / kSkySegments;
       skyDome.vertices.push_back({std::cos(e) * std::cos(a), up, std::cos(e) * std::sin(a)});
@@ -232,32 +297,13 @@ void Renderer::Backend::UpdateSkyDome(const EnvironmentSettings& env) {
       skyDome.indices.insert(skyDome.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
   skyDome.MarkChanged();
-}
-
-bool Renderer::Backend::EnsureEffectTarget(int w, int h) {
-  if (effectFramebuffer && effectWidth == w && effectHeight == h) return true;
-  if (!effectFramebuffer) {
-    glGenFramebuffers(1, &effectFramebuffer);
-    glGenTextures(1, &effectColor);
-    glGenRenderbuffers(1, &effectDepth);
-  }
-  glBindTexture(GL_TEXTURE_2D, effectColor);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindRenderbuffer(GL_RENDERBUFFER, effectDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, effectFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, effectColor, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, effectDepth);
-  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  effectWidth = w;
-  effectHeight = h;
-  if (!ok) LogError("Renderer: colour effect target incomplete; effect skipped");
-  return ok;
+  // The same triangles from the horizon ring up, so that they cover exactly
+  // the pixels they covered in the whole dome.
+  skyUpper.vertices = skyDome.vertices;
+  skyUpper.colors = skyDome.colors;
+  skyUpper.indices.assign(skyDome.indices.begin() + std::ptrdiff_t(horizonRing) * (row - 1) * 6,
+                          skyDome.indices.end());
+  skyUpper.MarkChanged();
 }
 
 // --- Module life ----------------------------------------------------------------
@@ -301,6 +347,11 @@ Renderer::~Renderer() {
     backend_->Destroy();
     delete backend_;
   }
+}
+
+void Renderer::SetRenderScale(float scale) {
+  // NaN and out-of-range values land on the nearest sensible scale.
+  renderScale_ = scale >= 0.25f ? std::min(scale, 1.0f) : 0.25f;
 }
 
 void Renderer::SetDrawableSize(int width, int height) {
@@ -377,8 +428,9 @@ void Renderer::Backend::BeginCamera(const Camera& cam, const EnvironmentSettings
   c.y = static_cast<int>(v.y * height);
   c.w = std::max(1, static_cast<int>(v.z * width));
   c.h = std::max(1, static_cast<int>(v.w * height));
-  c.effect = cam.colorEffectEnabled && cam.saturation < 0.999f && EnsureEffectTarget(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, c.effect ? effectFramebuffer : 0);
+  c.effect = cam.colorEffectEnabled && cam.saturation < 0.999f &&
+             effectTarget.Ensure(width, height, GL_NEAREST, "colour effect");
+  glBindFramebuffer(GL_FRAMEBUFFER, c.effect ? effectTarget.framebuffer : sceneFramebuffer);
   glViewport(c.x, c.y, c.w, c.h);
   glScissor(c.x, c.y, c.w, c.h);
   glEnable(GL_SCISSOR_TEST);
@@ -391,8 +443,15 @@ void Renderer::Backend::BeginCamera(const Camera& cam, const EnvironmentSettings
 
   switch (cam.clear) {
     case CameraClear::SkyAndDepth:
-      // The sky itself is drawn after the opaque objects, behind them.
-      glClear(GL_DEPTH_BUFFER_BIT);
+      // The sky itself is drawn after the opaque objects, behind them; a
+      // clear costs next to nothing where the sky is one colour.
+      UpdateSkyDome(env);
+      if (skyLowerUniform) {
+        glClearColor(skyLowerColour.r, skyLowerColour.g, skyLowerColour.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
       break;
     case CameraClear::ColorAndDepth:
       glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
@@ -489,19 +548,24 @@ void Renderer::Backend::DrawOpaque() {
   for (const DrawItem& item : opaque) DrawItemNow(item);
 }
 
-void Renderer::Backend::DrawSky(const Camera& cam, const EnvironmentSettings& env) {
+void Renderer::Backend::DrawSky(const Camera& cam) {
   if (cam.clear != CameraClear::SkyAndDepth) return;
   // Behind everything: depth forced to the far plane and tested, so only
   // pixels that no object covers are drawn; no fog, the dome is the sky.
-  UpdateSkyDome(env);
   glDepthMask(GL_FALSE);
   glDepthRange(1.0, 1.0);
   glDisable(GL_CULL_FACE);
   const float radius = (cam.nearClip + cam.farClip) * 0.5f;
   const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), view.eye), Vec3(radius));
-  glUniform2f(current->fogRange, 1e30f, 2e30f);
-  DrawItemNow({&skyDome, &skyMaterial, model, 0});
-  glUniform2fv(current->fogRange, 1, glm::value_ptr(view.fogRange));
+  // The dome is untextured: its program is made current before its fog is
+  // switched off, or a textured object drawn last would leave the sky fogged.
+  if (current != &mesh) {
+    glUseProgram(mesh.id);
+    current = &mesh;
+  }
+  glUniform2f(mesh.fogRange, 1e30f, 2e30f);
+  DrawItemNow({skyLowerUniform ? &skyUpper : &skyDome, &skyMaterial, model, 0});
+  glUniform2fv(mesh.fogRange, 1, glm::value_ptr(view.fogRange));
   glDepthRange(0.0, 1.0);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -522,15 +586,35 @@ void Renderer::Backend::DrawTransparent(const Camera& cam, const EnvironmentSett
 
 void Renderer::Backend::ApplyColorEffect(const Camera& cam, int width, int height) {
   if (!view.effect) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glUseProgram(effectProgram);
-  glBindTexture(GL_TEXTURE_2D, effectColor);
+  glBindTexture(GL_TEXTURE_2D, effectTarget.color);
   glUniform1i(effectTexture, 0);
   glUniform1f(effectSaturation, std::clamp(cam.saturation, 0.0f, 1.0f));
   glUniform4f(effectUvRect, float(view.x) / width, float(view.y) / height, float(view.w) / width,
               float(view.h) / height);
+  glBindVertexArray(emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats->drawCalls;
+}
+
+void Renderer::Backend::ScaleUpScene(int width, int height) {
+  // One textured triangle over the window, filtered: the effect program at
+  // full saturation is a plain copy.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(effectProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
+  glUniform1i(effectTexture, 0);
+  glUniform1f(effectSaturation, 1.0f);
+  glUniform4f(effectUvRect, 0, 0, 1, 1);
   glBindVertexArray(emptyVertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats->drawCalls;
@@ -625,15 +709,30 @@ void Renderer::Draw(bool mayKeepLastFrame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
+  // The 3D view at the render scale: straight into the window at full size,
+  // else into a smaller target that the overlay pass scales up.
+  int sceneWidth = width_, sceneHeight = height_;
+  b.sceneFramebuffer = 0;
+  if (renderScale_ < 1.0f && !cameras.empty()) {
+    const int w = std::max(1, static_cast<int>(std::lround(width_ * renderScale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height_ * renderScale_)));
+    if (b.sceneTarget.Ensure(w, h, GL_LINEAR, "render scale")) {
+      b.sceneFramebuffer = b.sceneTarget.framebuffer;
+      sceneWidth = w;
+      sceneHeight = h;
+    }
+  }
+
   for (const Camera* cam : cameras) {
     ++stats_.cameras;
-    b.BeginCamera(*cam, env, width_, height_);
+    b.BeginCamera(*cam, env, sceneWidth, sceneHeight);
     b.CollectVisible(*cam);
     b.DrawOpaque();
-    b.DrawSky(*cam, env);
+    b.DrawSky(*cam);
     b.DrawTransparent(*cam, env);
-    b.ApplyColorEffect(*cam, width_, height_);
+    b.ApplyColorEffect(*cam, sceneWidth, sceneHeight);
   }
+  if (b.sceneFramebuffer) b.ScaleUpScene(width_, height_);
   b.DrawOverlays(overlays, width_, height_);
 }
 

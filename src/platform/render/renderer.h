@@ -57,6 +57,12 @@ class Renderer : public EngineModule {
   // True on an OpenGL ES context (the shaders are built for ES 3.0 there).
   bool usingGles() const;
 
+  // The 3D view's resolution as a fraction of the window's (0.25 to 1): below
+  // 1 the cameras draw into a smaller picture that is scaled up under the
+  // overlays, which stay at full resolution. 1 unless set.
+  void SetRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
+
   // Reads the framebuffer as RGBA rows from the top (call before presenting).
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
@@ -70,6 +76,7 @@ class Renderer : public EngineModule {
   void Draw(bool mayKeepLastFrame);
   Backend* backend_ = nullptr;
   int width_ = 1280, height_ = 720;
+  float renderScale_ = 1.0f;
   RenderStats stats_;
   std::uint64_t drawnFrame_ = ~0ull;
   bool skipUnchanged_ = false;

@@ -28,6 +28,7 @@
 #include "platform/window/gl_context.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/splash.h"
+#include "platform/window/startup_trace.h"
 
 namespace platform {
 namespace {
@@ -286,6 +287,7 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
 bool Window::Open(const WindowOptions& options, std::string* error) {
   WindowState& s = W();
   if (s.window) return true;
+  startup_trace::Mark("window opening");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -303,9 +305,14 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     s.window = CreateSdlWindow(options, false);
     if (s.window) {
       PaintSplashInSurface(s.window, options.title);
-      made = gl_context::CreateWithEgl(s.window, options.preferGles, s.context, &reason);
+      startup_trace::Mark("boot picture on screen");
+      if (gl_context::TryGlxFirst()) {
+        made = gl_context::CreateWithGlx(s.window, options.preferGles, s.context, &reason);
+        if (!made) LogInfo("Window: no GLX context on the X11 window (" + reason + "); trying EGL");
+      }
+      if (!made) made = gl_context::CreateWithEgl(s.window, options.preferGles, s.context, &reason);
       if (!made) {
-        LogWarning("Window: no EGL context on the X11 window (" + reason + "); using SDL's");
+        LogWarning("Window: no GLX or EGL context on the X11 window (" + reason + "); using SDL's");
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
       }
@@ -329,6 +336,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
     return false;
   }
+  startup_trace::Mark("GL context ready");
   LogInfo(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + contextApi() +
           " context, " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -343,11 +351,12 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     s.refreshSeconds = 1.0 / mode.refresh_rate;
 
   // Something on screen at once; the first real frame follows when it is ready.
-  if (!s.context.egl()) {
+  if (!s.context.plainWindow()) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
     PaintSplashWithGl(w, h, options.title);
     gl_context::Swap(s.window, s.context);
+    startup_trace::Mark("boot picture on screen");
   }
 
   if (!Renderer::Install(&reason)) {
@@ -357,6 +366,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   }
   // The immediate-mode pass draws as the renderer's last overlay.
   Gui::Install();
+  startup_trace::Mark("renderer ready");
+  startup_trace::WatchEngine();
   UpdateSizes();
   s.lastPresent = SteadyClock::now();
   s.nextDeadline = s.lastPresent;
@@ -386,8 +397,10 @@ void Window::Present() {
   if (r) r->DrawIfPending();
   // A frame the renderer kept (nothing in it changed) is already on screen.
   const bool shown = !r || r->presentNeeded();
+  if (!shown) startup_trace::Print("picture settled (a frame with nothing new)");
   if (shown) {
     gl_context::Swap(s.window, s.context);
+    startup_trace::Mark("first frame presented");
     // At most one frame queued behind the one on screen: a swap that does not
     // wait (offscreen, some drivers) would otherwise let a software rasteriser
     // fall ever further behind, holding memory for every frame it owes.
@@ -473,7 +486,7 @@ void Window::SetFpsCap(int fps) {
 
 const char* Window::contextApi() {
   const WindowState& s = W();
-  return !s.context.valid() ? "" : s.context.egl() ? "egl" : "sdl";
+  return !s.context.valid() ? "" : s.context.glx() ? "glx" : s.context.egl() ? "egl" : "sdl";
 }
 
 SDL_Window* Window::sdlWindow() {
@@ -482,6 +495,7 @@ SDL_Window* Window::sdlWindow() {
 
 void Window::Close() {
   WindowState& s = W();
+  if (s.window) startup_trace::Print("window closed before the picture settled");
   if (s.frameInFlight) glDeleteSync(s.frameInFlight);
   if (s.context.valid()) Renderer::Uninstall();
   if (s.pad) SDL_GameControllerClose(s.pad);

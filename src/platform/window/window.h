@@ -50,8 +50,8 @@ class Window {
   static int drawableHeight();
   static void SetFpsCap(int fps);
   static void Close();
-  // "egl" when the context was made with EGL on a plain X11 window, "sdl"
-  // otherwise, empty when closed. For logs and tests.
+  // "glx" or "egl" when the context was made on a plain X11 window with that
+  // API, "sdl" otherwise, empty when closed. For logs and tests.
   static const char* contextApi();
   static SDL_Window* sdlWindow();
 };
