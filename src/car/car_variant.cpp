@@ -27,14 +27,14 @@ int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o
 }  // namespace
 
 racing::Variant CarVariant(racing::VariantContent content) {
-  racing::Variant v;
-  v.name = "car";
-  v.prepareEarly = content.prepareEarly;
-  v.setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
-  v.reportSections = [] {
+  auto setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
+  auto sections = [] {
     return std::vector<racing::ReportSection>{{"car", [] { return CarReport(); }}};
   };
-  return v;
+  return racing::Variant{.name = "car",
+                         .prepareEarly = content.prepareEarly,
+                         .setUp = setUp,
+                         .reportSections = sections};
 }
 
 }  // namespace car

@@ -34,17 +34,18 @@ class Car {
   int speedLevel = 0, brakeLevel = 0, fuelLevel = 0, accLevel = 0;
   platform::Color color{1, 1, 1, 1};
 
+  // Progress, read; every write below stores its key at once.
   bool Locked() const { return locked; }
-  void SetLocked(bool value);
   int AdNum() const { return adNum; }
-  void SetAdNum(int value);
   int SpeedLevel() const { return speedLevel; }
-  void SetSpeedLevel(int value);
   int BrakeLevel() const { return brakeLevel; }
-  void SetBrakeLevel(int value);
   int FuelLevel() const { return fuelLevel; }
-  void SetFuelLevel(int value);
   int AccLevel() const { return accLevel; }
+  void SetLocked(bool value);
+  void SetAdNum(int value);
+  void SetSpeedLevel(int value);
+  void SetBrakeLevel(int value);
+  void SetFuelLevel(int value);
   void SetAccLevel(int value);
 
   UnLockType UnLockType_() const { return unLockType; }

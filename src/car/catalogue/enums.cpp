@@ -5,42 +5,37 @@
 
 namespace car {
 
+namespace {
+
+// Indexed by the enumerations' numbers.
+constexpr const char* kUnLockTypeNames[] = {"Coin", "Ads", "Money"};
+constexpr const char* kModeTypeNames[] = {"One", "Two", "Timer", "No"};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+template <std::size_t N>
+const char* NameAt(const char* const (&names)[N], int index) {
+  return index >= 0 && index < static_cast<int>(N) ? names[index] : names[0];
+}
+
+}  // namespace
+
 const char* UnLockTypeName(UnLockType t) {
-  switch (t) {
-    case UnLockType::Coin:
-      return "Coin";
-    case UnLockType::Ads:
-      return "Ads";
-    case UnLockType::Money:
-      return "Money";
-  }
-  return "Coin";
+  return NameAt(kUnLockTypeNames, static_cast<int>(t));
 }
 
 const char* ModeTypeName(ModeType m) {
-  switch (m) {
-    case ModeType::One:
-      return "One";
-    case ModeType::Two:
-      return "Two";
-    case ModeType::Timer:
-      return "Timer";
-    case ModeType::No:
-      return "No";
-  }
-  return "One";
+  return NameAt(kModeTypeNames, static_cast<int>(m));
 }
 
 std::optional<ModeType> ParseModeType(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (ModeType m : {ModeType::One, ModeType::Two, ModeType::Timer, ModeType::No}) {
-    std::string name = ModeTypeName(m);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name == lower) return m;
-  }
+  const std::string wanted = Lower(text);
+  for (int i = 0; i < 4; ++i)
+    if (Lower(kModeTypeNames[i]) == wanted) return static_cast<ModeType>(i);
   return std::nullopt;
 }
 

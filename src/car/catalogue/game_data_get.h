@@ -9,15 +9,16 @@
 
 namespace car {
 
+// What the first row of a car says, one upgrade step of a column, one map row.
 struct CarData {
   std::string carName;
-  int unLockType = 0;
-  float price = 0;
+  int unLockType = 0;  // UnLockType by number
+  float price = 0;     // coins, adverts to watch, or the store's price
 };
 struct CarUpData {
-  int coinDiamond = 0;
+  int coinDiamond = 0;  // CoinDiamond by number
   int price = 0;
-  float theValue = 0;
+  float theValue = 0;  // top speed, acceleration, brake or nitro at that level
 };
 struct MapData {
   std::string mapName;
