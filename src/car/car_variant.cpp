@@ -1,17 +1,40 @@
 #include "car/car_variant.h"
 
+#include "car/catalogue/car_report.h"
+#include "car/catalogue/enums.h"
+#include "car/catalogue/game_context.h"
+#include "platform/log/log.h"
+
 namespace car {
 
+namespace {
+
+int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o) {
+  if (!o.mode.empty()) {
+    const auto mode = ParseModeType(o.mode);
+    if (!mode) {
+      platform::LogError("The car has no race mode \"" + o.mode + "\" (One, Two, Timer, No)");
+      return -2;
+    }
+    GameContext::startMode = *mode;
+  }
+  // Every scene of the car brings the start-up object; the first one made
+  // lives for the run, so a run that starts on a race scene is set up too.
+  if (content.registerScenes) content.registerScenes();
+  return SceneNames::kStartIndex;
+}
+
+}  // namespace
+
 racing::Variant CarVariant(racing::VariantContent content) {
-  racing::Variant v;
-  v.name = "car";
-  v.prepareEarly = content.prepareEarly;
-  v.setUp = [content](const racing::VariantOptions&) {
-    if (content.registerScenes) content.registerScenes();
-    return 0;
+  auto setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
+  auto sections = [] {
+    return std::vector<racing::ReportSection>{{"car", [] { return CarReport(); }}};
   };
-  v.reportSections = [] { return std::vector<racing::ReportSection>{}; };
-  return v;
+  return racing::Variant{.name = "car",
+                         .prepareEarly = content.prepareEarly,
+                         .setUp = setUp,
+                         .reportSections = sections};
 }
 
 }  // namespace car

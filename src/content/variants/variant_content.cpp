@@ -4,7 +4,8 @@
 #include "content/bike/race/race_content.h"
 #include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/title_scene.h"
-#include "content/test_scene.h"
+#include "content/car/car_content.h"
+#include "content/car/sounds/car_sounds.h"
 #include "platform/scene/scene.h"
 
 namespace content {
@@ -23,9 +24,8 @@ racing::VariantContent BikeContent() {
 
 racing::VariantContent CarContent() {
   racing::VariantContent c;
-  // Until the car variant has scenes of its own it shows the renderer's test
-  // scene: a road with traffic and a line of HUD text.
-  c.registerScenes = [] { platform::SceneManager::Register(0, "Start", [] { BuildTestScene(); }); };
+  c.prepareEarly = [] { PrepareCarSoundsEarly(); };
+  c.registerScenes = [] { RegisterCarContent(); };
   return c;
 }
 

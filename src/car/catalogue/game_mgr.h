@@ -1,0 +1,43 @@
+#pragma once
+// Race-wide settings of the run and the live race controller; nothing here is
+// stored.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace car {
+
+class GameController;
+
+class GameMgr {
+ public:
+  static inline GameMgr* Instance = nullptr;
+  static inline float HighSpeed = 100;
+  static inline float MiddleSpeed = 60;
+
+  GameMgr();
+  ~GameMgr();
+  GameMgr(const GameMgr&) = delete;
+  GameMgr& operator=(const GameMgr&) = delete;
+
+  int aiNum = 12;
+  std::string garageName = "Garage";
+  platform::Ref<car::GameController> GameController;
+  bool over = false;
+  int showOverRateNum = 0;
+  float lastGameTime = 0;
+  int tgcount = 0;
+
+  // Prepares the traffic pool with the start-up's traffic models and aiNum
+  // cars; the race registers the pool that does it.
+  void LoadGame();
+  static inline std::function<void(int aiNum)> prepareTrafficPool;
+  // Time runs again and the active scene loads afresh by its name; the pause
+  // screen puts its controls back through onRestart.
+  void RestartGame();
+  static inline std::function<void()> onRestart;
+};
+
+}  // namespace car

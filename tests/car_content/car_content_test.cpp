@@ -1,0 +1,177 @@
+// The car variant's content: the car, traffic and police templates, the
+// synthesised clips, and the scenes from the first one into a race.
+
+#include "content/car/car_content.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "car/catalogue/car.h"
+#include "car/catalogue/enums.h"
+#include "car/catalogue/game_context.h"
+#include "car/catalogue/game_mgr.h"
+#include "car/catalogue/load_img.h"
+#include "car/catalogue/map.h"
+#include "car/catalogue/player.h"
+#include "car/race/race_stand_in.h"
+#include "content/car/car_designs.h"
+#include "content/car/car_model_layout.h"
+#include "content/car/sounds/car_sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/prefs/store.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources/prefab.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Prefab;
+using platform::Resources;
+namespace lay = content::car_layout;
+
+class CarContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Prefs::OpenMemory();
+    platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
+    platform::Audio::Install(platform::Audio::Backend::Silent);
+    car::Player::today = [] { return 3; };
+    content::RegisterCarContent();
+  }
+  void TearDown() override {
+    car::ResetCarStartUpForTests();
+    platform::Engine::Shutdown();
+    platform::Audio::Shutdown();
+    Resources::ClearRegistry();
+    platform::SceneManager::ClearRegistry();
+    car::Player::today = nullptr;
+    platform::Prefs::Close();
+  }
+};
+
+int Triangles(const GameObject& go) {
+  int n = 0;
+  for (auto* r : go.GetComponentsInChildren<platform::MeshRenderer>(true))
+    if (r->mesh) {
+      EXPECT_TRUE(r->mesh->IsValid()) << go.name;
+      n += r->mesh->triangleCount();
+    }
+  return n;
+}
+
+TEST_F(CarContentTest, EveryCarHasItsCockpitHandsAndAnchorsAndItsOwnPaint) {
+  std::set<std::tuple<float, float, float>> paints;
+  std::set<std::pair<int, int>> shapes;
+  const std::string children[] = {
+      lay::kBody,      lay::kHeadLamps,    lay::kBrakeLamps,    lay::kWheels,
+      lay::kFlame,     lay::kLight,        lay::kCockpit,       lay::kSteeringWheel,
+      lay::kHand,      lay::kSpeedPointer, lay::kGearPointer,   lay::kFollow[0],
+      lay::kFollow[1], lay::kFollow[2],    lay::kBackCamera,    lay::kLeftSkid,
+      lay::kRightSkid, lay::kShadow,       "Body/Wheels/Wheel3"};
+  for (int id = 0; id < content::car_art::kCarCount; ++id) {
+    auto prefab = Resources::Load<Prefab>(lay::kCarPrefix + std::to_string(id));
+    ASSERT_TRUE(prefab) << id;
+    const GameObject& root = *prefab->root();
+    EXPECT_EQ(root.tag, car::Tag::Player);
+    for (const std::string& path : children) EXPECT_TRUE(root.FindChild(path)) << id << " " << path;
+    auto* share = root.GetComponent<car::PlayShare>();
+    ASSERT_TRUE(share && share->bodyMaterial) << id;
+    const platform::Color c = share->BodyColor();
+    paints.insert({c.r, c.g, c.b});
+    shapes.insert(
+        {Triangles(root), static_cast<int>(content::car_art::CarDesignOf(id).length * 10)});
+    // The cockpit eye sits inside the car, behind the wheel.
+    const auto eye = root.FindChild(lay::kCockpit)->transform().localPosition();
+    const auto wheel = root.FindChild(lay::kSteeringWheel)->transform().localPosition();
+    EXPECT_LT(eye.z, wheel.z) << id;
+    EXPECT_LT(std::fabs(eye.x), content::car_art::CarDesignOf(id).width * 0.5f) << id;
+  }
+  EXPECT_EQ(paints.size(), 8u);
+  EXPECT_EQ(shapes.size(), 8u);
+}
+
+TEST_F(CarContentTest, TrafficAndPoliceAreTaggedForTheRace) {
+  for (int m = 0; m < content::car_art::kTrafficCount; ++m) {
+    auto prefab = Resources::Load<Prefab>(lay::kTrafficPrefix + std::to_string(m));
+    ASSERT_TRUE(prefab) << m;
+    EXPECT_EQ(prefab->root()->tag, car::Tag::AI);
+    EXPECT_GT(Triangles(*prefab->root()), 20) << m;
+  }
+  auto police = Resources::Load<Prefab>(lay::kPolice);
+  ASSERT_TRUE(police);
+  EXPECT_EQ(police->root()->tag, car::Tag::Police);
+  EXPECT_TRUE(police->root()->FindChild("Body/LightRed"));
+  EXPECT_TRUE(police->root()->FindChild("Body/LightBlue"));
+}
+
+TEST_F(CarContentTest, EveryClipNameIsAnAudibleClip) {
+  for (const char* name : car::kAllClipNames) {
+    const content::PcmClip pcm = content::CarClipSamples(name);
+    ASSERT_FALSE(pcm.samples.empty()) << name;
+    EXPECT_GT(content::Peak(pcm), 0.3f) << name;
+    EXPECT_LT(pcm.seconds(), 20.0) << name;
+    auto clip = Resources::Load<platform::AudioClip>(std::string("Sounds/Car/") + name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->name(), name);
+  }
+  for (int id = 0; id < 8; ++id)
+    EXPECT_TRUE(Resources::Load<platform::AudioClip>(content::CarEngineClipPath(id)));
+  EXPECT_TRUE(content::CarClipSamples("nonsense").samples.empty());
+}
+
+TEST_F(CarContentTest, TheScenesGoByTheirNamesAndIndexes) {
+  using platform::SceneManager;
+  for (const char* name : {"Start", "Garage", "Play0", "Play1", "Play2", "Play3", "Loading"})
+    EXPECT_TRUE(SceneManager::Exists(name)) << name;
+  EXPECT_TRUE(SceneManager::Exists(0));
+  EXPECT_TRUE(SceneManager::Exists(5));
+  EXPECT_TRUE(SceneManager::Exists(6));
+}
+
+TEST_F(CarContentTest, FromTheFirstSceneThroughTheLoadingScreenIntoTheRace) {
+  auto& engine = platform::Engine::Get();
+  platform::SceneManager::LoadSceneImmediately(0);
+  engine.RunFrames(2);
+  ASSERT_TRUE(car::GameContext::Live());
+  ASSERT_TRUE(car::CarManager::Instance);
+  EXPECT_EQ(car::CarManager::Instance->cars.size(), 8u);
+  EXPECT_EQ(car::GameContext::Live()->ais.size(),
+            static_cast<size_t>(content::car_art::kTrafficCount));
+  car::MapManager::Instance->currentMap = &car::MapManager::Instance->mapList[1];
+
+  platform::Input::InjectKey(platform::Key::Enter, true);
+  engine.RunFrames(2);
+  platform::Input::InjectKey(platform::Key::Enter, false);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Loading");
+  ASSERT_TRUE(car::LoadImg::Instance.get());
+  int frames = 0;
+  while (platform::SceneManager::GetActiveScene()->name() == "Loading" && frames < 300) {
+    engine.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Play1");
+  EXPECT_GE(frames, 100);
+  // The start-up object came along; the race scene's own copy was dropped.
+  engine.RunFrames(30);
+  EXPECT_TRUE(car::GameContext::Live());
+  int contexts = 0;
+  for (auto* root : platform::SceneManager::GetActiveScene()->GetRootObjects())
+    contexts += root->GetComponent<car::GameContext>() ? 1 : 0;
+  EXPECT_EQ(contexts, 0);
+  auto* race = dynamic_cast<car::RaceStandIn*>(car::GameMgr::Instance->GameController.get());
+  ASSERT_TRUE(race);
+  EXPECT_GT(race->distance(), 10);
+}
+
+}  // namespace
