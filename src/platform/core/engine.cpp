@@ -1,10 +1,9 @@
 #include "platform/core/engine.h"
 
-#include "platform/core/hook.h"
-
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/hook.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/routine/scheduler.h"
@@ -12,6 +11,16 @@
 #include "platform/time/time.h"
 
 namespace platform {
+
+namespace {
+// A module's hook may install another module (a purchase answered in the
+// message channel's pass posts a notice, whose animation installs the tweens):
+// walk by index, so that the list can grow under the walk.
+template <class F>
+void ForEachModule(const std::vector<EngineModule*>& modules, F&& f) {
+  for (std::size_t i = 0; i < modules.size(); ++i) f(*modules[i]);
+}
+}  // namespace
 
 namespace {
 std::unique_ptr<Engine>& Instance() {
@@ -101,7 +110,7 @@ void Engine::Frame(double realSeconds) {
   t.unscaledTime += unscaled;
   t.realtime += std::max(0.0, realSeconds);
 
-  for (auto* m : modules_) m->OnFrameBegin();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnFrameBegin(); });
   RunStarts();
 
   phase_ = Phase::Fixed;
@@ -115,13 +124,13 @@ void Engine::Frame(double realSeconds) {
 
   phase_ = Phase::Late;
   RunHook(2, &Component::OnLateFrame);
-  for (auto* m : modules_) m->OnLateFrameEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnLateFrameEnd(); });
 
   phase_ = Phase::Draw;
-  for (auto* m : modules_) m->OnDraw();
-  for (auto* m : modules_) m->OnGuiBegin();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnDraw(); });
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnGuiBegin(); });
   RunHook(3, &Component::OnGui);
-  for (auto* m : modules_) m->OnGuiEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnGuiEnd(); });
 
   phase_ = Phase::EndOfFrame;
   RoutineScheduler::Get().ResumeEndOfFrame();
@@ -129,7 +138,7 @@ void Engine::Frame(double realSeconds) {
   phase_ = Phase::Cleanup;
   Cleanup();
   detail::ProcessSceneLoads();
-  for (auto* m : modules_) m->OnFrameEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnFrameEnd(); });
   Input::EndFrame();
   phase_ = Phase::Idle;
 }
@@ -147,7 +156,7 @@ void Engine::RunFixedSteps() {
     }
     t.inPhysicsStep = true;
     RunHook(0, &Component::OnPhysicsStep);
-    for (auto* m : modules_) m->OnWorldStep(Time::kFixedStep);
+    ForEachModule(modules_, [&](EngineModule& m) { m.OnWorldStep(Time::kFixedStep); });
     t.inPhysicsStep = false;
   }
 }
@@ -185,7 +194,7 @@ void Engine::RemoveModule(EngineModule* module) {
 
 void Engine::SetAppPaused(bool paused) {
   appPaused_ = paused;
-  for (auto* m : modules_) m->OnAppPause(paused);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnAppPause(paused); });
   const std::vector<Component*> all = components_;
   for (auto* c : all)
     if (c->created_ && c->isActiveAndEnabled()) c->OnAppPause(paused);
@@ -266,7 +275,7 @@ void Engine::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
     if (go->activeInHierarchy() != now) return;  // a hook flipped it back; that call did the rest
   }
   if (!now && go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
-  for (auto* m : modules_) m->OnActiveChanged(*go, now);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnActiveChanged(*go, now); });
 }
 
 void Engine::QueueDestroy(GameObject* go) {
@@ -307,7 +316,7 @@ void Engine::DestroyTree(GameObject* go) {
     if (comp->created_) comp->OnDestroyed();
   }
   if (go->hasRoutines_) RoutineScheduler::Get().StopOwnedBy(go);
-  for (auto* m : modules_) m->OnObjectDestroyed(*go);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnObjectDestroyed(*go); });
   const auto children = go->transform_.children_;
   for (auto* child : children) DestroyTree(child->gameObject());
   // Unlink now, so that memory can later be freed in any order.
@@ -330,7 +339,7 @@ void Engine::DestroyComponentNow(Component* c) {
   }
   if (c->created_) c->OnDestroyed();
   RoutineScheduler::Get().StopOwnedBy(c);
-  for (auto* m : modules_) m->OnComponentDestroyed(*c);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnComponentDestroyed(*c); });
   c->MarkDead();
   needsCompaction_ = true;
 }
