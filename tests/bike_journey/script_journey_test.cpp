@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ads/ads.h"
+#include "bike/catalogue/player_rk.h"
+#include "platform/prefs/store.h"
 #include "program/program.h"
 
 namespace {
@@ -60,6 +64,44 @@ TEST(ScriptJourney, PlayerPressesThenPausesAndTheReportShowsTheScreens) {
   EXPECT_FALSE(paused["texts"].contains("txtCurrentSpeed"));  // the HUD is hidden
   EXPECT_EQ(paused["profile"]["coins"], 500);
   EXPECT_EQ(reports[2]["race"]["speed"], paused["race"]["speed"]);  // frozen
+}
+
+}  // namespace
+
+namespace {
+
+// The VIP club bought in the garage by a player's presses, in a run with its
+// own data folder; the folder then holds everything the next start reads.
+TEST(ScriptJourney, VipBoughtInTheGarageIsOnDiskForTheNextStart) {
+  const std::string dir = ::testing::TempDir() + "vip_journey";
+  std::filesystem::remove_all(dir);
+  const std::string script = dir + ".txt";
+  std::ofstream(script) << "at 1.5 click btnPlay\n"
+                           "at 3 click btnVip\n"
+                           "at 3.5 click btnBuy\n"
+                           "at 8 report\n";
+  std::vector<std::string> args = {"redline",  "--headless", "--variant",  "bike",    "--seconds",
+                                   "9",        "--seed",     "5",          "--quiet", "--report",
+                                   "--script", script,       "--data-dir", dir};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  const int rc = program::Main(static_cast<int>(argv.size()), argv.data());
+  const std::vector<nlohmann::json> reports = ReportLines(::testing::internal::GetCapturedStdout());
+  ASSERT_EQ(rc, 0);
+  ASSERT_GE(reports.size(), 1u);
+  const nlohmann::json& garage = reports[0];
+  EXPECT_EQ(garage["gameState"], "CARS_PANEL");
+  EXPECT_EQ(garage["texts"]["txtCarName"], "SFZ");
+  EXPECT_EQ(garage["texts"]["btnVipOwnedCaption"], "VIP");
+  EXPECT_FALSE(garage["texts"].contains("btnVipCaption"));
+  EXPECT_FALSE(garage["texts"].contains("lblLocked"));
+
+  platform::Prefs::OpenFile(dir + "/prefs.db");
+  EXPECT_EQ(platform::Prefs::GetString(bike::PlayerRk::BOOL_VIP_CLUB, ""), "true");
+  EXPECT_EQ(platform::Prefs::GetString("BOOL_LOCKED7", ""), "false");
+  EXPECT_EQ(platform::Prefs::GetString(ads::Ads::kRemoveAdsKey, ""), "true");
+  platform::Prefs::Close();
 }
 
 }  // namespace

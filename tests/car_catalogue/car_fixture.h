@@ -70,11 +70,11 @@ class CarWorld : public ::testing::Test {
   // The whole start-up on an object, with carCount models of no shape.
   car::GameContext* StartUp(int carCount = 8) {
     // Held back as a scene build holds it: the models are set before it runs.
-    platform::Engine::Get().BeginDeferCreated();
+    platform::BeginDeferCreated();
     auto* go = platform::GameObject::Create("GameContext");
     auto* context = go->AddComponent<car::GameContext>();
     context->carModels.resize(carCount);
-    platform::Engine::Get().EndDeferCreated();
+    platform::EndDeferCreated();
     app::GameManager::bTestMode = true;  // the start-up switched it off
     return context;
   }

@@ -12,8 +12,8 @@
 
 #include "bike/catalogue/enums_rk.h"
 #include "platform/core/component.h"
-#include "platform/core/hook.h"
 #include "platform/core/game_object.h"
+#include "platform/core/hook.h"
 #include "platform/core/object.h"
 
 namespace platform {

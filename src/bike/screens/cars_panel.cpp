@@ -368,6 +368,10 @@ void PaintPanel::OnCreated() {
 
 void PaintPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  // The bike stays on its stand; the garage's buttons make room for the
+  // colours until the garage shows again.
+  if (CarsPanel::Instance && CarsPanel::Instance->panelObj)
+    CarsPanel::Instance->panelObj->SetActive(false);
   currentCarRk = CarManagerRk::Instance().CurrentCar();
   currentIndex = 0;
   SetActive("imgColorSelect", false);

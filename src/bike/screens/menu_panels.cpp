@@ -202,6 +202,7 @@ void LoadPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
   const int current = MapManagerRk::Instance().CurrentMap()->id;
   for (int i = 1; i <= 4; ++i) SetActive("imgMap" + std::to_string(i), i == current + 1);
+  SetText("txtLoadMapName", MapManagerRk::Instance().CurrentMap()->mapName);
   if (platform::Image* bar = Img("imgProgressLine")) bar->SetFillAmount(0);
   // Opened over the pause screen the clock is stopped; the next race runs on it.
   platform::Time::SetTimeScale(1);

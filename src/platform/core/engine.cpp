@@ -1,18 +1,27 @@
 #include "platform/core/engine.h"
 
-#include "platform/core/hook.h"
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
 
 #include "platform/core/engine_internal.h"
+#include "platform/core/hook.h"
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
 
 namespace platform {
+
+namespace {
+// A module's hook may install another module (a purchase answered in the
+// message channel's pass posts a notice, whose animation installs the tweens):
+// walk by index, so that the list can grow under the walk.
+template <class F>
+void ForEachModule(const std::vector<EngineModule*>& modules, F&& f) {
+  for (std::size_t i = 0; i < modules.size(); ++i) f(*modules[i]);
+}
+}  // namespace
 
 namespace {
 std::unique_ptr<Engine>& Instance() {
@@ -159,7 +168,7 @@ void Engine::Frame(double realSeconds) {
   t.unscaledTime += unscaled;
   t.realtime += std::max(0.0, realSeconds);
 
-  for (auto* m : modules_) m->OnFrameBegin();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnFrameBegin(); });
   RunStarts();
 
   phase_ = Phase::Fixed;
@@ -173,13 +182,13 @@ void Engine::Frame(double realSeconds) {
 
   phase_ = Phase::Late;
   RunHook(HookList::LateFrame, &Component::OnLateFrame);
-  for (auto* m : modules_) m->OnLateFrameEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnLateFrameEnd(); });
 
   phase_ = Phase::Draw;
-  for (auto* m : modules_) m->OnDraw();
-  for (auto* m : modules_) m->OnGuiBegin();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnDraw(); });
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnGuiBegin(); });
   RunHook(HookList::Gui, &Component::OnGui);
-  for (auto* m : modules_) m->OnGuiEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnGuiEnd(); });
 
   phase_ = Phase::EndOfFrame;
   RunStage(detail::Stage::EndOfFrame);
@@ -187,7 +196,7 @@ void Engine::Frame(double realSeconds) {
   phase_ = Phase::Cleanup;
   Cleanup();
   RunStage(detail::Stage::AfterCleanup);
-  for (auto* m : modules_) m->OnFrameEnd();
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnFrameEnd(); });
   RunStage(detail::Stage::FrameEnd);
   phase_ = Phase::Idle;
 }
@@ -205,7 +214,7 @@ void Engine::RunFixedSteps() {
     }
     t.inPhysicsStep = true;
     RunHook(HookList::PhysicsStep, &Component::OnPhysicsStep);
-    for (auto* m : modules_) m->OnWorldStep(Time::kFixedStep);
+    ForEachModule(modules_, [&](EngineModule& m) { m.OnWorldStep(Time::kFixedStep); });
     t.inPhysicsStep = false;
   }
 }
@@ -249,7 +258,7 @@ void Engine::RemoveModule(EngineModule* module) {
 
 void Engine::SetAppPaused(bool paused) {
   appPaused_ = paused;
-  for (auto* m : modules_) m->OnAppPause(paused);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnAppPause(paused); });
   const std::vector<Component*> all = components_;
   for (auto* c : all)
     if (c->created_ && c->isActiveAndEnabled()) c->OnAppPause(paused);
@@ -316,7 +325,7 @@ void EngineInternals::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
   }
   if (!now && go->hasRoutines_)
     for (auto work : Wired().objectLeft) work(*go);
-  for (auto* m : e.modules_) m->OnActiveChanged(*go, now);
+  ForEachModule(e.modules_, [&](EngineModule& m) { m.OnActiveChanged(*go, now); });
 }
 
 void EngineInternals::QueueDestroy(GameObject* go) {
@@ -401,7 +410,7 @@ void Engine::DestroyTree(GameObject* go) {
   }
   if (go->hasRoutines_)
     for (auto work : Wired().objectLeft) work(*go);
-  for (auto* m : modules_) m->OnObjectDestroyed(*go);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnObjectDestroyed(*go); });
   const auto children = go->transform_.children_;
   for (auto* child : children) DestroyTree(child->gameObject());
   // Unlink now, so that memory can later be freed in any order.
@@ -424,7 +433,7 @@ void Engine::DestroyComponentNow(Component* c) {
   }
   if (c->created_) c->OnDestroyed();
   for (auto work : Wired().componentLeft) work(*c);
-  for (auto* m : modules_) m->OnComponentDestroyed(*c);
+  ForEachModule(modules_, [&](EngineModule& m) { m.OnComponentDestroyed(*c); });
   c->MarkDead();
   needsCompaction_ = true;
 }

@@ -31,6 +31,13 @@ using platform::Vec2;
 namespace {
 
 constexpr int kMapCount = bike_race::kMapCount;
+// Popups over a busy screen read better on a nearly solid card.
+constexpr platform::Color kSolidGlass{0.07f, 0.09f, 0.13f, 0.97f};
+
+// The menu screens that replace the garage cover its studio.
+void Cover(GameObject* root, const std::string& name) {
+  Backdrop(root, name, {0.05f, 0.06f, 0.09f, 0.93f});
+}
 
 GameObject* Card(GameObject* parent, const std::string& name, const Place& place,
                  const std::string& title, int titleSize = 40) {
@@ -294,8 +301,10 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "PaintPanel");
   auto* root = Group(screen, "PaintRoot");
-  // The bike stays in view on the left: the card takes the right.
-  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -100}, {440, 520}, {0.5f, 1}}, "PAINT", 34);
+  // The bike stays in view on the left (the garage's own buttons step aside
+  // while the shop is open); the card takes the right.
+  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -100}, {440, 600}, {0.5f, 1}}, "PAINT", 34);
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   static const platform::Color kPaints[] = {
       {1, 1, 1, 1},
       platform::Color::Rgb(210, 30, 30),
@@ -321,7 +330,7 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   Label(buttons[0].get(), "lblFactory", {{0.5f, 0}, {0, 14}, {80, 20}}, "FACTORY", 13,
         {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
   Marker(card, "imgColorSelect", {96, 96});
-  auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 64}, {300, 84}}, "", palette::kGo);
+  auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 80}, {300, 84}}, "", palette::kGo);
   Label(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}}, "APPLY", 32,
         palette::kText, TextAnchor::MiddleLeft);
   Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
@@ -340,6 +349,7 @@ GameObject* BuildShopCarPanel(GameObject* canvas) {
   auto* root = Group(screen, "ShopCarRoot");
   Backdrop(root, "imgShopCarBack");
   auto* card = Card(root, "ShopCarCard", {{0.5f, 0.5f}, {0, -10}, {980, 560}}, "SPECIAL OFFER");
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (int i = 0; i < bike_race::kBikeCount; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = -385 + i * 110.0f;
@@ -377,6 +387,7 @@ GameObject* BuildMapPanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "MapPanel");
   auto* root = Group(screen, "MapRoot");
+  Cover(root, "imgMapBack");
   for (int i = 0; i < kMapCount; ++i) {
     const std::string n = std::to_string(i);
     const float x = -441 + i * 294.0f;
@@ -405,8 +416,8 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
   DeferCreated defer;
   auto* screen = Group(canvas, "ModePanel");
   auto* root = Group(screen, "ModeRoot");
+  Cover(root, "imgModeBack");
   if (inRace) {
-    Backdrop(root, "imgModeBack", {0.02f, 0.03f, 0.05f, 0.9f});
     Label(root, "txtModeTitle", {{0.5f, 1}, {0, -60}, {800, 70}}, "MODE SELECTION", 48);
   }
   struct ModeCard {
@@ -450,7 +461,8 @@ GameObject* BuildLoadPanel(GameObject* canvas) {
   auto* root = Group(screen, "LoadRoot");
   Backdrop(root, "imgLoadBack", {0.02f, 0.03f, 0.05f, 1});
   for (int i = 0; i < kMapCount; ++i)
-    MapPicture(root, "imgMap" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 60}, {760, 400}}, i);
+    MapPicture(root, "imgMap" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 30}, {760, 380}}, i);
+  Label(root, "txtLoadMapName", {{0.5f, 1}, {0, -60}, {760, 70}}, "", 52, palette::kText);
   Label(root, "txtLoading", {{0.5f, 0}, {0, 150}, {600, 50}}, "LOADING", 36, palette::kTextSoft);
   Bar(root, "imgProgressLine", {{0.5f, 0}, {0, 100}, {760, 22}}, palette::kAccent)
       ->SetFillAmount(0);
@@ -465,11 +477,12 @@ GameObject* BuildSetPanel(GameObject* canvas) {
   auto* root = Group(screen, "SetRoot");
   Backdrop(root, "imgSetBack");
   auto* card = Card(root, "SetCard", {{0.5f, 0.5f}, {0, -20}, {720, 600}}, "SETTINGS");
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
 
   Label(card, "lblMirrors", {{0.5f, 0.5f}, {-250, 190}, {220, 40}, {0, 0.5f}}, "MIRRORS", 24,
         palette::kTextSoft, TextAnchor::MiddleLeft);
   auto* mirrors =
-      ButtonBox(card, "btnMirrors", {{0.5f, 0.5f}, {90, 190}, {180, 56}}, "", palette::kGlassLight);
+      ButtonBox(card, "btnMirrors", {{0.5f, 0.5f}, {20, 190}, {180, 56}}, "", palette::kGlassLight);
   auto* on = Panel(mirrors->gameObject(), "imgOnmirrors", {{0.5f, 0.5f}, {0, 0}, {180, 56}},
                    palette::kGo, 14);
   Label(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "ON", 26);
@@ -497,6 +510,7 @@ GameObject* OfferCard(GameObject* root, const std::string& name, const std::stri
                       const std::vector<std::string>& benefits) {
   Backdrop(root, "img" + name + "Back");
   auto* card = Card(root, name + "Card", {{0.5f, 0.5f}, {0, -10}, {640, 540}}, title, 46);
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (size_t i = 0; i < benefits.size(); ++i) {
     const float y = 130 - static_cast<float>(i) * 56;
     Panel(card, name + "Tick" + std::to_string(i), {{0.5f, 0.5f}, {-230, y}, {30, 30}},
@@ -545,6 +559,7 @@ GameObject* BuildRatePanel(GameObject* canvas) {
   auto* root = Group(screen, "RateRoot");
   Backdrop(root, "imgRateBack");
   auto* card = Card(root, "RateCard", {{0.5f, 0.5f}, {0, 0}, {600, 400}}, "ENJOYING THE RIDE?");
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (int i = 0; i < 5; ++i)
     Panel(card, "imgRateStar" + std::to_string(i), {{0.5f, 0.5f}, {-160 + i * 80.0f, 40}, {64, 64}},
           palette::kCoin, 0, art::Icon(art::IconKind::Star));

@@ -1,0 +1,389 @@
+// The garage scene's screens against the device-services simulator: the
+// store and adverts answer as the chosen policy says, the buttons are pressed
+// by name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/ads.h"
+#include "app/gateway/device_services.h"
+#include "bike/audio/i_audio_manager.h"
+#include "bike/catalogue/car_manager_rk.h"
+#include "bike/catalogue/game_context_rk.h"
+#include "bike/catalogue/game_mgr_rk.h"
+#include "bike/catalogue/games_rk.h"
+#include "bike/catalogue/player_manager_rk.h"
+#include "bike/catalogue/player_rk.h"
+#include "bike/race/car_controller_line_rk.h"
+#include "bike/race/car_paint_material_rk.h"
+#include "bike/race/play_game_manager_rk.h"
+#include "bike/race/player_cars_in_play_rk.h"
+#include "bike/screens/cars_panel.h"
+#include "bike/screens/menu_panels.h"
+#include "bike/screens/offer_panels.h"
+#include "bike/screens/set_panel.h"
+#include "content/bike/garage_scene.h"
+#include "content/bike/race/race_content.h"
+#include "platform/app/application.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/java/java_bridge.h"
+#include "platform/java/simulator/device_simulator.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/store.h"
+#include "platform/render/material.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace bike::testing {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+using platform::java::ServicesPolicy;
+
+class GarageScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Prefs::OpenMemory();
+    platform::Random::Seed(7);
+    platform::Engine::Get().UseVirtualClock(kFrame);
+    platform::Physics::Install();
+    platform::Application::SetScreenSize(1280, 720);
+    platform::Application::SetUrlOpener([](const std::string&) { return true; });
+    app::DeviceServicesChoice services;
+    services.drawOverlays = false;
+    ASSERT_EQ(app::InstallDeviceServices(services), "");
+    sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
+    ASSERT_NE(sim, nullptr);
+    platform::SceneManager::Register(1, "Garage", [] {
+      platform::GameObject::Create("GameContextInit")->AddComponent<GameContextInitRk>();
+      content::BuildBikeGarageScene();
+      app::CreateServicesObject();
+    });
+    content::RegisterBikeRaceContent();
+    for (const CarRk& c : CarManagerRk::Instance().cars) locks.push_back(c.Locked());
+  }
+  void TearDown() override {
+    // The catalogue lives for the process: the next test gets it back as it was.
+    auto& cars = CarManagerRk::Instance();
+    for (size_t i = 0; i < locks.size(); ++i) cars.cars[i].locked = locks[i];
+    cars.SetCurrentCar(&cars.cars[0]);
+    platform::Engine::Shutdown();
+    platform::java::Java::Uninstall();
+  }
+  void OpenGarage() {
+    platform::SceneManager::LoadSceneImmediately(kGarageScene);
+    Loop(0.2);
+    ASSERT_TRUE(CarsPanel::Instance);
+  }
+  void Loop(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) sim->LoopStep();
+  }
+  static bool Click(const std::string& name) {
+    return platform::EventSystem::Get().ClickByName(name);
+  }
+  static GameState State() { return GameMgrRk::GameState(); }
+  static std::string Text(const ScreenPanelBase& p, const std::string& name) {
+    auto* t = p.Txt(name);
+    return t ? t->text : "<missing " + name + ">";
+  }
+  CarsPanel& garage() { return *CarsPanel::Instance; }
+  PlayerRk& player() { return PlayerManagerRk::Instance().player; }
+  CarManagerRk& cars() { return CarManagerRk::Instance(); }
+  // Shows bike id in the garage by its arrows.
+  void StepTo(int id) {
+    for (int i = 0; i < 8 && cars().CurrentCar()->id != id; ++i) ASSERT_TRUE(Click("btnNextCar"));
+    ASSERT_EQ(cars().CurrentCar()->id, id);
+  }
+  platform::Color Paint() {
+    auto* paint = garage().displayCopy()->GetComponent<CarPaintMaterialRk>();
+    return paint->carPoint[0]->GetColor(CarPaintMaterialRk::kPaintProperty);
+  }
+
+  platform::java::DeviceSimulator* sim = nullptr;
+  std::vector<bool> locks;
+};
+
+TEST_F(GarageScreens, LockedBikeCannotBeRiddenUntilBoughtOrLent) {
+  OpenGarage();
+  StepTo(2);  // ZX
+  EXPECT_TRUE(garage().IsActive("imgLock"));
+  EXPECT_TRUE(garage().IsActive("btnBuyCarMoney"));
+  EXPECT_EQ(Text(garage(), "txtUnlockMoney"), "1.99");
+  EXPECT_TRUE(garage().IsActive("btnWatchAdGet"));
+  EXPECT_FALSE(garage().IsActive("btnPlayOnce"));
+  EXPECT_FALSE(garage().IsActive("btnNext")) << "a locked bike is never taken into a race";
+  EXPECT_FALSE(garage().CanRide());
+
+  // A cancelled purchase and an advert with no fill change nothing.
+  sim->SetPolicy(ServicesPolicy::Cancel);
+  ASSERT_TRUE(Click("btnBuyCarMoney"));
+  Loop(4);
+  sim->SetPolicy(ServicesPolicy::NoFill);
+  ASSERT_TRUE(Click("btnWatchAdGet"));
+  Loop(4);
+  EXPECT_TRUE(cars().cars[2].Locked());
+  EXPECT_FALSE(cars().cars[2].isPlayOnce);
+  EXPECT_FALSE(garage().IsActive("btnNext"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+
+  // The advert lends it for one race: RIDE ONCE instead of the advert.
+  sim->SetPolicy(ServicesPolicy::Grant);
+  ASSERT_TRUE(Click("btnWatchAdGet"));
+  Loop(4);
+  EXPECT_TRUE(cars().cars[2].isPlayOnce);
+  EXPECT_TRUE(garage().IsActive("btnPlayOnce"));
+  EXPECT_FALSE(garage().IsActive("btnWatchAdGet"));
+  EXPECT_TRUE(cars().cars[2].Locked());
+
+  // Bought through the store, it is owned and can be ridden.
+  ASSERT_TRUE(Click("btnBuyCarMoney"));
+  Loop(4);
+  EXPECT_FALSE(cars().cars[2].Locked());
+  EXPECT_EQ(platform::Prefs::GetString("BOOL_LOCKED2", ""), "false");
+  EXPECT_TRUE(garage().IsActive("btnNext"));
+  EXPECT_FALSE(garage().IsActive("imgLock"));
+  EXPECT_FALSE(sim->CallsOf("rk.rksdk.IabManager", "payItem").empty());
+}
+
+TEST_F(GarageScreens, BoughtBikeIsTheOneRaced) {
+  OpenGarage();
+  StepTo(2);
+  ASSERT_TRUE(Click("btnBuyCarMoney"));
+  Loop(4);
+  ASSERT_TRUE(Click("btnNext"));
+  ASSERT_TRUE(Click("btnMap0"));
+  ASSERT_TRUE(Click("btnPlay"));
+  for (int i = 0; i < 600 && !PlayGameManagerRk::isGameStarted; ++i) sim->LoopStep();
+  Loop(1);
+  ASSERT_TRUE(PlayerCarsInPlayRk::Instance().playerCar);
+  EXPECT_EQ(PlayerCarsInPlayRk::Instance().playerCar->gameObject()->name.rfind("spee2", 0), 0u)
+      << PlayerCarsInPlayRk::Instance().playerCar->gameObject()->name;
+}
+
+TEST_F(GarageScreens, VipFromTheGarageGrantsSfzAndRemovesAdverts) {
+  OpenGarage();
+  ASSERT_TRUE(Click("btnVip"));
+  EXPECT_EQ(State(), GameState::Subscribe_Panel);
+  EXPECT_TRUE(SubscribePanel::Instance->IsActive("btnBuy"));
+  EXPECT_FALSE(SubscribePanel::Instance->IsActive("imgOwnd"));
+
+  sim->SetPolicy(ServicesPolicy::Cancel);
+  ASSERT_TRUE(Click("btnBuy"));
+  Loop(4);
+  EXPECT_EQ(State(), GameState::Subscribe_Panel) << "a cancelled purchase leaves the offer open";
+  EXPECT_FALSE(player().IsVipClub());
+
+  sim->SetPolicy(ServicesPolicy::Grant);
+  ASSERT_TRUE(Click("btnBuy"));
+  Loop(4);
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  EXPECT_TRUE(player().IsVipClub());
+  EXPECT_EQ(cars().CurrentCar()->id, 7);
+  EXPECT_FALSE(cars().cars[7].Locked());
+  EXPECT_EQ(Text(garage(), "txtCarName"), "SFZ");
+  EXPECT_TRUE(garage().IsActive("btnVipOwned"));
+  EXPECT_FALSE(garage().IsActive("btnVip"));
+  EXPECT_TRUE(ads::Ads::bRemoveAds);
+  // What a restart reads back: the stored flags.
+  EXPECT_EQ(platform::Prefs::GetString(PlayerRk::BOOL_VIP_CLUB, ""), "true");
+  EXPECT_EQ(platform::Prefs::GetString("BOOL_LOCKED7", ""), "false");
+  EXPECT_TRUE(ads::Ads::LoadRemoveAds());
+
+  // Opened again while owned: no buy button.
+  ASSERT_TRUE(Click("btnVipOwned"));
+  EXPECT_TRUE(SubscribePanel::Instance->IsActive("imgOwnd"));
+  EXPECT_FALSE(SubscribePanel::Instance->IsActive("btnBuy"));
+  ASSERT_TRUE(Click("btnClose"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+}
+
+TEST_F(GarageScreens, SuperGiftUnlocksEveryBikeAndLeavesTheGarage) {
+  OpenGarage();
+  ASSERT_TRUE(Click("btnGift"));
+  EXPECT_EQ(State(), GameState::SuperGift_Panel);
+  ASSERT_TRUE(Click("btnBuy"));
+  Loop(4);
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  for (const CarRk& c : cars().cars) EXPECT_FALSE(c.Locked()) << c.carName;
+  EXPECT_FALSE(garage().IsActive("btnGift"));
+  // Nothing left to offer: the vehicle offer does not open.
+  ASSERT_TRUE(Click("btnMoreCar"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  EXPECT_FALSE(ShopCarPanel::Instance->isShown());
+}
+
+TEST_F(GarageScreens, OfferAtGarageStartFollowsTheRule) {
+  struct Case {
+    bool vip, gift;
+    int r;
+    GameState shown;
+  };
+  const Case cases[] = {
+      {false, false, 1, GameState::SuperGift_Panel}, {false, false, 0, GameState::Subscribe_Panel},
+      {false, true, 1, GameState::Subscribe_Panel},  {true, false, 0, GameState::SuperGift_Panel},
+      {true, true, 1, GameState::CARS_PANEL},        {true, true, 0, GameState::CARS_PANEL},
+  };
+  OpenGarage();
+  for (const Case& c : cases) {
+    player().isVipClub = c.vip;
+    player().isGetedSuperGift = c.gift;
+    garage().ShowPanel();
+    garage().OfferAtStart(c.r);
+    EXPECT_EQ(State(), c.shown) << c.vip << c.gift << c.r;
+    if (State() != GameState::CARS_PANEL) {
+      ASSERT_TRUE(Click("btnClose"));
+    }
+    EXPECT_EQ(State(), GameState::CARS_PANEL);
+  }
+}
+
+TEST_F(GarageScreens, VehicleOfferFromTheGarage) {
+  OpenGarage();
+  ASSERT_TRUE(Click("btnMoreCar"));
+  ASSERT_EQ(State(), GameState::ShopCar_Panel);
+  ShopCarPanel& offer = *ShopCarPanel::Instance;
+  ASSERT_GE(offer.curCar, 1);
+  EXPECT_TRUE(cars().cars[offer.curCar].Locked());
+  ASSERT_TRUE(Click("btnCar3"));  // ZX
+  EXPECT_EQ(Text(offer, "txtName"), "ZX");
+  EXPECT_EQ(Text(offer, "txtPrice"), "$1.99");
+  EXPECT_TRUE(offer.IsActive("imgSelectedCar3"));
+  EXPECT_FALSE(offer.IsActive("imgSelectedCar1"));
+
+  // One race for an advert: the offer closes onto the garage showing it.
+  ASSERT_TRUE(Click("btnWatch"));
+  Loop(4);
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  EXPECT_EQ(cars().CurrentCar()->id, 2);
+  EXPECT_TRUE(garage().IsActive("btnPlayOnce"));
+
+  // Bought: the offer stays open with its purchase buttons gone.
+  ASSERT_TRUE(Click("btnMoreCar"));
+  ASSERT_TRUE(Click("btnCar3"));
+  ASSERT_TRUE(Click("btnBuy"));
+  Loop(4);
+  EXPECT_EQ(State(), GameState::ShopCar_Panel);
+  EXPECT_FALSE(offer.IsActive("imgBtns"));
+  EXPECT_FALSE(cars().cars[2].Locked());
+  ASSERT_TRUE(Click("btnClose"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+}
+
+TEST_F(GarageScreens, PaintPreviewsRestoresOnBackAndRefusesWithoutTheCoins) {
+  OpenGarage();
+  const platform::Color factory = Paint();
+  ASSERT_TRUE(Click("btnColor"));
+  ASSERT_EQ(State(), GameState::PAINT_PANEL);
+  EXPECT_EQ(Text(*PaintPanel::Instance, "txtPrice"), "1000");
+  ASSERT_TRUE(Click("btnColor3"));
+  const platform::Color chosen = Paint();
+  EXPECT_NE(chosen, factory);
+  ASSERT_TRUE(Click("btnColor1"));
+  EXPECT_EQ(Paint(), factory) << "colour 1 previews the factory paint";
+
+  // Leaving through the top bar: the colour before the shop is back.
+  ASSERT_TRUE(Click("btnColor3"));
+  ASSERT_TRUE(Click("btnBack"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  EXPECT_EQ(Paint(), factory);
+
+  // 999 coins: the apply refuses and nothing is spent.
+  player().SetCoins(999);
+  ASSERT_TRUE(Click("btnColor"));
+  ASSERT_TRUE(Click("btnColor3"));
+  ASSERT_TRUE(Click("btnApplyColor"));
+  EXPECT_EQ(player().Coins(), 999);
+  EXPECT_EQ(State(), GameState::PAINT_PANEL);
+  ASSERT_TRUE(Click("btnBack"));
+  EXPECT_EQ(Paint(), factory);
+
+  // Nothing chosen yet: nothing to buy.
+  player().SetCoins(5000);
+  ASSERT_TRUE(Click("btnColor"));
+  ASSERT_TRUE(Click("btnApplyColor"));
+  EXPECT_EQ(player().Coins(), 5000);
+  // Bought: the garage shows the new paint, and it stays after the next visit.
+  ASSERT_TRUE(Click("btnColor4"));
+  const platform::Color bought = Paint();
+  ASSERT_TRUE(Click("btnApplyColor"));
+  EXPECT_EQ(player().Coins(), 4000);
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+  EXPECT_EQ(Paint(), bought);
+  ASSERT_TRUE(Click("btnColor"));
+  ASSERT_TRUE(Click("btnBack"));
+  EXPECT_EQ(Paint(), bought);
+  garage().HidePanel();
+  garage().ShowPanel();
+  EXPECT_EQ(Paint(), bought);
+}
+
+TEST_F(GarageScreens, SettingsFillWithoutChangingAndListenOncePerControl) {
+  OpenGarage();
+  GamesRk& game = GameMgrRk::Instance().game;
+  ASSERT_FLOAT_EQ(game.sensitivity, 5.5f);
+  ASSERT_TRUE(Click("btnSet"));
+  EXPECT_EQ(State(), GameState::SET_PANEL);
+  SetPanel& set = *SetPanel::Instance;
+  ASSERT_TRUE(set.sensitivitySlider && set.volumeSlider && set.musicSlider);
+  // No race vehicle yet: the lower bound, which the first race starts from.
+  EXPECT_EQ(Text(set, "txtSensitivityV"), "2");
+  EXPECT_FLOAT_EQ(set.sensitivitySlider->value(), 0);
+  EXPECT_FLOAT_EQ(game.sensitivity, 5.5f) << "filling the screen stores nothing";
+  ASSERT_TRUE(Click("btnClose"));
+  EXPECT_EQ(State(), GameState::CARS_PANEL);
+
+  // Shown again: still one listener each, still nothing changed.
+  ASSERT_TRUE(Click("btnSet"));
+  EXPECT_EQ(set.volumeSlider->onValueChanged.listenerCount(), 1);
+  EXPECT_EQ(set.sensitivitySlider->onValueChanged.listenerCount(), 1);
+  EXPECT_FLOAT_EQ(game.sensitivity, 5.5f);
+
+  set.sensitivitySlider->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(game.sensitivity, 3.0f);
+  EXPECT_FLOAT_EQ(platform::Prefs::GetFloat(GamesRk::FLOAT_SENSITIVITY), 3.0f);
+
+  const bool mirrors = game.IsMirrorsOpened();
+  ASSERT_TRUE(Click("btnMirrors"));
+  EXPECT_NE(game.IsMirrorsOpened(), mirrors);
+  EXPECT_EQ(set.IsActive("imgOnmirrors"), !mirrors);
+  ASSERT_TRUE(Click("btnMirrors"));
+  EXPECT_EQ(game.IsMirrorsOpened(), mirrors);
+  EXPECT_EQ(set.IsActive("imgOnmirrors"), mirrors);
+  EXPECT_EQ(set.IsActive("imgOffmirrors"), !mirrors);
+
+  auto* camera = set.Obj("dropCamera")->GetComponent<platform::Dropdown>();
+  camera->SetValue(1);
+  EXPECT_EQ(game.CameraCar(), CameraCarRk::Back) << "kept for the next race";
+  auto* control = set.Obj("dropControl")->GetComponent<platform::Dropdown>();
+  control->SetValue(2);
+  EXPECT_EQ(game.Control(), ControlRk::SteeringWheel);
+}
+
+TEST_F(GarageScreens, MusicSliderTurnsOnlyTheMusicVolumeSliderTheRest) {
+  OpenGarage();
+  auto* go = platform::GameObject::Create("Sources");
+  auto* music = go->AddComponent<platform::AudioSource>();
+  music->clip = platform::AudioClip::FromFloat("BGM0", 8000, 1, std::vector<float>(80, 0.f));
+  auto* effect = go->AddComponent<platform::AudioSource>();
+  effect->clip = platform::AudioClip::FromFloat("Crash", 8000, 1, std::vector<float>(80, 0.f));
+  music->volume = effect->volume = 1;
+  ASSERT_TRUE(Click("btnSet"));
+  SetPanel& set = *SetPanel::Instance;
+  set.musicSlider->SetValue(0);
+  EXPECT_FLOAT_EQ(music->volume, 0);
+  EXPECT_FLOAT_EQ(effect->volume, 1);
+  set.volumeSlider->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(music->volume, 0);
+  EXPECT_FLOAT_EQ(effect->volume, 0.25f);
+  EXPECT_FLOAT_EQ(GameMgrRk::Instance().game.Music(), 0);
+  EXPECT_FLOAT_EQ(GameMgrRk::Instance().game.Volume(), 0.25f);
+}
+
+}  // namespace
+}  // namespace bike::testing
