@@ -13,7 +13,6 @@
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
-#include "racing/hud_format.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/resources/prefab.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/hud_format.h"
 
 namespace bike {
 
@@ -43,6 +43,13 @@ InputKind KindOf(const std::string& name) {
 
 constexpr float kComboSeconds = 4.0f;
 constexpr float kPopRise = 70.0f;
+// A pop-up arriving while others on its side still show starts this far
+// under the last one; after three it starts again at the top.
+constexpr float kPopSlot = 52.0f;
+constexpr int kPopSlots = 3;
+// Long enough to read two words at a glance; the pickup itself is passed in
+// a tenth of a second at speed.
+constexpr double kAddTimeHoldSeconds = 1.5;
 }  // namespace
 
 void PlayPanel::SetShown(platform::GameObject* go, bool shown) {
@@ -137,6 +144,14 @@ void PlayPanel::OnFrame() {
   }
   if (playerCar->isDestroyed && isShown()) HidePanel();
   UpdateReadouts();
+  HoldAddTime();
+}
+
+void PlayPanel::HoldAddTime() {
+  if (!addTimeHidePending_) return;
+  if (platform::Time::realtimeSinceStartup() - addTimeShownAt_ < kAddTimeHoldSeconds) return;
+  addTimeHidePending_ = false;
+  SetShown(addTime.get(), false);
 }
 
 void PlayPanel::UpdateReadouts() {
@@ -152,7 +167,8 @@ void PlayPanel::UpdateReadouts() {
 
   if (gameMode == GameModeRk::Timer && txtGameModeTimerLeftTime) {
     // The rule ends the race at or below zero; the read-out never goes negative.
-    txtGameModeTimerLeftTime->SetText(racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
+    txtGameModeTimerLeftTime->SetText(
+        racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
   }
   if (car.isHighSpeed) {
     ShowHighSpeedRunTime();
@@ -274,7 +290,12 @@ void PlayPanel::ShowScore(platform::GameObject* scoreTran, int score) {
   if (!scoreTran) return;
   platform::Transform* parent = scoreTran->transform().parent();
   platform::GameObject* pop = platform::Instantiate(*scoreTran, parent);
-  const platform::Vec3 start = scoreTran->transform().localPosition();
+  auto& live = pops_[scoreTran->name == "txtScoreRight" ? 1 : 0];
+  std::erase_if(live, [](const platform::Ref<platform::GameObject>& p) { return !p; });
+  const float slot = static_cast<float>(live.size() % kPopSlots);
+  live.push_back(pop);
+  const platform::Vec3 start =
+      scoreTran->transform().localPosition() - platform::Vec3(0, slot * kPopSlot, 0);
   pop->transform().SetLocalPosition(start);
   pop->SetActive(true);
   auto* text = pop->GetComponent<platform::Text>();
@@ -309,9 +330,13 @@ void PlayPanel::ShowComboTime() {
 
 void PlayPanel::ShowAddTime() {
   SetShown(addTime.get(), true);
+  addTimeShownAt_ = platform::Time::realtimeSinceStartup();
+  addTimeHidePending_ = false;
 }
 void PlayPanel::HideAddTime() {
-  SetShown(addTime.get(), false);
+  // The badge goes once it has been up for its hold; the frame step hides it.
+  addTimeHidePending_ = true;
+  HoldAddTime();
 }
 void PlayPanel::ShowHighSpeedRunTime() {
   SetShown(highSpeedRunTime.get(), true);

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "bike/screens/play_panel.h"
 #include "bike/race/steering_wheel_link_rk.h"
-#include "racing/steering_wheel_control.h"
+#include "bike/screens/play_panel.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/race_ui.h"
 #include "content/bike/ui/screen_art.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/steering_wheel_control.h"
 
 namespace content::bike_ui {
 
@@ -20,6 +20,10 @@ using platform::TextAnchor;
 using platform::Vec2;
 
 namespace {
+
+// The top-speed badge's own colour: the near-miss pop-ups and the combo ring
+// carry the accent orange, and the badge sits just above them.
+constexpr platform::Color kTopSpeed{0.56f, 0.34f, 0.96f, 1};
 
 // A read-out card: a small caption over a big value.
 platform::GameObject* ReadoutCard(platform::GameObject* parent, const std::string& name,
@@ -110,9 +114,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20, palette::kAccent);
 
   // --- badges under the distance --------------------------------------------------
-  auto* high =
-      Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, palette::kAccent, 14)
-          ->gameObject();
+  auto* high = Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, kTopSpeed, 14)
+                   ->gameObject();
   Label(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "TOP SPEED", 16,
         palette::kText, TextAnchor::MiddleLeft);
   Label(high, "txtHighSpeed", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
@@ -146,11 +149,12 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -8}, {140, 60}}, "X2", 48, palette::kAccent);
   combo->SetActive(false);
 
-  // Near-miss pop-up templates: the HUD clones them, they stay hidden.
-  Label(root, "txtScoreLeft", {{0.5f, 0.5f}, {-280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+  // Near-miss pop-up templates: the HUD clones them, they stay hidden. Low
+  // enough that a risen pop-up stays under the badges; later ones stack below.
+  Label(root, "txtScoreLeft", {{0.5f, 0.5f}, {-280, -10}, {200, 60}}, "+100", 44, palette::kAccent)
       ->gameObject()
       ->SetActive(false);
-  Label(root, "txtScoreRight", {{0.5f, 0.5f}, {280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+  Label(root, "txtScoreRight", {{0.5f, 0.5f}, {280, -10}, {200, 60}}, "+100", 44, palette::kAccent)
       ->gameObject()
       ->SetActive(false);
 
