@@ -131,22 +131,26 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
         palette::kText, TextAnchor::MiddleRight);
   wrong->SetActive(false);
 
-  auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {0, -196}, {170, 50}}, palette::kGo, 14)
+  // Beside the distance card, where the timer is read: under it, in the
+  // middle, it would cover the rider's head on wide phones.
+  auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {222, -68}, {170, 50}}, palette::kGo, 14)
                       ->gameObject();
   Label(addTime, "lblAddTime", {{0.5f, 0.5f}, {0, 0}, {160, 46}}, "+ TIME", 26);
   addTime->SetActive(false);
 
-  // --- the combo ring, right of centre --------------------------------------------
-  auto* combo = Rect(root, "imgOverTake", {{1, 0.5f}, {-120, 150}, {160, 160}});
+  // --- the combo ring, under the top-right buttons ---------------------------------
+  // Sized to fit between the buttons and the nitro ring on the widest,
+  // shortest screens (a 2340 x 1080 phone leaves 134 units there).
+  auto* combo = Rect(root, "imgOverTake", {{1, 1}, {-110, -178}, {120, 120}});
   combo->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
-  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, palette::kGlass, 0, art::Disc());
-  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {160, 160}}, palette::kAccent, 0,
+  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, palette::kGlass, 0, art::Disc());
+  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, palette::kAccent, 0,
                      art::Ring());
   ring->type = platform::Image::Type::Filled;
   ring->fillMethod = platform::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
-  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 34}, {140, 26}}, "COMBO", 18, palette::kTextSoft);
-  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -8}, {140, 60}}, "X2", 48, palette::kAccent);
+  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 26}, {100, 22}}, "COMBO", 14, palette::kTextSoft);
+  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -6}, {100, 46}}, "X2", 36, palette::kAccent);
   combo->SetActive(false);
 
   // Near-miss pop-up templates: the HUD clones them, they stay hidden. Low
@@ -159,17 +163,19 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
       ->SetActive(false);
 
   // --- speedometer, bottom centre ------------------------------------------------
+  // Low and flat: the bike from behind and its instruments from inside sit
+  // just above it, at every screen shape.
   auto* speedo =
-      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {270, 130}, {0.5f, 0}}, palette::kGlass, 20)
+      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 8}, {230, 92}, {0.5f, 0}}, palette::kGlass, 18)
           ->gameObject();
-  Label(speedo, "txtCurrentSpeed", {{0, 1}, {12, -6}, {158, 84}, {0, 1}}, "0", 72, palette::kText,
+  Label(speedo, "txtCurrentSpeed", {{0, 1}, {10, -2}, {138, 64}, {0, 1}}, "0", 56, palette::kText,
         TextAnchor::MiddleRight);
-  Label(speedo, "lblKmh", {{0, 0}, {12, 10}, {158, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
+  Label(speedo, "lblKmh", {{0, 0}, {10, 4}, {138, 24}, {0, 0}}, "km/h", 18, palette::kTextSoft,
         TextAnchor::MiddleRight);
   auto* gear =
-      Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0, art::Disc())
+      Panel(speedo, "GearBadge", {{1, 0.5f}, {-40, 0}, {56, 56}}, palette::kAccent, 0, art::Disc())
           ->gameObject();
-  Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "0", 40);
+  Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {52, 52}}, "0", 34);
 
   // --- the three control layouts ----------------------------------------------
   auto* tilt = Group(root, "GyroControl");
