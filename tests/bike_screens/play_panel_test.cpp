@@ -196,6 +196,58 @@ TEST_F(PlayPanelTest, NearMissPopUpRisesOnItsSideAndGoes) {
   EXPECT_EQ(left->transform().parent()->childCount(), before);
 }
 
+TEST_F(PlayPanelTest, QuickNearMissesStackTheirPopUpsInsteadOfPilingUp) {
+  StartRace();
+  platform::GameObject* left = hud().Obj("txtScoreLeft");
+  platform::Transform* parent = left->transform().parent();
+  const int before = parent->childCount();
+  for (int i = 0; i < 3; ++i) {
+    hud().ShowLeftScore(100);
+    Run(0.25);
+  }
+  ASSERT_EQ(parent->childCount(), before + 3);
+  // Each later one starts under the one before, further than a pop-up is tall.
+  for (int i = 1; i < 3; ++i) {
+    const float above = parent->GetChild(before + i - 1)->localPosition().y;
+    const float below = parent->GetChild(before + i)->localPosition().y;
+    EXPECT_GT(above - below, 60.0f) << "pop-up " << i;
+  }
+  // The other side keeps its own stack: its first starts at the top.
+  platform::GameObject* right = hud().Obj("txtScoreRight");
+  hud().ShowRightScore(100);
+  EXPECT_EQ(parent->GetChild(before + 3)->localPosition().y, right->transform().localPosition().y);
+  Run(3.1);
+  EXPECT_EQ(parent->childCount(), before);
+}
+
+TEST_F(PlayPanelTest, TheTimeBadgeStaysUpLongEnoughToRead) {
+  GameMgrRk::Instance().game.gameMode = GameModeRk::Timer;
+  StartRace();
+  struct Case {
+    double passedAfter;  // the pickup leaves the bike this long after touching it
+    double hiddenBy;     // seconds after the touch
+  };
+  for (const Case c : {Case{0.1, 1.5}, Case{2.5, 2.5}}) {
+    hud().ShowAddTime();
+    Run(c.passedAfter);
+    hud().HideAddTime();
+    Frames(1);
+    if (c.passedAfter < c.hiddenBy) {
+      EXPECT_TRUE(hud().IsActive("imgAddTimeBg")) << "passed after " << c.passedAfter;
+      Run(c.hiddenBy - c.passedAfter);
+    }
+    EXPECT_FALSE(hud().IsActive("imgAddTimeBg")) << "passed after " << c.passedAfter;
+  }
+  // A second pickup while the badge is held keeps it up from then on.
+  hud().ShowAddTime();
+  Run(0.1);
+  hud().HideAddTime();
+  Run(1.0);
+  hud().ShowAddTime();
+  Run(1.0);
+  EXPECT_TRUE(hud().IsActive("imgAddTimeBg"));
+}
+
 TEST_F(PlayPanelTest, BadgesFollowTheVehicle) {
   StartRace();
   car->isHighSpeed = true;

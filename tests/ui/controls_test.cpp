@@ -1,4 +1,7 @@
 // Keyboard and pad navigation, sliders and dropdowns.
+#include <map>
+#include <string>
+
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "ui_fixture.h"
@@ -68,6 +71,46 @@ TEST_F(UiTest, ArrowsMoveFocusAndEnterClicks) {
   EXPECT_EQ(log.size(), 3u);
   Tap(Key::Escape);
   EXPECT_EQ(backs, 3);
+}
+
+TEST_F(UiTest, FocusMovesToTheNearestControlAheadRowByRow) {
+  // Two columns of three rows, close together, and an off-centre button
+  // under them: from it, the column above is far across and near along, the
+  // case where a score of distance along over distance squared jumped a row.
+  const float xs[] = {-150, 150};
+  const float ys[] = {160, 80, 0};
+  std::map<std::string, Button*> grid;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col) {
+      const std::string name = "r" + std::to_string(row + 1) + (col ? "R" : "L");
+      grid[name] = MakeButton(name, {xs[col], ys[row]}, {200, 60});
+    }
+  grid["ok"] = MakeButton("ok", {-10, -80}, {80, 60});
+  grid["close"] = MakeButton("close", {560, 320}, {80, 80});
+  auto& ui = EventSystem::Get();
+
+  struct Case {
+    const char* from;
+    Key key;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"ok", Key::Up, "r3L"},  // the row straight above, not the one past it
+      {"r3L", Key::Up, "r2L"},     {"r2L", Key::Up, "r1L"},
+      {"r1L", Key::Up, "close"},    // the only control above, however far across
+      {"close", Key::Up, "close"},  // nothing above: the focus stays
+      {"r1L", Key::Right, "r1R"},   // along the row, not to the nearer corner button
+      {"r1R", Key::Down, "r2R"},   {"r2R", Key::Left, "r2L"},
+      {"r3R", Key::Down, "ok"},    {"ok", Key::Down, "ok"},
+      {"r3R", Key::Up, "r2R"},     {"r1R", Key::Right, "close"},  // the only control there
+      {"close", Key::Left, "r1R"},
+  };
+  for (const Case& c : cases) {
+    ui.SetFocus(grid[c.from]);
+    Tap(c.key);
+    ASSERT_NE(ui.focused(), nullptr);
+    EXPECT_EQ(ui.focused()->gameObject()->name, c.to) << "from " << c.from;
+  }
 }
 
 TEST_F(UiTest, SliderFollowsThePointerAndTheKeys) {

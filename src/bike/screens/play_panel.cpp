@@ -44,6 +44,13 @@ InputKind KindOf(const std::string& name) {
 
 constexpr float kComboSeconds = 4.0f;
 constexpr float kPopRise = 70.0f;
+// A pop-up arriving while others on its side still show starts this far
+// under the last one; after three it starts again at the top.
+constexpr float kPopSlot = 52.0f;
+constexpr int kPopSlots = 3;
+// Long enough to read two words at a glance; the pickup itself is passed in
+// a tenth of a second at speed.
+constexpr double kAddTimeHoldSeconds = 1.5;
 }  // namespace
 
 void PlayPanel::SetShown(platform::GameObject* go, bool shown) {
@@ -138,6 +145,14 @@ void PlayPanel::OnFrame() {
   }
   if (playerCar->isDestroyed && isShown()) HidePanel();
   UpdateReadouts();
+  HoldAddTime();
+}
+
+void PlayPanel::HoldAddTime() {
+  if (!addTimeHidePending_) return;
+  if (platform::Time::realtimeSinceStartup() - addTimeShownAt_ < kAddTimeHoldSeconds) return;
+  addTimeHidePending_ = false;
+  SetShown(addTime.get(), false);
 }
 
 void PlayPanel::UpdateReadouts() {
@@ -276,7 +291,12 @@ void PlayPanel::ShowScore(platform::GameObject* scoreTran, int score) {
   if (!scoreTran) return;
   platform::Transform* parent = scoreTran->transform().parent();
   platform::GameObject* pop = platform::Instantiate(*scoreTran, parent);
-  const platform::Vec3 start = scoreTran->transform().localPosition();
+  auto& live = pops_[scoreTran->name == "txtScoreRight" ? 1 : 0];
+  std::erase_if(live, [](const platform::Ref<platform::GameObject>& p) { return !p; });
+  const float slot = static_cast<float>(live.size() % kPopSlots);
+  live.push_back(pop);
+  const platform::Vec3 start =
+      scoreTran->transform().localPosition() - platform::Vec3(0, slot * kPopSlot, 0);
   pop->transform().SetLocalPosition(start);
   pop->SetActive(true);
   auto* text = pop->GetComponent<platform::Text>();
@@ -311,9 +331,13 @@ void PlayPanel::ShowComboTime() {
 
 void PlayPanel::ShowAddTime() {
   SetShown(addTime.get(), true);
+  addTimeShownAt_ = platform::Time::realtimeSinceStartup();
+  addTimeHidePending_ = false;
 }
 void PlayPanel::HideAddTime() {
-  SetShown(addTime.get(), false);
+  // The badge goes once it has been up for its hold; the frame step hides it.
+  addTimeHidePending_ = true;
+  HoldAddTime();
 }
 void PlayPanel::ShowHighSpeedRunTime() {
   SetShown(highSpeedRunTime.get(), true);

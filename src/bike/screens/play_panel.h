@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bike/screens/base_panel.h"
 #include "platform/routine/routine.h"
@@ -60,8 +61,17 @@ class PlayPanel : public BasePanel<PlayPanel> {
 
  private:
   void ChooseGroups();
+  void HoldAddTime();
   void UpdateReadouts();
   static void SetShown(platform::GameObject* go, bool shown);
+
+  // Near-miss pop-ups still on screen, per side: a new one takes the next
+  // slot under them instead of landing on top.
+  std::vector<platform::Ref<platform::GameObject>> pops_[2];
+  // The "+ TIME" badge stays up a moment after the pickup has passed, so it
+  // can be read: when it was last shown (real time) and whether a hide waits.
+  double addTimeShownAt_ = 0;
+  bool addTimeHidePending_ = false;
 };
 
 }  // namespace bike

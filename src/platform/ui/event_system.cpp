@@ -78,6 +78,62 @@ std::optional<Vec2> CenterOf(const GameObject& go) {
   return frame->ToScreen(frame->rect.center());
 }
 
+std::optional<UiRect> BoundsOf(const GameObject& go) {
+  const auto frame = ComputeFrame(go, Application::screenWidth(), Application::screenHeight());
+  if (!frame) return std::nullopt;
+  return frame->ScreenBounds();
+}
+
+// The control the focus moves to from `from` in the screen direction `dir`
+// (a unit axis, y down), or null. Row by row: the nearest row (or column)
+// ahead wins, and within it the control nearest across. Controls in line
+// with the current one (their spans across the axis overlap) come first, so
+// Right in a row stays in that row even when a corner button is nearer.
+Selectable* NearestInDirection(const Selectable& from, const std::vector<Selectable*>& candidates,
+                               Vec2 dir) {
+  const auto fromBounds = BoundsOf(*from.gameObject());
+  if (!fromBounds) return nullptr;
+  const Vec2 fromCenter = fromBounds->center();
+  const Vec2 across(std::fabs(dir.y), std::fabs(dir.x));
+  const auto spanAcross = [&](const UiRect& r) {
+    const float lo = glm::dot(r.min(), across), hi = glm::dot(r.max(), across);
+    return std::pair{lo, hi};
+  };
+  const auto [fromLo, fromHi] = spanAcross(*fromBounds);
+
+  struct Ahead {
+    Selectable* s;
+    float along, off, extent;  // centre distances along and across; own size along
+    bool inLine;
+  };
+  std::vector<Ahead> ahead;
+  for (Selectable* s : candidates) {
+    if (s == &from) continue;
+    const auto b = BoundsOf(*s->gameObject());
+    if (!b) continue;
+    const Vec2 v = b->center() - fromCenter;
+    const float along = glm::dot(v, dir);
+    if (along < 1) continue;  // level with the current one or behind it
+    const auto [lo, hi] = spanAcross(*b);
+    const float extent = std::fabs(glm::dot(Vec2(b->width, b->height), dir));
+    ahead.push_back({s, along, std::fabs(glm::dot(v, across)), extent, lo < fromHi && hi > fromLo});
+  }
+  if (ahead.empty()) return nullptr;
+  const bool anyInLine = std::any_of(ahead.begin(), ahead.end(), [](auto& a) { return a.inLine; });
+  const Ahead* nearest = nullptr;
+  for (const Ahead& a : ahead)
+    if ((!anyInLine || a.inLine) && (!nearest || a.along < nearest->along)) nearest = &a;
+  // The nearest row: everything whose centre lies within half that control's
+  // size of it along the axis (rows of a grid are rarely pixel-exact).
+  const float rowEnd = nearest->along + std::max(nearest->extent * 0.5f, 1.0f);
+  const Ahead* best = nullptr;
+  for (const Ahead& a : ahead) {
+    if ((anyInLine && !a.inLine) || a.along > rowEnd) continue;
+    if (!best || a.off < best->off || (a.off == best->off && a.along < best->along)) best = &a;
+  }
+  return best->s;
+}
+
 }  // namespace
 
 PointerTarget* UiHit::handler() const {
@@ -349,21 +405,7 @@ void EventSystem::Navigate(MoveDirection d) {
       dir = {0, 1};
       break;
   }
-  Selectable* best = nullptr;
-  float bestScore = 0;
-  for (Selectable* s : candidates) {
-    if (s == current) continue;
-    const Vec2 v = CenterOf(*s->gameObject()).value_or(*currentCenter) - *currentCenter;
-    const float along = glm::dot(v, dir);
-    if (along <= 0) continue;
-    // Favour what lies straight ahead and near: along / distance squared.
-    const float score = along / glm::dot(v, v);
-    if (score > bestScore) {
-      bestScore = score;
-      best = s;
-    }
-  }
-  if (best) SetFocus(best);
+  if (Selectable* best = NearestInDirection(*current, candidates, dir)) SetFocus(best);
 }
 
 void EventSystem::Submit() {

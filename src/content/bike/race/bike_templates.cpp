@@ -40,9 +40,10 @@ platform::AnimationCurve SteerButtonCurve() {
 
 void BuildCamera(GameObject& root, const BikeArt& art) {
   GameObject* poses = Child(rc::kCameraPoses, &root);
-  // Behind and above, looking a little down the road past the rider; it
+  // Behind and above, looking down enough that the whole bike stands clear
+  // of the speed card at the bottom of the screen; it
   // rolls with the steering and dips under hard braking.
-  GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 2.05f, -4.1f}, {11, 0, 0});
+  GameObject* behind = Child(rc::kCameraBehindPos, poses, {0, 2.05f, -4.1f}, {13.5f, 0, 0});
   behind->AddComponent<bike::speeCameraRk>();
   // Just in front of the helmet's visor, pitched down far enough that the
   // cockpit shows at the bottom of the picture; it leans and looks into turns.

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "bike/screens/play_panel.h"
 #include "bike/race/steering_wheel_link_rk.h"
-#include "racing/steering_wheel_control.h"
+#include "bike/screens/play_panel.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/race_ui.h"
 #include "content/bike/ui/screen_art.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/steering_wheel_control.h"
 
 namespace content::bike_ui {
 
@@ -20,6 +20,10 @@ using platform::TextAnchor;
 using platform::Vec2;
 
 namespace {
+
+// The top-speed badge's own colour: the near-miss pop-ups and the combo ring
+// carry the accent orange, and the badge sits just above them.
+constexpr platform::Color kTopSpeed{0.56f, 0.34f, 0.96f, 1};
 
 // A read-out card: a small caption over a big value.
 platform::GameObject* ReadoutCard(platform::GameObject* parent, const std::string& name,
@@ -110,9 +114,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20, palette::kAccent);
 
   // --- badges under the distance --------------------------------------------------
-  auto* high =
-      Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, palette::kAccent, 14)
-          ->gameObject();
+  auto* high = Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, kTopSpeed, 14)
+                   ->gameObject();
   Label(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "TOP SPEED", 16,
         palette::kText, TextAnchor::MiddleLeft);
   Label(high, "txtHighSpeed", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
@@ -128,44 +131,51 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
         palette::kText, TextAnchor::MiddleRight);
   wrong->SetActive(false);
 
-  auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {0, -196}, {170, 50}}, palette::kGo, 14)
+  // Beside the distance card, where the timer is read: under it, in the
+  // middle, it would cover the rider's head on wide phones.
+  auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {222, -68}, {170, 50}}, palette::kGo, 14)
                       ->gameObject();
   Label(addTime, "lblAddTime", {{0.5f, 0.5f}, {0, 0}, {160, 46}}, "+ TIME", 26);
   addTime->SetActive(false);
 
-  // --- the combo ring, right of centre --------------------------------------------
-  auto* combo = Rect(root, "imgOverTake", {{1, 0.5f}, {-120, 150}, {160, 160}});
+  // --- the combo ring, under the top-right buttons ---------------------------------
+  // Sized to fit between the buttons and the nitro ring on the widest,
+  // shortest screens (a 2340 x 1080 phone leaves 134 units there).
+  auto* combo = Rect(root, "imgOverTake", {{1, 1}, {-110, -178}, {120, 120}});
   combo->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
-  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, palette::kGlass, 0, art::Disc());
-  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {160, 160}}, palette::kAccent, 0,
+  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, palette::kGlass, 0, art::Disc());
+  auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, palette::kAccent, 0,
                      art::Ring());
   ring->type = platform::Image::Type::Filled;
   ring->fillMethod = platform::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
-  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 34}, {140, 26}}, "COMBO", 18, palette::kTextSoft);
-  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -8}, {140, 60}}, "X2", 48, palette::kAccent);
+  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 26}, {100, 22}}, "COMBO", 14, palette::kTextSoft);
+  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -6}, {100, 46}}, "X2", 36, palette::kAccent);
   combo->SetActive(false);
 
-  // Near-miss pop-up templates: the HUD clones them, they stay hidden.
-  Label(root, "txtScoreLeft", {{0.5f, 0.5f}, {-280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+  // Near-miss pop-up templates: the HUD clones them, they stay hidden. Low
+  // enough that a risen pop-up stays under the badges; later ones stack below.
+  Label(root, "txtScoreLeft", {{0.5f, 0.5f}, {-280, -10}, {200, 60}}, "+100", 44, palette::kAccent)
       ->gameObject()
       ->SetActive(false);
-  Label(root, "txtScoreRight", {{0.5f, 0.5f}, {280, 60}, {200, 60}}, "+100", 44, palette::kAccent)
+  Label(root, "txtScoreRight", {{0.5f, 0.5f}, {280, -10}, {200, 60}}, "+100", 44, palette::kAccent)
       ->gameObject()
       ->SetActive(false);
 
   // --- speedometer, bottom centre ------------------------------------------------
+  // Low and flat: the bike from behind and its instruments from inside sit
+  // just above it, at every screen shape.
   auto* speedo =
-      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 20}, {270, 130}, {0.5f, 0}}, palette::kGlass, 20)
+      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 8}, {230, 92}, {0.5f, 0}}, palette::kGlass, 18)
           ->gameObject();
-  Label(speedo, "txtCurrentSpeed", {{0, 1}, {12, -6}, {158, 84}, {0, 1}}, "0", 72, palette::kText,
+  Label(speedo, "txtCurrentSpeed", {{0, 1}, {10, -2}, {138, 64}, {0, 1}}, "0", 56, palette::kText,
         TextAnchor::MiddleRight);
-  Label(speedo, "lblKmh", {{0, 0}, {12, 10}, {158, 30}, {0, 0}}, "km/h", 22, palette::kTextSoft,
+  Label(speedo, "lblKmh", {{0, 0}, {10, 4}, {138, 24}, {0, 0}}, "km/h", 18, palette::kTextSoft,
         TextAnchor::MiddleRight);
   auto* gear =
-      Panel(speedo, "GearBadge", {{1, 0.5f}, {-44, 0}, {66, 66}}, palette::kAccent, 0, art::Disc())
+      Panel(speedo, "GearBadge", {{1, 0.5f}, {-40, 0}, {56, 56}}, palette::kAccent, 0, art::Disc())
           ->gameObject();
-  Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "0", 40);
+  Label(gear, "txtCurrentGear", {{0.5f, 0.5f}, {0, 0}, {52, 52}}, "0", 34);
 
   // --- the three control layouts ----------------------------------------------
   auto* tilt = Group(root, "GyroControl");
