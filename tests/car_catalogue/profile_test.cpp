@@ -1,6 +1,11 @@
 // The player's profile: launches, the daily gift, coins, best scores and
 // what a damaged store gives back.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "car_fixture.h"
 
 namespace car_test {
@@ -208,6 +213,37 @@ TEST_F(CarWorld, AScreenGoneBeforeThePayoutIsNotCalled) {
   app::GameInterface::gameInterface->Reward("AdmobReward");
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(PlayerManager::Instance->Coins(), 3000);
+}
+
+}  // namespace
+}  // namespace car_test
+
+namespace car_test {
+namespace {
+
+TEST_F(CarWorld, ADamagedPreferenceFileStartsTheCarAfresh) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("redline-car-prefs-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "prefs.db").string();
+  {
+    std::ofstream garbage(path, std::ios::binary);
+    garbage << "this is not a preference store, it is the remains of one";
+  }
+  platform::Prefs::OpenFile(path);
+  {
+    car::PlayerManager pm;
+    EXPECT_EQ(pm.player.openApplicationNum, 1);
+    EXPECT_EQ(pm.Coins(), 0);
+    pm.AddCoins(25);
+  }
+  platform::Prefs::Close();
+  platform::Prefs::OpenFile(path);  // the fresh store holds what this run wrote
+  car::PlayerManager later;
+  EXPECT_EQ(later.Coins(), 25);
+  EXPECT_EQ(later.player.openApplicationNum, 2);
+  platform::Prefs::OpenMemory();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/map.h"
+#include "car/catalogue/set.h"
+#include "car/race/car_model_names.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -22,6 +24,7 @@ void RaceStandIn::OnCreated() {
   speed_ = topKmh * cruiseShare / 3.6f;
   if (!lanes.empty()) lane_ = std::min<int>(1, static_cast<int>(lanes.size()) - 1);
   if (auto* p = player.get()) x_ = p->transform().position().x;
+  UseView(SetManager::Instance ? SetManager::Instance->CameraType() : 0);
   if (auto* text = txtMap.get(); text && MapManager::Instance && mapId >= 0 &&
                                  mapId < static_cast<int>(MapManager::Instance->mapList.size()))
     text->text = MapManager::Instance->mapList[mapId].MapName + "  -  " +
@@ -31,6 +34,20 @@ void RaceStandIn::OnCreated() {
 void RaceStandIn::OnDestroyed() {
   if (GameMgr::Instance && GameMgr::Instance->GameController.get() == this)
     GameMgr::Instance->GameController = nullptr;
+}
+
+void RaceStandIn::UseView(int view) {
+  view_ = view;
+  auto* p = player.get();
+  auto* cam = camera.get();
+  if (!p || !cam) return;
+  platform::GameObject* anchor = p->FindChild(model::CameraAnchor(view));
+  if (!anchor) return;
+  cam->transform().SetParent(&anchor->transform(), false);
+  cam->transform().SetLocalPosition({0, 0, 0});
+  cam->transform().SetLocalEulerAngles({0, 0, 0});
+  // The driver's hands belong in the cockpit view only.
+  if (platform::GameObject* hand = p->FindChild(model::kHand)) hand->SetActive(view == 2);
 }
 
 bool RaceStandIn::BlockedAhead(int lane) const {
@@ -76,7 +93,7 @@ void RaceStandIn::OnFrame() {
   p->transform().SetPosition({x_, pos.y, pos.z + speed_ * dt});
   p->transform().SetEulerAngles({0, steer * 8, 0});
   pos = p->transform().position();
-  if (auto* rig = cameraRig.get()) rig->transform().SetPosition({x_ * 0.6f, 0, pos.z});
+  if (Input::GetKeyDown(Key::C)) UseView((view_ + 1) % 4);
 
   // Road pieces that fall behind leapfrog to the front.
   const int pieces = static_cast<int>(roadPieces.size());

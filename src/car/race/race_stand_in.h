@@ -1,7 +1,8 @@
 #pragma once
 // A race to look at until the car race proper exists: the current car drives
 // down the chosen map's road among traffic, the arrow keys change lanes and
-// Escape goes back to the first scene. It is the scene's race controller, so
+// Escape goes back to the first scene and
+// C changes the camera view. It is the scene's race controller, so
 // the start-up's continue reward finds it.
 
 #include <vector>
@@ -19,7 +20,7 @@ namespace car {
 class RaceStandIn : public GameController {
  public:
   platform::Ref<platform::GameObject> player;
-  platform::Ref<platform::GameObject> cameraRig;  // follows the player
+  platform::Ref<platform::GameObject> camera;  // hangs on the anchor of the chosen view
   std::vector<platform::Ref<platform::GameObject>> roadPieces;
   std::vector<platform::Ref<platform::GameObject>> traffic;
   platform::Ref<platform::Text> txtSpeed;
@@ -40,6 +41,9 @@ class RaceStandIn : public GameController {
 
  private:
   bool BlockedAhead(int lane) const;
+  // Hangs the camera on the player's anchor of view 0..3 (2 is the cockpit).
+  void UseView(int view);
+  int view_ = 0;
   int lane_ = 1;
   float x_ = 0;
   float speed_ = 0;  // metres per second

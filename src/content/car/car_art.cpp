@@ -121,11 +121,12 @@ CarArt BuildCarArt(const CarDesign& d) {
         {cab.frontTop + 0.04f, R - 0.01f, R + 0.05f, roofW + 0.02f, roofW - 0.02f},
     };
     paint.Add(Hull(roof, {kWhite, kWhite, kWhite, kWhite}));
-    // Pillars between the windscreen and the side glass.
+    // Dark frames between the windscreen and the side glass: thin from the
+    // driver's seat, where a painted pillar would fill the view.
     for (float side : {-1.0f, 1.0f})
-      paint.Add(Box({0.07f, 0.07f, (cab.front - cab.frontTop) * 1.25f}, kWhite),
-                {side * (W * 0.86f), (H + R) * 0.5f, (cab.front + cab.frontTop) * 0.5f},
-                {std::atan2(R - H, cab.front - cab.frontTop) * 57.3f, 0, 0});
+      trim.Add(Box({0.03f, 0.04f, (cab.front - cab.frontTop) * 1.25f}, kBlack),
+               {side * (W * 0.9f), (H + R) * 0.5f, (cab.front + cab.frontTop) * 0.5f},
+               {std::atan2(R - H, cab.front - cab.frontTop) * 57.3f, 0, 0});
   } else {
     // A low windscreen and two roll hoops behind the seats.
     trim.Add(Box({W * 1.7f, 0.34f, 0.04f}, kGlass), {0, H + 0.17f, cab.front - 0.05f}, {-30, 0, 0});

@@ -18,24 +18,11 @@
 //     LeftSkid, RightSkid        rear tyre contact points
 //     Shadow                     the soft blob under the car
 
+#include "car/race/car_model_names.h"
+
 namespace content::car_layout {
 
-inline constexpr const char* kBody = "Body";
-inline constexpr const char* kHeadLamps = "Body/Light";
-inline constexpr const char* kBrakeLamps = "Body/RearLight";
-inline constexpr const char* kWheels = "Body/Wheels";
-inline constexpr const char* kFlame = "Body/Flame";
-inline constexpr const char* kLight = "Light";
-inline constexpr const char* kCockpit = "CameraPoint";
-inline constexpr const char* kSteeringWheel = "SteeringWheel";
-inline constexpr const char* kHand = "SteeringWheel/Hand";
-inline constexpr const char* kSpeedPointer = "SpeedPointer";
-inline constexpr const char* kGearPointer = "GearPointer";
-inline constexpr const char* kFollow[3] = {"CameraFollow1", "CameraFollow2", "CameraFollow3"};
-inline constexpr const char* kBackCamera = "BackCamera";
-inline constexpr const char* kLeftSkid = "LeftSkid";
-inline constexpr const char* kRightSkid = "RightSkid";
-inline constexpr const char* kShadow = "Shadow";
+using namespace car::model;
 
 // Resource paths of the templates.
 inline constexpr const char* kCarPrefix = "Cars/Car";          // + id 0..7

@@ -311,13 +311,8 @@ void BuildCarRaceScene(int mapId) {
                         ? car::CarManager::Instance->currentCar->id
                         : 0;
   GameObject* player = CarModel(carId, {lanes[1], 0, 0}, 0);
-  if (player) {
-    if (GameObject* hand = player->FindChild(lay::kHand)) hand->SetActive(true);
-    race->player = player;
-  }
-  GameObject* rig = At("CameraRig", {0, 0, 0});
-  MainCamera({0, 2.6f, -7.6f}, {9, 0, 0}, 62, rig);
-  race->cameraRig = rig;
+  if (player) race->player = player;
+  race->camera = MainCamera({0, 2.6f, -7.6f}, {9, 0, 0}, 62)->gameObject();
 
   // Traffic in the same direction, and a police car further up the road.
   for (int i = 0; i < 9; ++i) {
