@@ -18,11 +18,12 @@ ALLOWED = {
     "app": {"platform", "ads"},  # the services are one layer: app and ads
     "ads": {"platform", "app"},
     "racing": {"platform", "app", "ads"},
-    "bike": {"platform", "app", "ads", "racing"},
-    "car": {"platform", "app", "ads", "racing"},
-    "content": {"platform", "app", "ads", "racing", "bike", "car"},
+    "ui": {"platform"},
+    "bike": {"platform", "app", "ads", "racing", "ui"},
+    "car": {"platform", "app", "ads", "racing", "ui"},
+    "content": {"platform", "app", "ads", "racing", "ui", "bike", "car"},
     "program": {"platform", "app", "ads", "racing"},
-    "variants": {"platform", "app", "ads", "racing", "bike", "car", "content", "program"},
+    "variants": {"platform", "app", "ads", "racing", "ui", "bike", "car", "content", "program"},
     "main.cpp": {"program"},
 }
 # Inside content, each variant's folder keeps to its own variant.
