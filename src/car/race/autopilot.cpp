@@ -23,10 +23,10 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::max();
 constexpr float kOwnHalfWidth = 0.95f, kOwnHalfLength = 2.3f;
-constexpr float kSideMargin = 0.5f;
+constexpr float kSideMargin = 0.7f;
 constexpr float kSwitchGain = 0.5f;
 constexpr float kMinLaneHold = 0.4f;
-constexpr float kUrgentTime = 1.3f;
+constexpr float kUrgentTime = 1.6f;
 constexpr float kLateralGain = 4.0f;
 
 bool& Flag() {
@@ -59,18 +59,27 @@ bool AutopilotEnabled() {
   return Flag();
 }
 
+// The car's speed over the road: the chase view carries it 1.3 times as far.
+float GroundSpeed(const LineCarControl& car) {
+  return car.cameraView() == 0 ? car.speed * 1.3f : car.speed;
+}
+
 float CarAutopilot::ClearTime(const LineCarControl& car, float laneX) const {
   const PoolW* pool = PoolW::Instance.get();
   if (!pool) return kInf;
   const float myZ = car.transform()->position().z;
-  const float mySpeed = car.speed;
+  const float mySpeed = GroundSpeed(car);
   float best = kInf;
   for (const auto& ref : pool->caraiActive) {
     const CarAI* ai = ref.get();
     if (!ai || !ai->gameObject()->activeInHierarchy()) continue;
     const platform::GameObject& go = *ai->gameObject();
     const platform::Vec3 p = go.transform().position();
-    if (std::abs(p.x - laneX) >= HalfSize(go, true, 0.95f) + kOwnHalfWidth + kSideMargin) continue;
+    // A car changing lanes takes up both.
+    const float reachX = HalfSize(go, true, 0.95f) + kOwnHalfWidth + kSideMargin;
+    const bool changing = ai->TurnLeft || ai->TurnRight;
+    if (std::abs(p.x - laneX) >= reachX && !(changing && std::abs(ai->targetX - laneX) < reachX))
+      continue;
     const float reach = HalfSize(go, false, 2.3f) + kOwnHalfLength + 1.0f;
     const float gap = (p.z - myZ) - reach;
     const bool sameWay = ai->dir == Dir::ZHENG;
@@ -103,7 +112,7 @@ void CarAutopilot::ChooseLane(const LineCarControl& car, GameController& race) {
       if (p.z > car.transform()->position().z) pickupX = p.x;
     }
 
-  const float lateral = std::max(2.0f, car.speed * 0.3f);
+  const float lateral = std::max(2.0f, car.speed * 0.25f);
   const auto reachable = [&](int target) {
     const int step = target > nearest ? 1 : -1;
     for (int k = nearest;; k += step) {
@@ -139,7 +148,13 @@ void CarAutopilot::ChooseLane(const LineCarControl& car, GameController& race) {
 
 void CarAutopilot::Pedals(const LineCarControl& car, GameController& race, InputSystem& input) {
   const float ahead = lane_ >= 0 ? clear_[lane_] : horizon;
-  const bool tooClose = ahead < 0.9f && race.mode != RaceMode::No;
+  // What is in the car's own path now, wherever it is between lanes.
+  const float path = std::min(ClearTime(car, car.transform()->position().x), horizon);
+  // Time enough to shed the speed it closes with, and a little more.
+  const float closing = std::max(0.0f, GroundSpeed(car) - 12);
+  const float need =
+      std::clamp(0.6f * closing / (2 * std::max(car.Brake * 1.3f, 1.0f)) + 0.35f, 0.6f, 2.5f);
+  const bool tooClose = std::min(ahead, path) < need && race.mode != RaceMode::No;
   const int pedal = tooClose ? 1 : 0;
   if (pedal != pedal_) {
     input.Accel(pedal == 0);

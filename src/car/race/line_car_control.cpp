@@ -97,8 +97,9 @@ void LineCarControl::OnCreated() {
   if (platform::Resources::Has(nitro))
     fullAudioSource->clip = platform::Resources::Load<platform::AudioClip>(nitro);
   if (Body) Body->transform().SetLocalPosition({0, 0, 0});
-  // The per-frame update runs only after a crash.
-  SetEnabled(false);
+  // The per-frame update runs only after a crash. The component itself stays
+  // enabled: a disabled one would hear no collisions.
+  sliding_ = false;
 }
 
 // --- the driving step ---------------------------------------------------------------
@@ -433,7 +434,7 @@ void LineCarControl::OnTrafficHit(const platform::Collision& c) {
 }
 
 void LineCarControl::CollisionOver() {
-  SetEnabled(true);
+  sliding_ = true;
   if (InputSystem* input = InputSystem::Instance.get()) input->SetEnabled(false);
   if (carCamera) {
     carCamera->colorEffectEnabled = true;
@@ -442,6 +443,7 @@ void LineCarControl::CollisionOver() {
 }
 
 void LineCarControl::OnFrame() {
+  if (!sliding_) return;
   const float dt = platform::Time::deltaTime();
   if (InputSystem* input = InputSystem::Instance.get()) input->OverUpdate();
   overZ += 20 * dt;
@@ -456,7 +458,7 @@ void LineCarControl::OnFrame() {
 }
 
 void LineCarControl::GetLife() {
-  SetEnabled(false);
+  sliding_ = false;
   if (InputSystem* input = InputSystem::Instance.get()) input->SetEnabled(true);
   if (carCamera) {
     carCamera->colorEffectEnabled = false;

@@ -93,7 +93,7 @@ class LineCarControl : public platform::Component {
   bool geraUp = false;
 
   void OnCreated() override;
-  void OnFrame() override;  // runs only after a crash
+  void OnFrame() override;  // the slide after a crash
   void OnContactBegin(const platform::Collision& c) override;
   void OnContactEnd(const platform::Collision& c) override;
 
@@ -109,6 +109,8 @@ class LineCarControl : public platform::Component {
   int cameraView() const { return cameraView_; }
   bool wallTouching() const { return wallContacts_ > 0; }
   int gear() const { return m_GearNum; }
+  // The crash slide runs (the rules' per-frame update after a crash).
+  bool sliding() const { return sliding_; }
 
  private:
   void UpdateRevs(float dt);
@@ -123,6 +125,7 @@ class LineCarControl : public platform::Component {
   int cameraView_ = 0;
   int wallContacts_ = 0;
   bool brakeHeld_ = false;
+  bool sliding_ = false;
 };
 
 }  // namespace car

@@ -154,8 +154,18 @@ void PoliceCar::OnPhysicsStep() {
   Vec3 pos = self.position();
   const Vec3 carPos = car->transform()->position();
 
-  if (pos.z > carPos.z + d) {
-    const float target = car->CurrentSpeed * 0.277f - 2;
+  // Once it has been more than d ahead it blocks: just under the player's
+  // speed while it leads by more than 10, faster the closer the player comes,
+  // so that it never drops back behind.
+  const bool blocking = pos.z > carPos.z + d;
+  const float lead = pos.z - carPos.z;
+  // The player's speed over the road: in the chase view the car covers 1.3
+  // times its own speed, so its speed alone would leave the police behind.
+  const float groundSpeed =
+      playerZ_ == kNoZ || dt <= 0 ? car->CurrentSpeed * 0.277f : (carPos.z - playerZ_) / dt;
+  playerZ_ = carPos.z;
+  if (blocking) {
+    const float target = groundSpeed - 2 + std::clamp(10 - lead, 0.0f, 10.0f) * 0.8f;
     speed += (target - speed) * std::clamp(dt, 0.0f, 1.0f);
     d = 0;
   } else {
@@ -193,7 +203,7 @@ void PoliceCar::OnPhysicsStep() {
       l->transform().SetLocalRotation(l->transform().localRotation() *
                                       platform::EulerDegrees(0, 10, 0));
 
-  if (pos.z - carPos.z < 10) {
+  if (!blocking) {
     const float dx = gotoRoad - pos.x;
     if (std::abs(dx) > 0.2f) {
       const float stepX = std::min(std::abs(dx), 5 * dt);

@@ -98,6 +98,8 @@ class PoliceCar : public platform::Component {
 
  private:
   void Scan();
+  static constexpr float kNoZ = -1e30f;
+  float playerZ_ = kNoZ;
 };
 
 class SpawnTime : public platform::Component {

@@ -3,6 +3,7 @@
 #include "content/bike/race/race_content.h"
 #include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/title_scene.h"
+#include "content/car/race/car_race_content.h"
 #include "content/test_scene.h"
 #include "platform/scene/scene.h"
 
@@ -28,6 +29,7 @@ racing::VariantContent CarContent() {
   // scene: a road with traffic and a line of HUD text.
   c.registerScenes = [] {
     platform::SceneManager::Register(0, "Start", [] { BuildTestScene(); });
+    RegisterCarRaceContent();
   };
   return c;
 }

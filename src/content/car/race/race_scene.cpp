@@ -98,13 +98,15 @@ void BuildCarRaceScene(int mapId) {
   road->distance = kSegmentCount * kSegmentLength;
   road->barrierX = half;
 
-  // The spawner travels with the player along z.
-  GameObject* spawnerObject = Child("SpawnParent", nullptr, {0, 0, 0});
+  // The spawner travels with the player along z, at the x the car starts at:
+  // its children are laid out from there.
+  GameObject* spawnerObject = Child("SpawnParent", nullptr, {kStartX, 0, 0});
   std::vector<platform::Ref<car::SpawnCar>> spawnCars;
   for (int lane = 0; lane < 4; ++lane) {
-    GameObject* point = Volume("SpawnCar" + std::to_string(lane), spawnerObject,
-                               {road->roadWay[static_cast<std::size_t>(lane)], 0, kSpawnAhead},
-                               {2.6f, 2, 12}, rc::kLayerRaceTrigger);
+    GameObject* point =
+        Volume("SpawnCar" + std::to_string(lane), spawnerObject,
+               {road->roadWay[static_cast<std::size_t>(lane)] - kStartX, 0, kSpawnAhead},
+               {2.6f, 2, 12}, rc::kLayerRaceTrigger);
     auto* spawn = point->AddComponent<car::SpawnCar>();
     spawn->way = lane;
     spawnCars.emplace_back(spawn);
@@ -113,16 +115,17 @@ void BuildCarRaceScene(int mapId) {
       Volume("HideCar", spawnerObject, {0, 0, -30}, {2 * half + 8, 3, 4}, rc::kLayerRaceTrigger);
   hide->AddComponent<car::TriggerHideCar>();
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* wall = Volume(side < 0 ? "WallLeft" : "WallRight", spawnerObject,
-                              {side * (half + 0.45f), 0, 60}, {1, 2, 300}, rc::kLayerWall, false);
+    GameObject* wall =
+        Volume(side < 0 ? "WallLeft" : "WallRight", spawnerObject,
+               {side * (half + 0.45f) - kStartX, 0, 60}, {1, 2, 300}, rc::kLayerWall, false);
     wall->tag = rc::kTagWall;
   }
-  AddMesh(Child("Backdrop", spawnerObject), meshes.backdrop, LitMaterial());
+  AddMesh(Child("Backdrop", spawnerObject, {-kStartX, 0, 0}), meshes.backdrop, LitMaterial());
   auto* spawner = spawnerObject->AddComponent<car::SpawnParent>();
   spawner->spawnCars = spawnCars;
   spawner->SetEnabled(false);
 
-  GameObject* spawnTime = Child("SpawnTime", spawnerObject, {0, 0, 100});
+  GameObject* spawnTime = Child("SpawnTime", spawnerObject, {-kStartX, 0, 100});
   spawnTime->AddComponent<car::SpawnTime>()->addTime = Template(rc::kAddTimePath);
 
   GameObject* pool = Child("PoolW", nullptr);
