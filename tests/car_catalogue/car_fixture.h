@@ -12,7 +12,7 @@
 #include "app/gateway/game_interface.h"
 #include "app/gateway/game_manager.h"
 #include "app/player_prefs.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/map.h"

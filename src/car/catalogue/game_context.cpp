@@ -4,7 +4,7 @@
 #include "app/build_settings.h"
 #include "app/gateway/game_manager.h"
 #include "app/res_manager.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/game_data_get.h"
 #include "car/catalogue/game_imp_pz.h"

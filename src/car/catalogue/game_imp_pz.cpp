@@ -16,7 +16,7 @@ void GameImpPz::Reward(const std::string&) {
       break;
     case AdGetType::GetLifeInGame:
       if (GameMgr::Instance)
-        if (auto* race = GameMgr::Instance->GameController.get()) race->GetLife();
+        if (auto* race = GameMgr::Instance->GameController()) race->GetLife();
       break;
     default:
       // Cars and maps: the screen that asked grants through its action.

@@ -1,10 +1,13 @@
 #include "car/catalogue/game_mgr.h"
 
 #include "car/race/game_controller.h"
+#include "car/race/game_play.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
 namespace car {
+
+GameController* GameMgr::GameController() const { return LiveRace(); }
 
 GameMgr::GameMgr() {
   Instance = this;

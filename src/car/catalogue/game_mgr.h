@@ -24,7 +24,8 @@ class GameMgr {
 
   int aiNum = 12;
   std::string garageName = "Garage";
-  platform::Ref<car::GameController> GameController;
+  // The race in progress, or null (it lives with its race scene).
+  car::GameController* GameController() const;
   bool over = false;
   int showOverRateNum = 0;
   float lastGameTime = 0;

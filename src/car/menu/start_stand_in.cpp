@@ -1,6 +1,6 @@
 #include "car/menu/start_stand_in.h"
 
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/map.h"

@@ -9,7 +9,8 @@
 #include "car/catalogue/load_img.h"
 #include "car/catalogue/map.h"
 #include "car/menu/start_stand_in.h"
-#include "car/race/race_stand_in.h"
+#include "car/catalogue/race_link.h"
+#include "content/car/race/race_scene.h"
 #include "content/car/car_art.h"
 #include "content/car/car_designs.h"
 #include "content/car/car_model_layout.h"
@@ -244,98 +245,9 @@ void BuildCarLoadingScene() {
 
 void BuildCarRaceScene(int mapId) {
   BuildCarStartUp();
-  const car_scene::MapLook& look = car_scene::MapLookOf(mapId);
-  Lighting(look.environment);
-
-  RoadStyle style;
-  style.lanes = 4;
-  style.ground = look.verge;
-  if (look.scenery == car_scene::Scenery::Snow)
-    style.shoulderColor = platform::Color::Rgb(150, 154, 164);
-  const float piece = 60;
-  const std::vector<float> lanes = LaneCentres(style);
-  const float edge = RoadWidth(style) * 0.5f;
-
-  auto* race = GameObject::Create("GameController")->AddComponent<car::RaceStandIn>();
-  race->lanes = lanes;
-  race->pieceLength = piece;
-
-  auto road = Shared(RoadSegment(piece, style));
-  auto barrier = Shared(Barrier(piece));
-  auto ground = Shared(Plane({240, piece}, 1, 1, look.ground));
-  auto tree =
-      Shared(Tree(7, look.scenery == car_scene::Scenery::Snow ? platform::Color::Rgb(40, 80, 60)
-                                                              : platform::Color::Rgb(54, 110, 52)));
-  auto lamp = Shared(LampPost(7));
-  auto rock = Shared(BevelledBox({6, 9, 14}, 1.2f, look.accent));
-  auto tower = Shared(BevelledBox({10, 30, 10}, 0.4f, platform::Color::Rgb(40, 34, 70)));
-  auto windows = Shared(Box({10.1f, 24, 8}, look.accent));
-  for (int i = 0; i < 8; ++i) {
-    GameObject* seg = At("Road" + std::to_string(i), {0, 0, -30.0f + piece * i});
-    auto addStatic = [&](const char* n, std::shared_ptr<platform::Mesh> mesh, const Vec3& at,
-                         float yaw = 0) {
-      auto* go = At(n, at, {0, yaw, 0}, seg);
-      go->AddComponent<platform::MeshRenderer>(mesh, SceneryMaterial());
-    };
-    addStatic("Ground", ground, {0, -0.02f, piece * 0.5f});
-    addStatic("Asphalt", road, {0, 0, 0});
-    GameObject* left = At("WallLeft", {-edge - 0.3f, 0, 0}, {0, 0, 0}, seg);
-    left->tag = car::Tag::Wall;
-    left->AddComponent<platform::MeshRenderer>(barrier, SceneryMaterial());
-    GameObject* right = At("WallRight", {edge + 0.3f, 0, 0}, {0, 0, 0}, seg);
-    right->tag = car::Tag::Wall;
-    right->AddComponent<platform::MeshRenderer>(barrier, SceneryMaterial());
-    for (float side : {-1.0f, 1.0f}) {
-      const float off = static_cast<float>(i % 3) * 7.0f;
-      switch (look.scenery) {
-        case car_scene::Scenery::Harbour:
-        case car_scene::Scenery::Snow:
-          addStatic("Tree", tree, {side * (edge + 6 + off), 0, 10 + side * 9});
-          addStatic("Tree", tree, {side * (edge + 14 + off), 0, 40});
-          break;
-        case car_scene::Scenery::Canyon:
-          addStatic("Rock", rock, {side * (edge + 12 + off), 0, 20 + off}, 30 * side + 11 * i);
-          break;
-        case car_scene::Scenery::City:
-          addStatic("Tower", tower, {side * (edge + 12 + off), 15, 25});
-          addStatic("Windows", windows, {side * (edge + 12 + off), 14, 25});
-          break;
-      }
-      addStatic("Lamp", lamp, {side * (edge + 1.0f), 0, 30}, side > 0 ? 0.0f : 180.0f);
-    }
-    race->roadPieces.emplace_back(seg);
-  }
-
-  // The player's car, painted as the garage left it.
-  const int carId = car::CarManager::Instance && car::CarManager::Instance->currentCar
-                        ? car::CarManager::Instance->currentCar->id
-                        : 0;
-  GameObject* player = CarModel(carId, {lanes[1], 0, 0}, 0);
-  if (player) race->player = player;
-  race->camera = MainCamera({0, 2.6f, -7.6f}, {9, 0, 0}, 62)->gameObject();
-
-  // Traffic in the same direction, and a police car further up the road.
-  for (int i = 0; i < 9; ++i) {
-    auto prefab = platform::Resources::Load<platform::Prefab>(
-        lay::kTrafficPrefix + std::to_string(i % car_art::kTrafficCount));
-    if (!prefab) continue;
-    GameObject* t = platform::Instantiate(*prefab);
-    t->transform().SetPosition({lanes[(i * 3 + 2) % lanes.size()], 0, 26.0f + 24.0f * i});
-    race->traffic.emplace_back(t);
-  }
-  if (auto police = platform::Resources::Load<platform::Prefab>(lay::kPolice)) {
-    GameObject* p = platform::Instantiate(*police);
-    p->transform().SetPosition({lanes[0], 0, 62});
-    race->traffic.emplace_back(p);
-  }
-
-  GameObject* canvas = Canvas("RaceCanvas");
-  Plate(canvas, "imgSpeed", {0.5f, 1}, {0, -44}, {420, 56}, kGlassPanel, 28);
-  race->txtSpeed = Words(canvas, "txtSpeed", {0.5f, 1}, {0, -44}, {400, 48}, "", 30, kGold);
-  race->txtMap = Words(canvas, "txtMap", {0, 1}, {170, -44}, {300, 34}, "", 24, kSoft);
-  race->mapId = mapId;
-  Words(canvas, "txtHint", {0.5f, 0}, {0, 36}, {900, 28}, "ARROWS CHANGE LANE  -  ESC BACK", 18,
-        {1, 1, 1, 0.75f});
+  // The race reads the catalogue once, as its scene is built.
+  car::LinkCarRace();
+  car_race::BuildCarRaceScene(mapId);
 }
 
 void RegisterCarScenes() {

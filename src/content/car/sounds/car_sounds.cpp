@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "platform/audio/audio.h"
 #include "platform/resources/resources.h"

@@ -1,4 +1,4 @@
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 
 #include "app/res_manager.h"
 #include "car/catalogue/set.h"

@@ -1,0 +1,430 @@
+#include "car/race/game_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "car/race/car_parts.h"
+#include "car/race/game_play.h"
+#include "car/race/input_system.h"
+#include "car/race/line_car_control.h"
+#include "car/race/race_cameras.h"
+#include "car/race/road.h"
+#include "car/race/traffic.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/time/time.h"
+
+namespace car {
+
+using platform::Vec3;
+
+namespace {
+RaceScreens& Screens() {
+  return RaceScreens::Current();
+}
+
+template <class T>
+T Lerp(T a, T b, float k) {
+  return a + (b - a) * std::clamp(k, 0.0f, 1.0f);
+}
+}  // namespace
+
+float GameController::SinceStart() const {
+  return static_cast<float>(platform::Time::time()) - starTime;
+}
+
+void GameController::Earn(const char* achievement, int tier) {
+  RaceContext& c = CarRace();
+  const std::string key = AchievementKey(achievement, tier);
+  if (c.achievementEarned && c.achievementEarned(key)) return;
+  if (c.earnAchievement) c.earnAchievement(key);
+}
+
+bool GameController::Earned(const char* achievement, int tier) const {
+  RaceContext& c = CarRace();
+  return c.achievementEarned && c.achievementEarned(AchievementKey(achievement, tier));
+}
+
+void GameController::Tip(RaceTip tip, TStype type) {
+  RaceContext& c = CarRace();
+  if (c.takeFirstTip && c.takeFirstTip(tip)) Screens().CreateFristTs(type);
+}
+
+// --- set-up -------------------------------------------------------------------------
+
+void GameController::InitPlayer() {
+  LineCarControl* car = lineCarControl.get();
+  if (!car) return;
+  const RaceContext& c = CarRace();
+  car->MaxSpeed = c.car.maxSpeed;
+  car->Brake = c.car.brake;
+  car->Acc = c.car.acc;
+  car->Fuel = std::max(0.0f, c.car.fuel);
+  full = car->Fuel;
+  car->acc = car->Acc;
+
+  if (car->backCamera) car->backCamera->SetActive(c.useMirrors);
+
+  GamePlay* play = gamePlay.get();
+  cameraParent = {car->cameraFollow1, car->cameraFollow2,
+                  play ? play->CameraFollow3 : platform::Ref<platform::GameObject>(),
+                  car->cameraFollow3};
+  currentCameraParentIndex = car->isspee ? 0 : std::clamp(c.cameraType, 0, 3);
+  tran = cameraParent[static_cast<std::size_t>(currentCameraParentIndex)];
+  car->SetCarConfig(currentCameraParentIndex);
+
+  if (play) follow3 = play->follow;
+
+  Screens().UpdateImgFull(car->Fuel);
+  Screens().SetDefController();
+  Screens().ShowTimeDisplay(mode == RaceMode::Timer);
+  if (mode == RaceMode::Timer) Screens().SetTimeAttention(false);
+
+  if (car->collider) car->collider->isTrigger = false;
+  car->useFull = false;
+
+  if (InputSystem* input = InputSystem::Instance.get()) input->lineCarControl = car;
+  if (StartCameraAni* intro = car->startCameraAni.get()) {
+    intro->onFinished = [this] { StartGame(); };
+    intro->StartAni(currentCameraParentIndex);
+  } else {
+    StartGame();
+  }
+
+  spawnParentTemp = car->transform()->position();
+  if (play && play->TirggerScoreCar) {
+    play->TirggerScoreCar->transform().SetParent(car->transform(), false);
+    play->TirggerScoreCar->transform().SetLocalPosition({0, 1, 0});
+  }
+}
+
+void GameController::RunCountdown(bool showInfo) {
+  ++countdowns_;
+  Screens().Pause();
+  // The controller lives as long as its scene's GamePlay; a countdown that
+  // outlives it (a scene change mid-count) finds no race and does nothing.
+  GameController* self = this;
+  Screens().ShowCountdown([self, showInfo] {
+    if (LiveRace() != self) return;
+    self->start = true;
+    self->starTime = static_cast<float>(platform::Time::time());
+    if (SpawnParent* spawner = self->spawnParent.get()) spawner->SetEnabled(true);
+    Screens().Resume();
+    if (showInfo) Screens().ShowInfoPanel();
+  });
+}
+
+void GameController::StartGame() {
+  RunCountdown(false);
+}
+
+// --- every physics step --------------------------------------------------------------
+
+void GameController::CheckSpeed(float dt) {
+  const float kmh = lineCarControl->CurrentSpeed;
+  if (kmh >= HighSpeed) {
+    Tip(RaceTip::HighSpeed, TStype::HighSpeed);
+    highSpeedAll += dt;
+    highSpeedOnce += dt;
+    Screens().ShowOrHideHighSpeed(true);
+    Screens().UpdateHighSpeed(highSpeedOnce);
+    score += 50 * dt;
+    Screens().UpdateScore(score);
+    return;
+  }
+  if (kmh >= MiddleSpeed) {
+    score += 30 * dt;
+    Screens().UpdateScore(score);
+  }
+  highSpeedOnce = 0;
+  Screens().ShowOrHideHighSpeed(false);
+}
+
+void GameController::GameUpdate() {
+  LineCarControl* car = lineCarControl.get();
+  if (!car) return;
+  const float dt = platform::Time::deltaTime();
+  CheckSpeed(dt);
+
+  if (overtake) {
+    overtaketime -= dt;
+    Screens().SetComboFill(overtaketime * 0.33f);
+    if (overtaketime <= 0) {
+      overtakeComboCount = 1;
+      overtake = false;
+      Screens().ShowOrHideOverTake(false, 1);
+    }
+  }
+
+  const Vec3 carPos = car->transform()->position();
+  GamePlay* play = gamePlay.get();
+  if (play && play->CameraFollow3) {
+    follow3.z = carPos.z - play->follow.z;
+    play->CameraFollow3->transform().SetPosition(follow3);
+  }
+  if (SpawnParent* spawner = spawnParent.get()) {
+    spawnParentTemp.z = carPos.z;
+    spawner->transform()->SetPosition(spawnParentTemp);
+  }
+
+  if (useFull && car->Fuel > 0) {
+    car->Fuel -= dt;
+    Screens().UpdateImgFull(car->Fuel);
+    cameraTempPos.z = -2;
+    camerafieldOfViewTarget = 80;
+  } else if (useFull) {
+    cameraTempPos.z = 0;
+    camerafieldOfViewTarget = 60;
+  } else {
+    cameraTempPos.z = 0;
+    camerafieldOfViewTarget = 60;
+    car->Fuel = std::min(full, car->Fuel + 0.1f * dt);
+    Screens().UpdateImgFull(car->Fuel);
+  }
+
+  UpdateDistanceAndSomeThing(dt);
+  Screens().UpdateCurrentSpeed(car->CurrentSpeed);
+}
+
+void GameController::UpdateDistanceAndSomeThing(float dt) {
+  GamePlay* play = gamePlay.get();
+  const float originZ = play ? play->transform()->position().z : 0.0f;
+  const float d = lineCarControl->transform()->position().z - originZ;
+  if (d > 5000) {
+    Earn("Around the World", 1);
+    if (d > 15000) {
+      Earn("Around the World", 2);
+      if (d > 20000) Earn("Around the World", 3);
+    }
+  }
+  distance = d * 0.001f;
+  if (mode == RaceMode::Timer) UpdateTime(dt);
+  if (mode == RaceMode::Two) CheckErrorRoad(dt);
+  Screens().UpdateDistance(distance);
+}
+
+void GameController::UpdateTime(float dt) {
+  // Before the clock runs and after the race has ended the countdown holds.
+  if (!start || crashed_) return;
+  const float since = SinceStart();
+  if (!Earned("Coffee Break", 1)) {
+    if (since > 80) Earn("Coffee Break", 1);
+  } else if (!Earned("Coffee Break", 2)) {
+    if (since > 120) Earn("Coffee Break", 2);
+  } else if (!Earned("Coffee Break", 3)) {
+    if (since > 150) Earn("Coffee Break", 3);
+  }
+
+  if (addTime) {
+    timer += 5 * dt;
+    if (timer >= 1) {
+      time += 1;
+      timer -= 1;
+      Screens().SetTimeText(time);
+    }
+    return;
+  }
+  if (time <= 0) return;  // empty: the race has ended on it
+  timer -= dt;
+  if (timer <= 0) {
+    time -= 1;
+    timer = 1;
+    Screens().SetTimeText(time);
+    if (time <= 0) {
+      time = 0;
+      CarTimeOver();
+    }
+  }
+}
+
+void GameController::CheckErrorRoad(float dt) {
+  onErrorRoad = lineCarControl->transform()->position().x < -1;
+  if (onErrorRoad) {
+    Tip(RaceTip::ErrorRoad, TStype::ErrorRoad);
+    onErrorRoadAllTime += dt;
+    onErrorRoadOnceTime += dt;
+  } else {
+    onErrorRoadOnceTime = 0;
+  }
+  Screens().UpdateErrorRoad(onErrorRoadOnceTime);
+}
+
+// --- events ---------------------------------------------------------------------------
+
+void GameController::OverTake(bool isRight) {
+  LineCarControl* car = lineCarControl.get();
+  if (!car || car->CurrentSpeed < HighSpeed) return;
+  Tip(RaceTip::OverTake, TStype::OverTake);
+  if (CarRace().playSound) CarRace().playSound("CC");
+  miss += 1;
+  if (miss >= 30) {
+    Earn("Undeath", 1);
+    if (miss >= 50) {
+      Earn("Undeath", 2);
+      if (miss >= 80) Earn("Undeath", 3);
+    }
+  }
+  if (overtake) Tip(RaceTip::OverTakeCombo, TStype::OverTakeCombo);
+  overtake = true;
+  overtaketime = 3;
+  overtakeComboCount += 1;
+  bestCombo_ = std::max(bestCombo_, overtakeComboCount);
+  const int points = overtakeComboCount * 100;
+  if (overtakeComboCount == 10) Earn("On Fire", 1);
+  if (overtakeComboCount == 30) Earn("On Fire", 2);
+  if (overtakeComboCount == 50) Earn("On Fire", 3);
+  Screens().ShowOrHideOverTake(true, overtakeComboCount);
+  Screens().ShowOverTakeScore(isRight, "+" + std::to_string(points));
+  score += static_cast<float>(points);
+}
+
+void GameController::CarCollisionOver(platform::GameObject* obj) {
+  LineCarControl* car = lineCarControl.get();
+  if (car) {
+    if (car->leftSkid) car->leftSkid->StopAuido();
+    for (LineWheel* w : {car->leftSkid.get(), car->rightSkid.get()})
+      if (w) w->emitting = false;
+    if (car->light) car->light->SetActive(false);
+  }
+  RaceContext& c = CarRace();
+  if (c.stopLoopSound) c.stopLoopSound();
+  if (c.storeBestScore && mode != RaceMode::No) c.storeBestScore(mode, static_cast<int>(score));
+  if (obj)
+    if (PoolW* pool = PoolW::Instance.get()) pool->HideAICar(obj);
+  if (car) car->CollisionOver();
+  EndRace(obj);
+}
+
+void GameController::EndRace(platform::GameObject*) {
+  crashed_ = true;
+  RaceContext& c = CarRace();
+  c.over = true;
+  OverArgs args;
+  args.mode = mode;
+  args.score = static_cast<int>(score);
+  args.distance = distance;
+  args.miss = miss;
+  args.highSpeedAll = highSpeedAll;
+  args.onErrorRoadAllTime = onErrorRoadAllTime;
+  lastOver_ = args;
+
+  const float ran = SinceStart();
+  if (c.lastGameTime != 0 && c.lastGameTime <= 30 && ran <= 30 && c.carCount >= 8 && c.carLocked) {
+    if (c.carLocked(3))
+      c.showCar3 = true;
+    else if (c.carLocked(7))
+      c.showCar7 = true;
+  }
+  if (ran > 45 || args.score >= 2000) c.showOverRateNum += 1;
+  if (!(c.rateShowed && c.rateShowed()) && c.showOverRateNum > 2) c.showRate = true;
+  c.lastGameTime = ran;
+  Screens().ShowResults(args);
+}
+
+void GameController::CarTimeOver() {
+  if (timeOver_) return;
+  timeOver_ = true;
+  RaceContext& c = CarRace();
+  if (c.storeBestScore) c.storeBestScore(RaceMode::Timer, static_cast<int>(score));
+  // An empty timer ends the race as a crash would, without a traffic car.
+  LineCarControl* car = lineCarControl.get();
+  if (c.stopLoopSound) c.stopLoopSound();
+  if (car && !c.over) {
+    if (car->lineCarAudio) car->lineCarAudio->StopEngine();
+    car->CollisionOver();
+  }
+  if (!crashed_) EndRace(nullptr);
+}
+
+void GameController::GetLife() {
+  LineCarControl* car = lineCarControl.get();
+  if (car) car->GetLife();
+  crashed_ = false;
+  // A continue of a race its timer ended starts the timer afresh.
+  if (timeOver_) {
+    timeOver_ = false;
+    time = 60;
+    timer = 1;
+    Screens().SetTimeText(time);
+  }
+  Screens().HideResults();
+  RunCountdown(true);
+}
+
+void GameController::CarFull(bool b) {
+  LineCarControl* car = lineCarControl.get();
+  if (!car) return;
+  if (b) {
+    // A second press while it burns (two inputs held at once) raises nothing.
+    if (car->useFull) return;
+    if (car->Fuel > 0) {
+      car->useFull = true;
+      if (car->fullAudioSource && !CarRace().mute) car->fullAudioSource->Play();
+      car->MaxSpeed += 20;
+      if (car->flame) car->flame->SetActive(true);
+    }
+    return;
+  }
+  if (car->fullAudioSource) car->fullAudioSource->Stop();
+  if (car->flame) car->flame->SetActive(false);
+  if (car->useFull && car->Fuel > 0) car->MaxSpeed -= 20;
+  car->useFull = false;
+  car->full = 0;
+}
+
+void GameController::CarHorn() {
+  if (LineCarControl* car = lineCarControl.get()) car->OpenOrCloseFontLight();
+  if (CarRace().playSound) CarRace().playSound("Car_Horn2");
+}
+
+void GameController::SetCameraParent() {
+  int next = 0;
+  switch (currentCameraParentIndex) {
+    case 0:
+      next = 1;
+      break;
+    case 1:
+      next = 0;
+      break;
+    case 2:
+      next = 3;
+      break;
+    default:
+      next = 0;
+      break;  // view 3 has no next anchor: back to the first
+  }
+  SetCameraParent(next);
+}
+
+void GameController::SetCameraParent(int index) {
+  if (index < 0 || index >= static_cast<int>(cameraParent.size())) return;
+  currentCameraParentIndex = index;
+  tran = cameraParent[static_cast<std::size_t>(index)];
+  if (LineCarControl* car = lineCarControl.get()) car->SetCarConfig(index);
+}
+
+// --- every frame, late ------------------------------------------------------------------
+
+void GameController::ChangeCameraPosition() {
+  LineCarControl* car = lineCarControl.get();
+  if (!car || !car->cameraContnier || !tran) return;
+  platform::Transform& rig = car->cameraContnier->transform();
+  if (rig.parent() != &tran->transform()) {
+    rig.SetParent(&tran->transform(), true);
+    return;
+  }
+  const float dt = platform::Time::deltaTime();
+  const float k = std::clamp(10 * dt, 0.0f, 1.0f);
+  rig.SetLocalPosition(Lerp(rig.localPosition(), Vec3(0, 0, 0), k));
+  rig.SetLocalRotation(glm::slerp(rig.localRotation(), platform::Quat(1, 0, 0, 0), k));
+  if (currentCameraParentIndex == 1 && car->carCamera) {
+    t = 3 * dt;
+    platform::Transform& cam = car->carCamera->gameObject()->transform();
+    cam.SetLocalPosition(Lerp(cam.localPosition(), cameraTempPos, t));
+    car->carCamera->fieldOfView = Lerp(car->carCamera->fieldOfView, camerafieldOfViewTarget, t);
+  }
+}
+
+}  // namespace car

@@ -1,0 +1,178 @@
+#include "content/car/race/race_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "car/race/game_play.h"
+#include "car/race/input_system.h"
+#include "car/race/race_contract.h"
+#include "car/race/race_sounds.h"
+#include "car/race/race_stand_in.h"
+#include "car/race/road.h"
+#include "car/race/skid_marks.h"
+#include "car/race/traffic.h"
+#include "content/car/race/car_models.h"
+#include "content/car/race/race_looks.h"
+#include "content/car/race/race_scenery.h"
+#include "content/car/race/scene_helpers.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/mesh.h"
+#include "platform/resources/prefab.h"
+#include "platform/resources/resources.h"
+
+namespace content::car_race {
+
+namespace rc = car::race_contract;
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+// A map's meshes, built the first time its race loads and shared by every
+// later load (a restart builds no geometry).
+struct MapMeshes {
+  std::vector<std::shared_ptr<platform::Mesh>> segments, glows;
+  std::shared_ptr<platform::Mesh> backdrop;
+};
+
+const MapMeshes& MeshesOf(int mapId) {
+  static std::array<std::unique_ptr<MapMeshes>, kMapCount> cache;
+  auto& slot = cache[static_cast<std::size_t>(mapId)];
+  if (!slot) {
+    const RaceLook& look = LookOfRaceMap(mapId);
+    slot = std::make_unique<MapMeshes>();
+    for (int i = 0; i < kSegmentCount; ++i) {
+      slot->segments.push_back(BuildSegment(look, mapId * 31 + i, kSegmentLength));
+      slot->glows.push_back(BuildSegmentGlow(look, mapId * 31 + i, kSegmentLength));
+    }
+    slot->backdrop = BuildBackdrop(look);
+  }
+  return *slot;
+}
+
+GameObject* Volume(const std::string& name, GameObject* parent, const Vec3& at, const Vec3& size,
+                   int layer, bool isTrigger = true) {
+  GameObject* go = Child(name, parent, at);
+  go->layer = layer;
+  AddBox(go, size, {0, size.y * 0.5f, 0}, isTrigger);
+  return go;
+}
+
+std::shared_ptr<platform::Prefab> Template(const std::string& path) {
+  return platform::Resources::Has(path) ? platform::Resources::Load<platform::Prefab>(path)
+                                        : nullptr;
+}
+
+}  // namespace
+
+void BuildCarRaceScene(int mapId) {
+  if (mapId < 0 || mapId >= kMapCount) mapId = 0;
+  const RaceLook& look = LookOfRaceMap(mapId);
+  const MapMeshes& meshes = MeshesOf(mapId);
+  const float half = RoadHalfWidth();
+
+  Child("Environment", nullptr)->AddComponent<platform::Environment>()->settings = look.environment;
+
+  // The road ring: segment 1 holds the start, segment 0 lies behind it.
+  GameObject* roadObject = Child("RoadSetting", nullptr);
+  std::vector<platform::Ref<GameObject>> roads;
+  for (int i = 0; i < kSegmentCount; ++i) {
+    GameObject* segment =
+        Child("Road" + std::to_string(i), nullptr, {0, 0, (i - 1) * kSegmentLength});
+    AddMesh(segment, meshes.segments[static_cast<std::size_t>(i)], LitMaterial());
+    if (auto glow = meshes.glows[static_cast<std::size_t>(i)])
+      AddMesh(Child("Glow", segment), glow, GlowMaterial());
+    GameObject* trigger = Volume("NextRoad", segment, {0, 0, kSegmentLength * 0.5f},
+                                 {2 * half, 3, 2}, rc::kLayerRaceTrigger);
+    trigger->AddComponent<car::TriggerNextRoad>();
+    roads.emplace_back(segment);
+  }
+  auto* road = roadObject->AddComponent<car::RoadSetting>();
+  road->roads = roads;
+  road->roadWay = {-5.25f, -1.75f, 1.75f, 5.25f};
+  road->distance = kSegmentCount * kSegmentLength;
+  road->barrierX = half;
+
+  // The spawner travels with the player along z, at the x the car starts at:
+  // its children are laid out from there.
+  GameObject* spawnerObject = Child("SpawnParent", nullptr, {kStartX, 0, 0});
+  std::vector<platform::Ref<car::SpawnCar>> spawnCars;
+  for (int lane = 0; lane < 4; ++lane) {
+    GameObject* point =
+        Volume("SpawnCar" + std::to_string(lane), spawnerObject,
+               {road->roadWay[static_cast<std::size_t>(lane)] - kStartX, 0, kSpawnAhead},
+               {2.6f, 2, 12}, rc::kLayerRaceTrigger);
+    auto* spawn = point->AddComponent<car::SpawnCar>();
+    spawn->way = lane;
+    spawnCars.emplace_back(spawn);
+  }
+  GameObject* hide =
+      Volume("HideCar", spawnerObject, {0, 0, -30}, {2 * half + 8, 3, 4}, rc::kLayerRaceTrigger);
+  hide->AddComponent<car::TriggerHideCar>();
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* wall =
+        Volume(side < 0 ? "WallLeft" : "WallRight", spawnerObject,
+               {side * (half + 0.45f) - kStartX, 0, 60}, {1, 2, 300}, rc::kLayerWall, false);
+    wall->tag = rc::kTagWall;
+  }
+  AddMesh(Child("Backdrop", spawnerObject, {-kStartX, 0, 0}), meshes.backdrop, LitMaterial());
+  auto* spawner = spawnerObject->AddComponent<car::SpawnParent>();
+  spawner->spawnCars = spawnCars;
+  spawner->SetEnabled(false);
+
+  GameObject* spawnTime = Child("SpawnTime", spawnerObject, {-kStartX, 0, 100});
+  spawnTime->AddComponent<car::SpawnTime>()->addTime = Template(rc::kAddTimePath);
+
+  GameObject* pool = Child("PoolW", nullptr);
+  auto* poolW = pool->AddComponent<car::PoolW>();
+  for (int n = 0; n < kTrafficModelCount; ++n)
+    if (auto t = Template(std::string(rc::kTrafficPath) + std::to_string(n)))
+      poolW->ais.push_back(t);
+
+  GameObject* follow3 = Child("CameraFollow3", nullptr, {kStartX, 7, -8.05f}, {28, 0, 0});
+  GameObject* scoreTrigger = Child("TirggerScoreCar", nullptr);
+  scoreTrigger->layer = rc::kLayerPlayerTrigger;
+  AddBox(scoreTrigger, {9, 2, 5}, {0, 0, 0}, true);
+  scoreTrigger->AddComponent<car::TriggerScore>();
+
+  GameObject* marks = Child("Skidmarks", nullptr);
+  auto* skid = marks->AddComponent<car::SkidMarks>();
+  auto* skidSound = marks->AddComponent<platform::AudioSource>();
+  skidSound->playOnCreated = false;
+  skidSound->loop = true;
+  skidSound->volume = 0.5f;
+  if (platform::Resources::Has(std::string(car::kRaceAudioDir) + "skid"))
+    skidSound->clip =
+        platform::Resources::Load<platform::AudioClip>(std::string(car::kRaceAudioDir) + "skid");
+  skid->skidSound = skidSound;
+
+  // The police car, behind the start: it catches up and blocks.
+  if (auto police = Template("CarModels/Police")) {
+    GameObject* car =
+        platform::Instantiate(*police, Vec3(-1.75f, 0, -45), platform::Quat(1, 0, 0, 0));
+    car->name = "Police";
+    auto* p = car->GetComponent<car::PoliceCar>();
+    GameObject* scanner = Child("PoliceRoad", nullptr, {0, 0, -47});
+    for (int lane = 0; lane < 4; ++lane)
+      p->roadWays.emplace_back(Child("Lane" + std::to_string(lane), scanner,
+                                     {road->roadWay[static_cast<std::size_t>(lane)], 0.6f, 0}));
+    p->road = scanner;
+  }
+
+  GameObject* play = Child("GamePlay", nullptr, {kStartX, 0, 0});
+  auto* gamePlay = play->AddComponent<car::GamePlay>();
+  gamePlay->spawnParent = spawner;
+  gamePlay->CameraFollow3 = follow3;
+  gamePlay->TirggerScoreCar = scoreTrigger;
+  gamePlay->openAiCarLight = look.lamps;
+  play->AddComponent<car::InputSystem>()->SetEnabled(false);
+  play->AddComponent<car::RaceSounds>();
+  play->AddComponent<car::RaceStandIn>();
+}
+
+}  // namespace content::car_race
