@@ -12,6 +12,12 @@ packages=(
   default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox
 )
 
+# `make fuzz` asks for clang and its libFuzzer runtime as well (--fuzz); the
+# test suite uses them when present and a mutation loop otherwise.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
