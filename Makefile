@@ -5,8 +5,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 VARIANT ?= bike
 ARGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-fast test-asan bench install clean
+.PHONY: deps build run test test-fast test-asan bench install fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -38,5 +40,22 @@ install: build
 bench: build
 	./$(BUILD)/bench/redline_bench
 
+# The fuzz targets under libFuzzer, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=3600).
+# What they find is kept in $(FUZZ_BUILD)/corpus; crashes in $(FUZZ_BUILD)/artifacts.
+FUZZ_TARGETS = options script store_rows
+fuzz:
+	@./scripts/install-deps.sh --fuzz
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@mkdir -p $(FUZZ_BUILD)/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  ./$(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -close_fd_mask=3 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_BUILD)/$$t.log 2>&1; rc=$$?; \
+	  grep -E "^Done|ERROR|SUMMARY|artifact" $(FUZZ_BUILD)/$$t.log; [ $$rc -eq 0 ] || exit $$rc; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -13,6 +13,12 @@ packages=(
   python3 clang-format desktop-file-utils appstream
 )
 
+# `make fuzz` asks for clang and its libFuzzer runtime as well (--fuzz); the
+# test suite uses them when present and a mutation loop otherwise.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/window/startup_trace.h"
 
 namespace program {
 
@@ -78,7 +77,7 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
       ->check(CLI::IsMember({"simulator", "editor"}));
   app.add_option("--services-policy", o.servicesPolicy, "What the simulated services answer")
       ->check(CLI::IsMember({"grant", "cancel", "nofill", "slow"}));
-  app.add_flag_callback("--trace-startup", platform::startup_trace::Enable, "Print the start-up phases with their times");
+  app.add_flag("--trace-startup", o.traceStartup, "Print the start-up phases with their times");
   app.add_flag("--quiet", o.quiet, "Keep information lines off standard error");
   try {
     app.parse(argc, argv);

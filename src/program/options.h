@@ -28,6 +28,7 @@ struct Options {
   std::string services = "simulator";  // simulator | editor
   std::string servicesPolicy = "grant";
   bool quiet = false;
+  bool traceStartup = false;  // print the start-up phases with their times
 };
 
 // Parses argv; --variant takes one of variantNames. Returns the exit code to

@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "platform/window/startup_trace.h"
 #include "platform/window/window.h"
 #include "program/loop.h"
 #include "program/options.h"
@@ -162,6 +163,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   for (const auto& v : variants) names.push_back(v.name);
   Options o;
   if (auto rc = ParseOptions(argc, argv, names, o)) return *rc;
+  if (o.traceStartup) platform::startup_trace::Enable();
   const racing::Variant* variant = FindVariant(variants, o.variant);
   if (!variant) {
     std::fprintf(stderr, "No game variant to run\n");

@@ -67,7 +67,11 @@ TEST(BotRaceEnd, TheExampleRaceReachesItsResultsForEverySeed) {
   const struct {
     const char* mode;
     int seeds;
+#if defined(__SANITIZE_ADDRESS__)  // a race takes ten times as long
+  } modes[] = {{"One", 3}, {"Two", 1}, {"Timer", 1}};
+#else
   } modes[] = {{"One", 10}, {"Two", 3}, {"Timer", 3}};
+#endif
   for (const auto& m : modes) {
     for (int seed = 1; seed <= m.seeds; ++seed) {
       SCOPED_TRACE(std::string(m.mode) + " seed " + std::to_string(seed));

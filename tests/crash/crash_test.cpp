@@ -27,6 +27,13 @@ using platform::Prefs;
 
 enum class Kill { AtTime, MidSave, BetweenSaves };
 
+// Fewer runs under the sanitizers, where a race takes ten times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRuns = 12;
+#else
+constexpr int kRuns = 60;
+#endif
+
 struct Progress {
   int coins = 500;
   int playCount = 0;
@@ -96,7 +103,7 @@ TEST_F(CrashTest, KilledAtRandomMomentsNothingIsLostAndEveryCountedRaceIsPaid) {
 
   int killed = 0, completed = 0, racesPaid = 0;
   const Kill kinds[] = {Kill::AtTime, Kill::MidSave, Kill::BetweenSaves};
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < kRuns; ++i) {
     const Kill kind = kinds[i % 3];
     // A run saves a few times (the last one is the payout), each save
     // writing a few pages.
@@ -131,8 +138,8 @@ TEST_F(CrashTest, KilledAtRandomMomentsNothingIsLostAndEveryCountedRaceIsPaid) {
     }
     before = after;
   }
-  EXPECT_GT(killed, 20);
-  EXPECT_GT(racesPaid, 5) << "kills late enough to follow the payout";
+  EXPECT_GT(killed, kRuns / 3);
+  EXPECT_GT(racesPaid, kRuns / 12) << "kills late enough to follow the payout";
   std::printf("%d runs killed, %d completed, %d races paid and counted\n", killed, completed,
               racesPaid);
 }

@@ -126,23 +126,20 @@ TEST_F(StoreFaults, AFullDiskAtStartKeepsTheSaveWhereItIs) {
   faults::Install();
   faults::SetDiskFull(true);
   const PrefsOpen opened = Prefs::OpenFile(path);
-  EXPECT_NE(opened, PrefsOpen::MovedAside);
-  EXPECT_NE(opened, PrefsOpen::Salvaged);
+  EXPECT_TRUE(opened == PrefsOpen::Ok || opened == PrefsOpen::Degraded) << Prefs::openMessage();
   EXPECT_TRUE(Aside().empty()) << "a healthy save is never moved aside";
-  Prefs::SetInt("INT_COINS", 500);  // whatever the game makes of it meanwhile
+  ExpectProgressKept();
+  Prefs::SetInt("INT_COINS", 4170);
   EXPECT_FALSE(Prefs::Save());
+  EXPECT_FALSE(Prefs::TakeNotice().empty()) << "the player is told";
   EXPECT_GE(Prefs::health().writesFailed, 1);
   EXPECT_FALSE(Prefs::health().lastError.empty());
-  EXPECT_FALSE(Prefs::TakeNotice().empty()) << "the player is told";
-  faults::Clear();
+  faults::SetDiskFull(false);
+  EXPECT_TRUE(Prefs::Save()) << "retried once there is room";
   Prefs::Close();
-  Prefs::OpenFile(path);
-  if (opened == PrefsOpen::Degraded && Prefs::GetInt("INT_COINS") == 500) {
-    // Everything was read at the start, so the retried save was allowed.
-    EXPECT_EQ(Prefs::GetInt("INT_PLAY_COUNT"), 12);
-  } else {
-    ExpectProgressKept();
-  }
+  EXPECT_EQ(Prefs::OpenFile(path), PrefsOpen::Ok);
+  EXPECT_EQ(Prefs::GetInt("INT_COINS"), 4170);
+  EXPECT_EQ(Prefs::GetInt("INT_PLAY_COUNT"), 12);
 }
 
 TEST_F(StoreFaults, AFullDiskDuringPlayIsRetriedAndNothingIsLost) {

@@ -3,6 +3,7 @@
 // silently.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,9 +14,12 @@
 #include <vector>
 
 #include "platform/prefs/folder_lock.h"
+#include "platform/prefs/store.h"
 #include "platform/prefs/store_faults.h"
+#include "platform/render/ui_draw_list.h"
 #include "program/options.h"
 #include "program/program.h"
+#include "program/saves.h"
 #include "program/script.h"
 
 namespace {
@@ -199,6 +203,45 @@ TEST_F(HostileInput, SavesOnAFullDiskReachTheReportAndTheExitCode) {
   EXPECT_GT(saves["writesFailed"].get<int>(), 0);
   EXPECT_TRUE(saves["lastError"].is_string());
   EXPECT_TRUE(saves["unsaved"].get<bool>());
+}
+
+size_t OverlayVertices() {
+  size_t n = 0;
+  for (const auto& list : platform::BuildOverlays(1280, 720)) n += list.vertices.size();
+  return n;
+}
+
+TEST_F(HostileInput, ThePlayerSeesWhenProgressIsNotSaved) {
+  platform::prefs_faults::Install();
+  {
+    program::SavesSession saves;
+    ASSERT_FALSE(saves.Open(dir.string(), true).has_value());
+    const size_t quiet = OverlayVertices();
+    platform::prefs_faults::SetDiskFull(true);
+    platform::Prefs::SetInt("INT_COINS", 900);
+    EXPECT_FALSE(platform::Prefs::Save());
+    EXPECT_GT(OverlayVertices(), quiet) << "a notice on screen";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(saves.Close(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
+    platform::prefs_faults::Clear();
+  }
+  // A read-only folder shows a standing line (as another user when root).
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 ? (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                         : ::chmod(dir.c_str(), 0555) != 0)
+      ::_exit(3);
+    program::SavesSession saves;
+    if (saves.Open(dir.string(), true).has_value()) ::_exit(4);
+    if (!platform::Prefs::health().readOnly) ::_exit(5);
+    platform::Prefs::TakeNotice();  // once the notice has gone, the line stays
+    ::_exit(OverlayVertices() > 0 ? 0 : 6);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(dir.c_str(), 0755);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

@@ -357,8 +357,15 @@ PrefsOpen Salvage(State& s, const std::string& problems) {
 }
 }  // namespace
 
-PrefsOpen Prefs::OpenFile(const std::string& path) {
-  Close();
+namespace {
+// The shared-memory index beside a WAL file could not be made or grown.
+bool ShmTrouble(int rc) {
+  return rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_SHMMAP || rc == SQLITE_IOERR_SHMOPEN ||
+         rc == SQLITE_IOERR_SHMLOCK;
+}
+
+PrefsOpen OpenAttempt(const std::string& path, bool exclusive, bool* retry) {
+  Prefs::Close();
   auto& s = S();
   s = State{};
   s.path = path;
@@ -378,6 +385,12 @@ PrefsOpen Prefs::OpenFile(const std::string& path) {
     s.db = nullptr;
     return OpenReadOnly(s, "the file is read-only");
   }
+  if (exclusive) Exec(s.db, "PRAGMA locking_mode=EXCLUSIVE;");
+  auto again = [&](int rc) {
+    if (exclusive || !ShmTrouble(rc)) return false;
+    *retry = true;
+    return true;
+  };
 
   auto troubled = [&](const Step& st) -> std::optional<PrefsOpen> {
     switch (Classify(st.rc)) {
@@ -409,6 +422,7 @@ PrefsOpen Prefs::OpenFile(const std::string& path) {
     const int rc = prefs_rows::ReadAll(s.db, &rows);
     Adopt(s, rows);
     const bool noTable = (rc & 0xff) == SQLITE_ERROR;
+    if (again(step.rc) || again(rc)) return PrefsOpen::Degraded;
     return Degrade(s, step.error, rc == SQLITE_OK || noTable);
   }
 
@@ -421,6 +435,7 @@ PrefsOpen Prefs::OpenFile(const std::string& path) {
     std::vector<Row> rows;
     const int rc = prefs_rows::ReadAll(s.db, &rows);
     Adopt(s, rows);
+    if (again(checked.rc) || again(rc)) return PrefsOpen::Degraded;
     return Degrade(s, checked.error, rc == SQLITE_OK);
   }
 
@@ -429,8 +444,21 @@ PrefsOpen Prefs::OpenFile(const std::string& path) {
   if (Classify(rc) == Trouble::Damaged) return Salvage(s, sqlite3_errmsg(s.db));
   if (Classify(rc) == Trouble::Busy) return Refuse(s, sqlite3_errmsg(s.db));
   Adopt(s, rows);
+  if (again(rc)) return PrefsOpen::Degraded;
   if (rc != SQLITE_OK) return Degrade(s, sqlite3_errmsg(s.db), false);
   return PrefsOpen::Ok;
+}
+}  // namespace
+
+PrefsOpen Prefs::OpenFile(const std::string& path) {
+  bool retry = false;
+  const PrefsOpen first = OpenAttempt(path, false, &retry);
+  if (!retry) return first;
+  // No room for the shared-memory index of the WAL file (a full disk): this
+  // run has the folder to itself, so the index can live in memory instead.
+  if (S().db) sqlite3_close(S().db);
+  S().db = nullptr;
+  return OpenAttempt(path, true, &retry);
 }
 
 void Prefs::OpenMemory() {

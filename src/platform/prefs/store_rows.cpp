@@ -15,6 +15,7 @@ namespace {
 
 // Row ids probed one by one between the two ends a damaged scan reached.
 constexpr sqlite3_int64 kMaxBlindProbes = 100000;
+constexpr sqlite3_int64 kNearProbes = 1000;
 
 // Columns: key, type, value starting at `first`.
 bool ParseRow(sqlite3_stmt* st, int first, Row* out) {
@@ -145,8 +146,9 @@ Salvaged SalvageAll(sqlite3* db) {
   // Only between two ends actually reached (row ids start at 1 in this table).
   constexpr sqlite3_int64 kNone = std::numeric_limits<sqlite3_int64>::min();
   const sqlite3_int64 from = front == kNone ? 0 : front;
+  // With no far end reached, the ids just past the damage are the likely ones.
   const sqlite3_int64 to =
-      back == std::numeric_limits<sqlite3_int64>::max() ? from + kMaxBlindProbes : back;
+      back == std::numeric_limits<sqlite3_int64>::max() ? from + kNearProbes : back;
   if (frontRc != SQLITE_OK && from >= 0 && to > from && to - from <= kMaxBlindProbes)
     for (sqlite3_int64 id = from + 1; id < to; ++id)
       if (!byRowid.count(id)) probes.insert(id);
