@@ -11,7 +11,7 @@ namespace program {
 struct Options {
   std::string variant;  // the first of the table when not given
   bool headless = false;
-  std::optional<double> seconds;     // loop time, unscaled
+  std::optional<double> seconds;  // loop time, unscaled
   std::optional<long> frames;
   std::optional<std::uint64_t> seed;
   std::string dataDir;
@@ -22,11 +22,12 @@ struct Options {
   bool fullscreen = false;
   int fps = 60;
   bool vsync = true;
-  std::string mode;                  // race mode: One, Two, Timer, No
+  std::string mode;  // race mode: One, Two, Timer, No
   bool bot = false;
   std::string script;
   std::string services = "simulator";  // simulator | editor
   std::string servicesPolicy = "grant";
+  bool inConsentArea = false;  // the simulated device is in the consent area
   bool quiet = false;
 };
 
