@@ -23,6 +23,7 @@
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/over_panel.h"
+#include "bike/screens/play_panel.h"
 #include "bike/screens/screens_report.h"
 #include "bike/screens/top_panel.h"
 #include "content/bike/garage_scene.h"
@@ -307,6 +308,33 @@ TEST_F(GarageJourney, ConsentAskedOverTheTitleInTheAreaOnly) {
   EXPECT_FALSE(sim->CallsOf("com.admob.eu.consent.AdMobEUConsent", "setConsentStatusNonP").empty());
   Loop(0.2);
   EXPECT_TRUE(Click("btnPlay"));
+}
+
+// The race's offer button proposes the bike its badge shows; one race on it
+// for an advert restarts the race on that bike, and the results give it back.
+TEST_F(GarageJourney, RaceOfferLendsTheBadgedBikeForOneRace) {
+  platform::SceneManager::LoadScene(2);
+  ASSERT_TRUE(LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 10.0));
+  Loop(0.5);
+  int badge = -1;
+  for (int i = 1; i <= 8; ++i)
+    if (platform::FindUiObject(*PlayPanel::Instance->panelObj, "imgspee" + std::to_string(i),
+                               false))
+      badge = i - 1;
+  ASSERT_GE(badge, 1);
+  ASSERT_TRUE(Click("btnReCar"));
+  EXPECT_EQ(State(), GameState::ShopCar_Panel);
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_EQ(ShopCarPanel::Instance->curCar, badge);
+
+  platform::Ref<CarControllerLineRk> oldCar = PlayerCarsInPlayRk::Instance().playerCar.get();
+  ASSERT_TRUE(Click("btnWatch"));
+  ASSERT_TRUE(LoopUntil([&] { return !oldCar && PlayerCarsInPlayRk::Instance().playerCar; }, 10));
+  EXPECT_EQ(SceneIndex(), 2);
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_EQ(CarManagerRk::Instance().CurrentCar()->id, badge);
+  EXPECT_TRUE(CarManagerRk::Instance().CurrentCar()->isPlayOnce);
+  EXPECT_TRUE(CarManagerRk::Instance().CurrentCar()->Locked());
 }
 
 }  // namespace
