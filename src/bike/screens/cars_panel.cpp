@@ -146,6 +146,7 @@ void CarsPanel::OfferAtStart(int r) {
 
 void CarsPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   if (carParent) carParent->SetActive(true);
   ShowCurCar();
   ShowTop(StringRk::CarSelection);
@@ -372,6 +373,7 @@ void PaintPanel::ShowPanel() {
   // colours until the garage shows again.
   if (CarsPanel::Instance && CarsPanel::Instance->panelObj)
     CarsPanel::Instance->panelObj->SetActive(false);
+  PopIn();
   currentCarRk = CarManagerRk::Instance().CurrentCar();
   currentIndex = 0;
   SetActive("imgColorSelect", false);
@@ -471,6 +473,7 @@ void ShopCarPanel::ShowPanel() {
     return;
   }
   ScreenPanelBase::ShowPanel();
+  PopIn();
   ShowCurCar();
 }
 
