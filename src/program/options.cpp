@@ -16,14 +16,12 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   int startScene = -1;
   if (!variantNames.empty()) o.variant = variantNames.front();
   app.add_option("--variant", o.variant, "Which game runs")->check(CLI::IsMember(variantNames));
-  app.add_flag("--headless", o.headless,
-               "No window, no sound; virtual clock at 60 frames a second");
+  app.add_flag("--headless", o.headless, "No window, no sound; virtual clock at 60 frames a second");
   app.add_option("--seconds", seconds, "Stop after this much loop time (unscaled seconds)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   app.add_option("--seed", seed, "Seed of the random generator (a run repeats for a seed)");
-  app.add_option("--data-dir", o.dataDir,
-                 "Folder for saved progress (default: the user data folder)");
+  app.add_option("--data-dir", o.dataDir, "Folder for saved progress (default: the user data folder)");
   app.add_option("--start-scene", startScene, "Build index of the first scene")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--report", o.report, "Print a JSON report as the last line at exit");
@@ -36,11 +34,8 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   app.add_option("--mode", o.mode, "Race mode set before the first scene")
       ->check(CLI::IsMember({"One", "Two", "Timer", "No"}));
   app.add_flag("--bot", o.bot, "The autopilot plays");
-  app.add_option(
-      "--script", o.script,
-      "Play the timed lines of a script file (at T press|release|click NAME, at T report)");
-  app.add_option("--services", o.services,
-                 "Device services: the simulator, or editor (bypass: grants at once)")
+  app.add_option("--script", o.script, "Play the timed lines of a script file (at T press|release|click NAME, at T report)");
+  app.add_option("--services", o.services, "Device services: the simulator, or editor (bypass: grants at once)")
       ->check(CLI::IsMember({"simulator", "editor"}));
   app.add_option("--services-policy", o.servicesPolicy, "What the simulated services answer")
       ->check(CLI::IsMember({"grant", "cancel", "nofill", "slow"}));
@@ -73,9 +68,8 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   if (app.count("--seed")) o.seed = seed;
   if (startScene >= 0) o.startScene = startScene;
   if (!o.screenshot.empty() && o.headless) {
-    std::fprintf(stderr,
-                 "--screenshot needs a window; leave out --headless "
-                 "(SDL_VIDEODRIVER=offscreen works without a display)\n");
+    std::fprintf(stderr, "--screenshot needs a window; leave out --headless "
+                         "(SDL_VIDEODRIVER=offscreen works without a display)\n");
     return 2;
   }
   return std::nullopt;

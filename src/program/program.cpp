@@ -7,13 +7,13 @@
 #include <iostream>
 
 #include "app/gateway/device_services.h"
+#include "platform/physics/physics.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"

@@ -17,17 +17,10 @@ using platform::Key;
 
 bool KeyByName(const std::string& name, Key* key) {
   static const std::pair<const char*, Key> named[] = {
-      {"Left", Key::Left},
-      {"Right", Key::Right},
-      {"Up", Key::Up},
-      {"Down", Key::Down},
-      {"Space", Key::Space},
-      {"Enter", Key::Enter},
-      {"Escape", Key::Escape},
-      {"Tab", Key::Tab},
-      {"Backspace", Key::Backspace},
-      {"LeftShift", Key::LeftShift},
-      {"RightShift", Key::RightShift},
+      {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},
+      {"Down", Key::Down},     {"Space", Key::Space}, {"Enter", Key::Enter},
+      {"Escape", Key::Escape}, {"Tab", Key::Tab},     {"Backspace", Key::Backspace},
+      {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
   };
   for (auto& [n, k] : named)
     if (name == n) {

@@ -1,9 +1,10 @@
 #include "platform/core/engine.h"
 
+#include "platform/core/hook.h"
+
 #include <algorithm>
 #include <chrono>
 
-#include "platform/core/hook.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/routine/scheduler.h"
