@@ -78,6 +78,8 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   app.add_option("--services-policy", o.servicesPolicy, "What the simulated services answer")
       ->check(CLI::IsMember({"grant", "cancel", "nofill", "slow"}));
   app.add_flag("--trace-startup", o.traceStartup, "Print the start-up phases with their times");
+  app.add_flag("--consent-area", o.inConsentArea,
+               "The simulated device is in the European Economic Area: the consent dialog asks");
   app.add_flag("--quiet", o.quiet, "Keep information lines off standard error");
   try {
     app.parse(argc, argv);

@@ -27,6 +27,7 @@ struct Options {
   std::string script;
   std::string services = "simulator";  // simulator | editor
   std::string servicesPolicy = "grant";
+  bool inConsentArea = false;  // the simulated device is in the consent area
   bool quiet = false;
   bool traceStartup = false;  // print the start-up phases with their times
 };

@@ -195,6 +195,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   app::DeviceServicesChoice services;
   services.services = o.services;
   services.policy = o.servicesPolicy;
+  services.inConsentArea = o.inConsentArea;
   services.drawOverlays = !o.headless;
   if (const std::string error = app::InstallDeviceServices(services); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ads/consent_admob.h"
+#include "ads/consent_ui.h"
 #include "app/gateway/device_services.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
@@ -21,6 +23,7 @@
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/over_panel.h"
+#include "bike/screens/play_panel.h"
 #include "bike/screens/screens_report.h"
 #include "bike/screens/top_panel.h"
 #include "content/bike/garage_scene.h"
@@ -270,6 +273,68 @@ TEST_F(GarageJourney, PauseOpensSettingsAndModeAndQuitsToTheGarage) {
   EXPECT_EQ(GameMgrRk::PreGameState, GameState::CARS_PANEL);
   ASSERT_TRUE(Click("btnClose"));
   EXPECT_EQ(State(), GameState::CARS_PANEL);
+}
+
+// In the consent area the title asks first, over everything; the answer is
+// stored and passed to the library, and the title is free again.
+TEST_F(GarageJourney, ConsentAskedOverTheTitleInTheAreaOnly) {
+  Loop(3.0);
+  EXPECT_FALSE(platform::Prefs::HasKey(ads::ConsentAdmob::isShowNonPersonalizedAdRequestsStr));
+  ASSERT_TRUE(ads::ConsentUI::consentUI);
+  EXPECT_FALSE(ads::ConsentUI::consentUI->consentObj->activeSelf()) << "outside: no dialog";
+
+  platform::Engine::Shutdown();
+  platform::java::Java::Uninstall();
+  platform::Prefs::OpenMemory();
+  platform::Engine::Get().UseVirtualClock(kFrame);
+  app::DeviceServicesChoice services;
+  services.drawOverlays = false;
+  services.inConsentArea = true;
+  ASSERT_EQ(app::InstallDeviceServices(services), "");
+  sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
+  platform::SceneManager::Register(0, "Title", [] {
+    content::BuildBikeTitleScene();
+    app::CreateServicesObject();
+  });
+  platform::SceneManager::LoadSceneImmediately(0);
+  ASSERT_TRUE(LoopUntil([] { return ads::ConsentUI::consentUI->consentObj->activeSelf(); }, 10));
+  EXPECT_FALSE(Click("btnPlay")) << "the dialog covers the title";
+  platform::EventSystem::Get().Back();  // no close button on the first asking
+  EXPECT_TRUE(ads::ConsentUI::consentUI->consentObj->activeSelf());
+  ASSERT_TRUE(Click("btnConsentNo"));
+  EXPECT_FALSE(ads::ConsentUI::consentUI->consentObj->activeSelf());
+  EXPECT_EQ(platform::Prefs::GetString(ads::ConsentAdmob::isShowNonPersonalizedAdRequestsStr, ""),
+            "true");
+  EXPECT_FALSE(sim->CallsOf("com.admob.eu.consent.AdMobEUConsent", "setConsentStatusNonP").empty());
+  Loop(0.2);
+  EXPECT_TRUE(Click("btnPlay"));
+}
+
+// The race's offer button proposes the bike its badge shows; one race on it
+// for an advert restarts the race on that bike, and the results give it back.
+TEST_F(GarageJourney, RaceOfferLendsTheBadgedBikeForOneRace) {
+  platform::SceneManager::LoadScene(2);
+  ASSERT_TRUE(LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 10.0));
+  Loop(0.5);
+  int badge = -1;
+  for (int i = 1; i <= 8; ++i)
+    if (platform::FindUiObject(*PlayPanel::Instance->panelObj, "imgspee" + std::to_string(i),
+                               false))
+      badge = i - 1;
+  ASSERT_GE(badge, 1);
+  ASSERT_TRUE(Click("btnReCar"));
+  EXPECT_EQ(State(), GameState::ShopCar_Panel);
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_EQ(ShopCarPanel::Instance->curCar, badge);
+
+  platform::Ref<CarControllerLineRk> oldCar = PlayerCarsInPlayRk::Instance().playerCar.get();
+  ASSERT_TRUE(Click("btnWatch"));
+  ASSERT_TRUE(LoopUntil([&] { return !oldCar && PlayerCarsInPlayRk::Instance().playerCar; }, 10));
+  EXPECT_EQ(SceneIndex(), 2);
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_EQ(CarManagerRk::Instance().CurrentCar()->id, badge);
+  EXPECT_TRUE(CarManagerRk::Instance().CurrentCar()->isPlayOnce);
+  EXPECT_TRUE(CarManagerRk::Instance().CurrentCar()->Locked());
 }
 
 }  // namespace

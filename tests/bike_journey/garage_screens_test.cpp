@@ -37,6 +37,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -383,6 +385,62 @@ TEST_F(GarageScreens, MusicSliderTurnsOnlyTheMusicVolumeSliderTheRest) {
   EXPECT_FLOAT_EQ(effect->volume, 0.25f);
   EXPECT_FLOAT_EQ(GameMgrRk::Instance().game.Music(), 0);
   EXPECT_FLOAT_EQ(GameMgrRk::Instance().game.Volume(), 0.25f);
+}
+
+// Keyboard and pad: each screen puts the focus on the button a player most
+// likely wants, and back walks the menus back.
+TEST_F(GarageScreens, FocusStartsOnTheLikeliestButtonAndBackWalksBack) {
+  OpenGarage();
+  platform::EventSystem& events = platform::EventSystem::Get();
+  auto focused = [&] { return events.focused() ? events.focused()->gameObject()->name : ""; };
+  struct Step {
+    const char* press;  // nullptr: the back key
+    GameState state;
+    const char* focus;
+  };
+  const Step steps[] = {
+      {"btnSet", GameState::SET_PANEL, "btnClose"},
+      {nullptr, GameState::CARS_PANEL, "btnNext"},
+      {"btnVip", GameState::Subscribe_Panel, "btnBuy"},
+      {nullptr, GameState::CARS_PANEL, "btnNext"},
+      {"btnColor", GameState::PAINT_PANEL, "btnColor2"},
+      {nullptr, GameState::CARS_PANEL, "btnNext"},
+      {"btnNext", GameState::MAP_PANEL, "btnMap0"},
+      {"btnMap0", GameState::MODE_PANEL, "btnPlay"},
+      {nullptr, GameState::MAP_PANEL, "btnMap0"},
+      {nullptr, GameState::CARS_PANEL, "btnNext"},
+  };
+  for (const Step& step : steps) {
+    if (step.press)
+      ASSERT_TRUE(Click(step.press)) << step.press;
+    else
+      events.Back();
+    Loop(0.05);
+    EXPECT_EQ(State(), step.state) << (step.press ? step.press : "back");
+    EXPECT_EQ(focused(), step.focus) << (step.press ? step.press : "back");
+  }
+  // Enter presses the focused RIDE.
+  events.Submit();
+  EXPECT_EQ(State(), GameState::MAP_PANEL);
+}
+
+TEST_F(GarageScreens, UpgradeSweepsItsScanBarAcrossAndHome) {
+  OpenGarage();
+  player().SetCoins(1000);
+  platform::GameObject* scan = garage().Obj("imgAccScan");
+  ASSERT_NE(scan, nullptr);
+  auto* rt = scan->GetComponent<platform::RectTransform>();
+  const float home = rt->anchoredPosition().x;
+  EXPECT_FALSE(scan->activeSelf());
+  ASSERT_TRUE(Click("btnUpAcc"));
+  EXPECT_TRUE(scan->activeSelf());
+  Loop(0.25);
+  EXPECT_GT(rt->anchoredPosition().x, home + 50);
+  Loop(0.4);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, home);
+  EXPECT_FALSE(scan->activeSelf());
+  EXPECT_EQ(player().Coins(), 700);
+  EXPECT_FLOAT_EQ(garage().Img("imgAcc")->fillAmount(), 0.4f);
 }
 
 }  // namespace

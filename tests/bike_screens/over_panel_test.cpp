@@ -7,6 +7,7 @@
 
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
+#include "bike/screens/offer_panels.h"
 #include "bike/screens/play_panel.h"
 #include "bike/screens/race_coins.h"
 #include "bike/screens/screen_links.h"
@@ -226,6 +227,30 @@ TEST_F(OverPanelTest, RatePromptAtTheThirdAndSixthFinishedRace) {
     ScreenLinks::showRatePanel = [this] { ++ratePrompts; };
     Frames(1);
   }
+}
+
+// The real prompt: it opens over the results and hands them back on close.
+TEST_F(OverPanelTest, RatePromptOpensOverTheResultsAndClosesBackToThem) {
+  ScreenLinks::showRatePanel = nullptr;
+  platform::Engine::Shutdown();
+  platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
+  car = MakeVehicle();
+  BuildUi();
+  Frames(1);
+  player().SetPlayCount(2);
+  over().ShowContinuePanel();
+  over().ShowNoRevive();
+  ASSERT_TRUE(RatePanelRk::Instance);
+  EXPECT_TRUE(RatePanelRk::Instance->isShown());
+  EXPECT_EQ(GameMgrRk::GameState(), GameState::Rate_Panel);
+  EXPECT_FALSE(Click("btnRestart")) << "the prompt covers the results";
+  // The results have a "btnRate" of their own, under the prompt.
+  platform::GameObject& prompt = *RatePanelRk::Instance->panelObj;
+  ASSERT_TRUE(platform::EventSystem::Get().ClickByName(prompt, "btnRate"));
+  EXPECT_TRUE(RatePanelRk::Instance->isShown()) << "rating leaves the prompt open";
+  ASSERT_TRUE(platform::EventSystem::Get().ClickByName(prompt, "btnClose"));
+  EXPECT_FALSE(RatePanelRk::Instance->isShown());
+  EXPECT_EQ(GameMgrRk::GameState(), GameState::OVER_PANEL);
 }
 
 TEST_F(OverPanelTest, LentVehicleGoesBackAfterTheRace) {

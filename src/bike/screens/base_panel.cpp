@@ -1,6 +1,9 @@
 #include "bike/screens/base_panel.h"
 
+#include <cstdint>
+
 #include "bike/catalogue/game_mgr_rk.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -67,6 +70,19 @@ void ScreenPanelBase::OnBtnClick(platform::GameObject* obj) {
 void ScreenPanelBase::ShowPanel() {
   if (panelObj) panelObj->SetActive(true);
   GameMgrRk::SetGameState(gameState);
+}
+
+void ScreenPanelBase::PopIn() {
+  if (!panelObj) return;
+  platform::Transform& t = panelObj->transform();
+  const std::string id = "PopIn" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  platform::Tween::Kill(id);
+  t.SetLocalScale({0.94f, 0.94f, 1});
+  platform::Tween::Scale(t, {1, 1, 1}, 0.14f)
+      .SetRealTime()
+      .SetEase(platform::Ease::OutSine)
+      .SetId(id)
+      .SetLink(panelObj.get());
 }
 
 void ScreenPanelBase::HidePanel() {

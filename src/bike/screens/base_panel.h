@@ -51,6 +51,9 @@ class ScreenPanelBase : public platform::Component {
   virtual void InitText();
   virtual void InitImage();
   void HideAndShowPanel();
+  // A menu screen's brief entrance: its content grows the last few percent
+  // into place on real time. Input is never held back.
+  void PopIn();
 
   // Registers the controls; screens run this first in their own OnCreated.
   void OnCreated() override;

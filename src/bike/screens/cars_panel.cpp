@@ -146,6 +146,7 @@ void CarsPanel::OfferAtStart(int r) {
 
 void CarsPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   if (carParent) carParent->SetActive(true);
   ShowCurCar();
   ShowTop(StringRk::CarSelection);
@@ -372,6 +373,7 @@ void PaintPanel::ShowPanel() {
   // colours until the garage shows again.
   if (CarsPanel::Instance && CarsPanel::Instance->panelObj)
     CarsPanel::Instance->panelObj->SetActive(false);
+  PopIn();
   currentCarRk = CarManagerRk::Instance().CurrentCar();
   currentIndex = 0;
   SetActive("imgColorSelect", false);
@@ -439,7 +441,13 @@ void ShopCarPanel::OnCreated() {
   BasePanel::OnCreated();
   gameState = GameState::ShopCar_Panel;
   HidePanel();
-  ScreenLinks::randowCar = [] { return Instance ? Instance->RandowCar() : -1; };
+  // The race's offer button shows the badge of the bike drawn here; the offer
+  // it opens proposes that same bike.
+  ScreenLinks::randowCar = [] {
+    if (!Instance) return -1;
+    Instance->promised_ = Instance->RandowCar();
+    return Instance->promised_;
+  };
   ScreenLinks::showShopCarPanel = [] {
     if (Instance) Instance->ShowPanel();
   };
@@ -454,9 +462,18 @@ int ShopCarPanel::RandowCar() {
 }
 
 void ShopCarPanel::ShowPanel() {
-  curCar = RandowCar();
-  if (curCar < 0) return;
+  auto& cars = CarManagerRk::Instance().cars;
+  const bool promise = promised_ >= 0 && promised_ < static_cast<int>(cars.size()) &&
+                       cars[static_cast<std::size_t>(promised_)].Locked();
+  curCar = promise ? promised_ : RandowCar();
+  promised_ = -1;
+  if (curCar < 0) {
+    // Nothing to offer: a race frozen for the offer runs on.
+    if (GameMgrRk::GameState() == GameState::PLAY_PANEL) platform::Time::SetTimeScale(1);
+    return;
+  }
   ScreenPanelBase::ShowPanel();
+  PopIn();
   ShowCurCar();
 }
 

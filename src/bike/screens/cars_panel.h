@@ -94,6 +94,9 @@ class ShopCarPanel : public BasePanel<ShopCarPanel> {
   void ShowCurCar();
   void Pay();
   void Reward();
+
+ private:
+  int promised_ = -1;  // the bike the race's offer button shows, if any
 };
 
 }  // namespace bike

@@ -111,6 +111,7 @@ void MapPanel::OnStart() {
 
 void MapPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   ShowMaps();
   if (TopPanel::Instance) TopPanel::Instance->ShowTitle(StringRk::MapSelection);
 }
@@ -163,6 +164,7 @@ void ModePanel::OnCreated() {
 
 void ModePanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   if (TopPanel::Instance) TopPanel::Instance->ShowTitle(StringRk::ModeSelection);
 }
 

@@ -30,6 +30,7 @@ void SubscribePanel::OnCreated() {
 
 void SubscribePanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   const bool owned = PlayerManagerRk::Instance().player.IsVipClub();
   SetActive("imgOwnd", owned);
   SetActive("btnBuy", !owned);
@@ -70,6 +71,11 @@ void SuperGiftPanel::OnCreated() {
   HidePanel();
 }
 
+void SuperGiftPanel::ShowPanel() {
+  ScreenPanelBase::ShowPanel();
+  PopIn();
+}
+
 void SuperGiftPanel::OnBtnClick(platform::GameObject* obj) {
   ScreenPanelBase::OnBtnClick(obj);
   const std::string& name = obj->name;
@@ -102,6 +108,11 @@ void RatePanelRk::OnCreated() {
   ScreenLinks::showRatePanel = [] {
     if (Instance) Instance->ShowPanel();
   };
+}
+
+void RatePanelRk::ShowPanel() {
+  ScreenPanelBase::ShowPanel();
+  PopIn();
 }
 
 void RatePanelRk::OnBtnClick(platform::GameObject* obj) {

@@ -22,6 +22,7 @@ class SuperGiftPanel : public BasePanel<SuperGiftPanel> {
   static constexpr char kThanks[] = "Buy Super Gift Success, Thanks.";
 
   void OnCreated() override;
+  void ShowPanel() override;
   void OnBtnClick(platform::GameObject* obj) override;
   void Pay();
 };
@@ -29,6 +30,7 @@ class SuperGiftPanel : public BasePanel<SuperGiftPanel> {
 class RatePanelRk : public BasePanel<RatePanelRk> {
  public:
   void OnCreated() override;
+  void ShowPanel() override;
   // No click sound: the prompt answers with the store page or by closing.
   void OnBtnClick(platform::GameObject* obj) override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/consent_ui.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/map_manager_rk.h"
 #include "bike/screens/cars_panel.h"
@@ -24,6 +25,11 @@ namespace {
 bool Click(const char* name) {
   return platform::EventSystem::Get().ClickByName(name);
 }
+// Whether the advert consent dialog is up.
+bool ConsentAsking() {
+  const ads::ConsentUI* dialog = ads::ConsentUI::consentUI.get();
+  return dialog && dialog->consentObj && dialog->consentObj->activeInHierarchy();
+}
 }  // namespace
 
 void ScreenKeys::OnCreated() {
@@ -38,6 +44,12 @@ void ScreenKeys::OnDestroyed() {
 }
 
 void ScreenKeys::Back() {
+  // The consent dialog is answered by its own buttons (its close button, once
+  // offered, closes it).
+  if (ConsentAsking()) {
+    Click("btnConsentClose");
+    return;
+  }
   switch (GameMgrRk::GameState()) {
     case GameState::PLAY_PANEL:
       Click("btnPause");
@@ -140,12 +152,23 @@ FocusWish WishFor(GameState state) {
 }  // namespace
 
 void ScreenKeys::FocusDefault() {
+  platform::EventSystem& events = platform::EventSystem::Get();
+  if (ConsentAsking()) {
+    // The consent dialog covers everything until it is answered.
+    auto* focused = events.focused();
+    if (!focused || !focused->gameObject()->transform().IsChildOf(
+                        &ads::ConsentUI::consentUI->consentObj->transform()))
+      if (auto* go = platform::FindUiObject(*ads::ConsentUI::consentUI->consentObj, "btnConsentYes",
+                                            false))
+        if (auto* b = go->GetComponent<platform::Button>()) events.SetFocus(b);
+    focusState_ = GameState::NONE;
+    return;
+  }
   const GameState state = GameMgrRk::GameState();
   const bool newScreen = state != focusState_;
   focusState_ = state;
   const FocusWish wish = WishFor(state);
   ScreenPanelBase* panel = wish.panel;
-  platform::EventSystem& events = platform::EventSystem::Get();
   if (!panel || wish.wanted.empty() || !panel->panelObj) return;
   // A focus the player moved stays while the screen does (the top bar's back
   // button included), as long as it can still be pressed.

@@ -1,5 +1,6 @@
 #include "bike/screens/screens_autopilot.h"
 
+#include "ads/consent_ui.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/map_manager_rk.h"
 #include "bike/race/race_program.h"
@@ -37,6 +38,12 @@ bool ScreensAutopilot::PressAfterReading(const std::string& name) {
 void ScreensAutopilot::Menus() {
   const GameState state = GameMgrRk::GameState();
   if (state != GameState::MODE_PANEL) modePressed_ = false;
+  // Asked for advert consent, it answers as a careful player: not personalised.
+  if (const ads::ConsentUI* consent = ads::ConsentUI::consentUI.get();
+      consent && consent->consentObj && consent->consentObj->activeInHierarchy()) {
+    PressAfterReading("btnConsentNo");
+    return;
+  }
   switch (state) {
     case GameState::FIRST_PANEL:
       PressAfterReading("btnPlay");

@@ -35,6 +35,7 @@ void SetPanel::OnCreated() {
 
 void SetPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
+  PopIn();
   if (!volumeSlider) volumeSlider = SliderUnder(panelObj.get(), "volumeSlider");
   if (!musicSlider) musicSlider = SliderUnder(panelObj.get(), "musicSlider");
   if (!sensitivitySlider) sensitivitySlider = SliderUnder(panelObj.get(), "sensitivitySlider");

@@ -1,5 +1,7 @@
 #include "content/bike/title_scene.h"
 
+#include "ads/consent_admob.h"
+#include "ads/consent_ui.h"
 #include "ads/rk_ads.h"
 #include "bike/audio/audio_manager_rk.h"
 #include "bike/catalogue/game_context_rk.h"
@@ -32,6 +34,12 @@ void BuildBikeTitleScene() {
   bike_ui::BuildLoadWaitPanel(canvas);
   canvas->AddComponent<bike::ScreenKeys>();
   canvas->AddComponent<bike::ScreensAutopilot>();
+
+  // Players in the consent area are asked once, over the title, before
+  // anything else can be pressed.
+  platform::GameObject* consentCanvas = bike_ui::BuildCanvas("ConsentCanvas", 50);
+  ads::BuildConsentDialog(consentCanvas);
+  platform::GameObject::Create("ConsentAdmob")->AddComponent<ads::ConsentAdmob>();
 }
 
 }  // namespace content

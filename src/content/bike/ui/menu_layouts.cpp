@@ -416,7 +416,13 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
   DeferCreated defer;
   auto* screen = Group(canvas, "ModePanel");
   auto* root = Group(screen, "ModeRoot");
-  Cover(root, "imgModeBack");
+  // Over the pause screen nothing of it shows through.
+  if (inRace)
+    Backdrop(root, "imgModeBack", {0.13f, 0.15f, 0.2f, 1});
+  else
+    Cover(root, "imgModeBack");
+  // Kept clear of the banner advert the paused race shows along the bottom.
+  const float buttonsY = inRace ? 150.0f : 96.0f;
   if (inRace) {
     Label(root, "txtModeTitle", {{0.5f, 1}, {0, -60}, {800, 70}}, "MODE SELECTION", 48);
   }
@@ -447,9 +453,10 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
   // Until a mode is pressed the marker sits on the mode already chosen.
   const int mode = static_cast<int>(bike::GameMgrRk::Instance().game.gameMode);
   bike::PutMarkerOn(marker, platform::FindUiObject(*root, "btnType" + std::to_string(mode)));
-  ButtonBox(root, "btnPlay", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE", palette::kGo, 46);
+  ButtonBox(root, "btnPlay", {{1, 0}, {-150, buttonsY}, {260, 100}}, "RIDE", palette::kGo, 46);
   if (inRace)
-    ButtonBox(root, "btnClose", {{0, 0}, {150, 96}, {240, 84}}, "BACK", palette::kGlassLight, 32);
+    ButtonBox(root, "btnClose", {{0, 0}, {150, buttonsY}, {240, 84}}, "BACK", palette::kGlassLight,
+              32);
   screen->AddComponent<bike::ModePanel>()->panelObj = root;
   root->SetActive(false);
   return screen;
