@@ -13,6 +13,11 @@
 //                                         look 0 keeps its own, as earlier runs;
 //                                         perVehicleUs is the cost a vehicle
 //                                         adds over 10 vehicles of that look
+//
+// Below 100 % the 3D view goes through a texture: on llvmpipe the scaling pass
+// and the wait for the texture's rasterisation cost about what the smaller
+// view saves in this scene, so the scale only pays where pixel shading
+// dominates the frame.
 
 #include <benchmark/benchmark.h>
 #include <glad/gl.h>

@@ -393,6 +393,7 @@ TEST_F(Offscreen, UnchangedFramesAreKeptAndEveryVisibleChangeRedraws) {
        }},
       {"the fog", [&] { env->settings.fogEnd += 50; }},
       {"the window asks", [&] { r.RequestRedraw(); }},
+      {"the render scale", [&] { r.SetRenderScale(0.5f); }},
       {"an overlay appears",
        [&] {
          Overlay o;

@@ -178,6 +178,19 @@ TEST_F(SceneRender, RenderersAreListedExactlyWhileEnabledOnAnActiveObject) {
 
   DestroyNow(child);
   EXPECT_EQ(list.items(), (std::vector<MeshRenderer*>{other, third}));
+
+  // Many leaving with nobody reading (a headless race) keep the order and
+  // every survivor's place right.
+  std::vector<MeshRenderer*> many;
+  for (int i = 0; i < 300; ++i)
+    many.push_back(GameObject::Create("Car")->AddComponent<MeshRenderer>());
+  for (int i = 0; i < 300; ++i)
+    if (i % 3 != 0) many[i]->SetEnabled(false);
+  for (int i = 0; i < 300; i += 3) many[i]->SetEnabled(false);
+  for (int i = 0; i < 300; i += 6) many[i]->SetEnabled(true);
+  std::vector<MeshRenderer*> expected{other, third};
+  for (int i = 0; i < 300; i += 6) expected.push_back(many[i]);
+  EXPECT_EQ(list.items(), expected);
   Engine::Shutdown();
   EXPECT_TRUE(list.items().empty());
 }

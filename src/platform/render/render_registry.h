@@ -28,7 +28,7 @@ struct RenderSlot {
 };
 
 // Items in the order they joined. Leaving is O(1): the place is cleared and
-// the holes are closed on the next read.
+// the holes are closed on the next read, or once they are half the list.
 template <class T>
 class EnabledList {
  public:
@@ -45,6 +45,9 @@ class EnabledList {
     slot.index = -1;
     ++holes_;
     ++version_;
+    // Nobody may read the list for a long time (headless runs): holes must
+    // not pile up meanwhile.
+    if (holes_ > 64 && holes_ * 2 > items_.size()) Compact();
   }
   const std::vector<T*>& items() {
     if (holes_ > 0) Compact();

@@ -381,10 +381,12 @@ namespace {
 
 std::uint64_t Signature(const std::vector<RenderItem>& renderers,
                         const std::vector<Camera*>& cameras, const EnvironmentSettings& env,
-                        const std::vector<UiDrawList>& overlays, int width, int height) {
+                        const std::vector<UiDrawList>& overlays, int width, int height,
+                        float renderScale) {
   FrameHash hash;
   hash.Add(width);
   hash.Add(height);
+  hash.Add(renderScale);
   for (const Camera* cam : cameras) {
     const Vec4 v = glm::clamp(cam->viewport, Vec4(0), Vec4(1));
     const float aspect = std::max(1.0f, v.z * width) / std::max(1.0f, v.w * height);
@@ -684,7 +686,8 @@ void Renderer::Draw(bool mayKeepLastFrame) {
   const std::vector<UiDrawList>& overlays = BuildOverlays(width_, height_);
 
   if (skipUnchanged_) {
-    const std::uint64_t signature = Signature(b.renderers, cameras, env, overlays, width_, height_);
+    const std::uint64_t signature =
+        Signature(b.renderers, cameras, env, overlays, width_, height_, renderScale_);
     // Falling rain and snow move every frame.
     const bool same = signature == lastSignature_ && !redrawRequested_ &&
                       env.precipitation == Precipitation::None;
