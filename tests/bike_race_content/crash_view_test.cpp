@@ -13,6 +13,8 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/resources/prefab.h"
+#include "platform/resources/resources.h"
 #include "platform/time/time.h"
 
 namespace race_content_test {
@@ -72,6 +74,22 @@ TEST_F(CrashViewTest, FromInsideTheRiderSeesTheCockpitAndFromBehindTheWholeRider
   Engine::Get().RunFrames(1);
   EXPECT_FALSE(cockpit->activeSelf());
   EXPECT_TRUE(rider->activeSelf());
+}
+
+TEST_F(CrashViewTest, AGarageDisplayCopyNeverSwitchesToTheRidersView) {
+  // The garage strips its copy of the race behaviour; the inside camera
+  // chosen for races must not leave it a floating cockpit and no rider.
+  GameMgrRk::Instance().game.SetCameraCar(CameraCarRk::Inside);
+  auto prefab = Resources::Load<Prefab>("spees/spee2");
+  ASSERT_NE(prefab, nullptr);
+  GameObject* copy = Instantiate(*prefab, Vec3(0, 0, 0), Quat(1, 0, 0, 0));
+  copy->FindChild("Body/Steer/Driver")->SetActive(false);
+  Destroy(copy->GetComponent<bike::CarControllerLineRk>());
+  for (int frame = 0; frame < 3; ++frame) {
+    Engine::Get().RunFrames(1);
+    EXPECT_FALSE(copy->FindChild("Body/Cockpit")->activeSelf()) << "frame " << frame;
+  }
+  EXPECT_FALSE(copy->FindChild("Body/Steer/Driver")->activeSelf()) << "as the garage left it";
 }
 
 TEST_F(CrashViewTest, ACrashBurstsAtTheSpotAndHoldsTheCameraThereUntilTheRevive) {

@@ -118,6 +118,20 @@ TEST_P(HudLayoutTest, CardsOverlapNeitherEachOtherNorTheBike) {
     boxes.insert(boxes.end(), all.begin() + static_cast<long>(shared.size()), all.end());
   }
 
+  // The message popup's lane texts and centre box stay clear of the HUD's cards.
+  GameObject* msgScreen = FindObject("MsgPanel");
+  ASSERT_NE(msgScreen, nullptr);
+  GameObject* msg = msgScreen->FindChild("MsgRoot");
+  ASSERT_NE(msg, nullptr);
+  for (const char* name : {"imgMsg", "txtMsgPlay0", "txtMsgPlay1", "txtMsgPlay2"}) {
+    GameObject* go = msg->FindChild(name);
+    ASSERT_NE(go, nullptr) << name;
+    const UiRect r = go->GetComponent<RectTransform>()->ScreenRect();
+    for (const Box& b : boxes)
+      EXPECT_FALSE(Overlap(r, b.r)) << name << " " << Describe(r) << " covers " << b.name << " "
+                                    << Describe(b.r) << " at " << w << "x" << h;
+  }
+
   GameObject* body = car->gameObject()->FindChild("Body");
   GameObject* cockpit = car->gameObject()->FindChild("Body/Cockpit");
   ASSERT_NE(body, nullptr);

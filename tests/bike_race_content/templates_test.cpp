@@ -12,6 +12,7 @@
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/car_paint_material_rk.h"
 #include "bike/race/point_rk.h"
+#include "bike/race/spee_rigs.h"
 #include "bike/race/trigger_car_spark_rk.h"
 #include "bike/race/trigger_near_miss_rk.h"
 #include "content_fixture.h"
@@ -110,6 +111,21 @@ TEST_F(ContentTest, EveryBikeCarriesWhatTheControllerLooksFor) {
     GameObject* driver = bike->FindChild("Body/Steer/Driver");
     ASSERT_NE(driver, nullptr);
     EXPECT_NE(driver->FindChild("Head"), nullptr);
+
+    // The rigs, each on the part it moves.
+    GameObject* steer = driver->transform().parent()->gameObject();
+    EXPECT_NE(steer->GetComponent<bike::speeSteeringWheelRk1>(), nullptr);
+    EXPECT_NE(driver->GetComponent<bike::speeBodyRk>(), nullptr);
+    EXPECT_NE(driver->FindChild("Head")->GetComponent<bike::speeHeadRk>(), nullptr);
+    EXPECT_NE(bike->FindChild("CameraPoses/CameraBehindPos")->GetComponent<bike::speeCameraRk>(),
+              nullptr);
+    EXPECT_NE(bike->FindChild("CameraPoses/CameraInCarPos")->GetComponent<bike::speeCameraRk1>(),
+              nullptr);
+    EXPECT_NE(camera->gameObject()->GetComponent<bike::CameraShake>(), nullptr);
+    GameObject* bars = bike->FindChild("Body/Cockpit/CockpitBars");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_NE(bars->GetComponent<bike::speeSteeringWheelRk>(), nullptr);
+    EXPECT_FALSE(bike->FindChild("Body/Cockpit")->activeSelf());  // until the inside view
 
     auto* paint = bike->GetComponent<bike::CarPaintMaterialRk>();
     ASSERT_NE(paint, nullptr);

@@ -111,6 +111,14 @@ TEST_F(UiTest, FocusMovesToTheNearestControlAheadRowByRow) {
     ASSERT_NE(ui.focused(), nullptr);
     EXPECT_EQ(ui.focused()->gameObject()->name, c.to) << "from " << c.from;
   }
+
+  // A row with a gap above the current button: Up still stops at that row.
+  Destroy(grid["r2L"]->gameObject());
+  Frame();
+  ui.SetFocus(grid["r3L"]);
+  Tap(Key::Up);
+  ASSERT_NE(ui.focused(), nullptr);
+  EXPECT_EQ(ui.focused()->gameObject()->name, "r2R");
 }
 
 TEST_F(UiTest, SliderFollowsThePointerAndTheKeys) {

@@ -24,6 +24,7 @@ class RiderViewRk : public platform::Component {
   void OnLateFrame() override;
 
  private:
+  bool Racing() const;
   void Apply(bool inside);
   bool inside_ = false;
 };

@@ -85,10 +85,11 @@ std::optional<UiRect> BoundsOf(const GameObject& go) {
 }
 
 // The control the focus moves to from `from` in the screen direction `dir`
-// (a unit axis, y down), or null. Row by row: the nearest row (or column)
-// ahead wins, and within it the control nearest across. Controls in line
-// with the current one (their spans across the axis overlap) come first, so
-// Right in a row stays in that row even when a corner button is nearer.
+// (a unit axis, y down), or null. Row by row: Up and Down go to the nearest
+// row ahead, never past it, and within it to the control nearest across.
+// Left and Right stay in the current row (controls whose spans across the
+// axis overlap the current one's) while it has anything that way, so a
+// corner button nearer along does not pull the focus out of the row.
 Selectable* NearestInDirection(const Selectable& from, const std::vector<Selectable*>& candidates,
                                Vec2 dir) {
   const auto fromBounds = BoundsOf(*from.gameObject());
@@ -119,7 +120,9 @@ Selectable* NearestInDirection(const Selectable& from, const std::vector<Selecta
     ahead.push_back({s, along, std::fabs(glm::dot(v, across)), extent, lo < fromHi && hi > fromLo});
   }
   if (ahead.empty()) return nullptr;
-  const bool anyInLine = std::any_of(ahead.begin(), ahead.end(), [](auto& a) { return a.inLine; });
+  const bool sideways = dir.x != 0;
+  const bool anyInLine =
+      sideways && std::any_of(ahead.begin(), ahead.end(), [](auto& a) { return a.inLine; });
   const Ahead* nearest = nullptr;
   for (const Ahead& a : ahead)
     if ((!anyInLine || a.inLine) && (!nearest || a.along < nearest->along)) nearest = &a;

@@ -24,13 +24,16 @@ namespace {
 // The top-speed badge's own colour: the near-miss pop-ups and the combo ring
 // carry the accent orange, and the badge sits just above them.
 constexpr platform::Color kTopSpeed{0.56f, 0.34f, 0.96f, 1};
+// The read-out cards: dark enough that scenery behind never competes with
+// their figures, light enough that the road still shows through a little.
+constexpr platform::Color kCardGlass{0.05f, 0.07f, 0.11f, 0.88f};
 
 // A read-out card: a small caption over a big value.
 platform::GameObject* ReadoutCard(platform::GameObject* parent, const std::string& name,
                                   const Place& place, const std::string& caption,
                                   const std::string& valueName, const std::string& value,
                                   int valueSize) {
-  auto* card = Panel(parent, name, place, palette::kGlass, 16)->gameObject();
+  auto* card = Panel(parent, name, place, kCardGlass, 16)->gameObject();
   Label(card, name + "Caption", {{0.5f, 1}, {0, -8}, {place.size.x - 24, 24}, {0.5f, 1}}, caption,
         18, palette::kTextSoft);
   Label(card, valueName, {{0.5f, 0}, {0, 6}, {place.size.x - 24, place.size.y - 34}, {0.5f, 0}},
@@ -89,9 +92,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
         art::Icon(art::IconKind::Clock));
   Label(timer, "txtTime", {{0.5f, 0.5f}, {18, 0}, {160, 56}}, "60.00", 38);
 
-  auto* best =
-      Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}}, palette::kGlass, 12)
-          ->gameObject();
+  auto* best = Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}}, kCardGlass, 12)
+                   ->gameObject();
   Label(best, "lblBest", {{0, 0.5f}, {14, 0}, {80, 40}, {0, 0.5f}}, "BEST", 20, palette::kAccent,
         TextAnchor::MiddleLeft);
   Label(best, "txtBestScore", {{1, 0.5f}, {-14, 0}, {130, 40}, {1, 0.5f}}, "0", 24, palette::kText,
@@ -143,7 +145,7 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   // shortest screens (a 2340 x 1080 phone leaves 134 units there).
   auto* combo = Rect(root, "imgOverTake", {{1, 1}, {-110, -178}, {120, 120}});
   combo->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
-  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, palette::kGlass, 0, art::Disc());
+  Panel(combo, "imgComboBack", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, kCardGlass, 0, art::Disc());
   auto* ring = Panel(combo, "imgComboTime", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, palette::kAccent, 0,
                      art::Ring());
   ring->type = platform::Image::Type::Filled;
@@ -165,9 +167,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   // --- speedometer, bottom centre ------------------------------------------------
   // Low and flat: the bike from behind and its instruments from inside sit
   // just above it, at every screen shape.
-  auto* speedo =
-      Panel(root, "SpeedCard", {{0.5f, 0}, {0, 8}, {230, 92}, {0.5f, 0}}, palette::kGlass, 18)
-          ->gameObject();
+  auto* speedo = Panel(root, "SpeedCard", {{0.5f, 0}, {0, 8}, {230, 92}, {0.5f, 0}}, kCardGlass, 18)
+                     ->gameObject();
   Label(speedo, "txtCurrentSpeed", {{0, 1}, {10, -2}, {138, 64}, {0, 1}}, "0", 56, palette::kText,
         TextAnchor::MiddleRight);
   Label(speedo, "lblKmh", {{0, 0}, {10, 4}, {138, 24}, {0, 0}}, "km/h", 18, palette::kTextSoft,

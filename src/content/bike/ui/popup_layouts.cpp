@@ -21,10 +21,15 @@ using platform::Vec2;
 
 namespace {
 
+// Panels that carry text are near opaque: the race goes on behind them, and
+// a lamp post or a tanker under a row of figures makes it hard to read.
+constexpr platform::Color kTextGlass{0.05f, 0.07f, 0.11f, 0.93f};
+constexpr platform::Color kTextGlassLight{0.16f, 0.19f, 0.26f, 0.97f};
+
 // A card in the middle of the screen with a title along its top.
 platform::GameObject* Card(platform::GameObject* parent, const std::string& name, Vec2 size,
                            const std::string& title, platform::Color titleColor, float y = 0) {
-  auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, y}, size}, palette::kGlass, 28)->gameObject();
+  auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, y}, size}, kTextGlass, 28)->gameObject();
   Label(card, name + "Title", {{0.5f, 1}, {0, -22}, {size.x - 40, 64}, {0.5f, 1}}, title, 52,
         titleColor);
   return card;
@@ -109,9 +114,9 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   auto* over = Backdrop(root, "imgOver")->gameObject();
   // Kept clear of the bottom edge, where the banner advert shows.
   auto* card = Card(over, "ResultsCard", {960, 640}, "RACE RESULTS", palette::kText, 30);
-  auto* best = Panel(card, "BestStrip", {{0.5f, 1}, {0, -86}, {520, 48}, {0.5f, 1}},
-                     palette::kGlassLight, 14)
-                   ->gameObject();
+  auto* best =
+      Panel(card, "BestStrip", {{0.5f, 1}, {0, -86}, {520, 48}, {0.5f, 1}}, kTextGlassLight, 14)
+          ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
   Label(best, "lblHighScore", {{0, 0.5f}, {60, 0}, {200, 44}, {0, 0.5f}}, "BEST SCORE", 24,
@@ -125,9 +130,8 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
   ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
 
-  auto* total =
-      Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -82}, {700, 56}}, palette::kGlassLight, 16)
-          ->gameObject();
+  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -82}, {700, 56}}, kTextGlassLight, 16)
+                    ->gameObject();
   Label(total, "lblTotal", {{0, 0.5f}, {24, 0}, {200, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
         TextAnchor::MiddleLeft);
   Label(total, "txtX", {{0.5f, 0.5f}, {40, 0}, {110, 46}}, "X2", 30, palette::kGo);
@@ -156,14 +160,16 @@ platform::GameObject* BuildMsgPanel(platform::GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "MsgPanel");
   auto* root = Group(screen, "MsgRoot");
+  // Both kinds of message sit under the race HUD's top rows (the cards and
+  // the badge row end 224 units from the top) at every screen shape.
   auto* back =
-      Panel(root, "imgMsg", {{0.5f, 0.5f}, {0, 150}, {760, 96}}, {0.06f, 0.08f, 0.12f, 0.9f}, 24)
+      Panel(root, "imgMsg", {{0.5f, 1}, {0, -292}, {760, 96}}, {0.06f, 0.08f, 0.12f, 0.9f}, 24)
           ->gameObject();
   Label(back, "txtMsg", {{0.5f, 0.5f}, {30, 0}, {640, 80}}, "", 32);
   Panel(back, "imgOk", {{0, 0.5f}, {56, 0}, {52, 52}}, palette::kGo, 0, art::Disc());
   for (int i = 0; i < bike::MsgPanel::kPlaySlots; ++i)
-    Label(root, "txtMsgPlay" + std::to_string(i), {{0.5f, 0.5f}, {0, 250 - i * 70.0f}, {800, 64}},
-          "", 40, palette::kAccent)
+    Label(root, "txtMsgPlay" + std::to_string(i), {{0.5f, 1}, {0, -262 - i * 58.0f}, {560, 54}}, "",
+          34, palette::kAccent)
         ->gameObject()
         ->SetActive(false);
   back->SetActive(false);
@@ -175,13 +181,13 @@ platform::GameObject* BuildTopPanel(platform::GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "TopPanel");
   auto* root = Group(screen, "TopRoot");
-  auto* bar = Panel(root, "TopBar", {{0.5f, 1}, {0, 0}, {1280, 84}, {0.5f, 1}}, palette::kGlass, 0)
+  auto* bar = Panel(root, "TopBar", {{0.5f, 1}, {0, 0}, {1280, 84}, {0.5f, 1}}, kTextGlass, 0)
                   ->gameObject();
   IconButton(bar, "btnBack", {{0, 0.5f}, {60, 0}, {76, 76}}, art::Icon(art::IconKind::ArrowLeft),
              palette::kGlassLight);
   Label(bar, "txtTitle", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, "", 40);
-  auto* coins = Panel(bar, "CoinStrip", {{1, 0.5f}, {-140, 0}, {240, 56}}, palette::kGlassLight, 16)
-                    ->gameObject();
+  auto* coins =
+      Panel(bar, "CoinStrip", {{1, 0.5f}, {-140, 0}, {240, 56}}, kTextGlassLight, 16)->gameObject();
   Panel(coins, "imgPlayerCoin", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
   Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32,

@@ -77,6 +77,27 @@ Shape Rotated(Shape s, Vec2 c, float degrees) {
   };
 }
 
+// The shape grown by r: rounded corners on a polygon shrunk by as much.
+Shape Grown(Shape s, float r) {
+  return [=](Vec2 p) { return s(p) - r; };
+}
+// A thin line just inside the shape's edge, cut out: a pedal's rim.
+Shape WithRim(Shape s, float inset, float width) {
+  return Minus(s, [=](Vec2 p) {
+    const float d = s(p) + inset;
+    return std::abs(d) - width * 0.5f;
+  });
+}
+
+// A pedal: its pad on an arm down to the pivot, as seen from the driver's
+// seat, tilted a little the way a foot presses it.
+Shape Pedal(Shape pad, float padBottom) {
+  const Shape arm = Segment({0.5f, padBottom + 0.02f}, {0.5f, 0.17f}, 0.09f);
+  const Shape pivot = Minus(Circle({0.5f, 0.15f}, 0.075f), Circle({0.5f, 0.15f}, 0.03f));
+  const Shape base = Box({0.5f, 0.07f}, {0.24f, 0.03f}, 0.015f);
+  return Rotated(Union({pad, arm, pivot, base}), {0.5f, 0.15f}, -6);
+}
+
 std::shared_ptr<platform::Sprite> Paint(const Shape& shape, int size = 128) {
   std::vector<std::uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
   for (int y = 0; y < size; ++y)
@@ -123,21 +144,33 @@ Shape IconShape(IconKind kind) {
       return Union({Poly({{0.82f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}}),
                     Box({0.38f, 0.5f}, {0.2f, 0.1f}, 0.03f)});
     case IconKind::Throttle: {
-      Shape pedal = Box(c, {0.2f, 0.34f}, 0.07f);
-      for (int i = 0; i < 4; ++i)
-        pedal = Minus(pedal, Box({0.5f, 0.3f + i * 0.13f}, {0.13f, 0.025f}, 0.02f));
-      return pedal;
+      // Tall and narrow, wider at the top: the gas pedal, with a rim and a
+      // column of grip studs.
+      Shape pad =
+          WithRim(Grown(Poly({{0.4f, 0.4f}, {0.6f, 0.4f}, {0.64f, 0.86f}, {0.36f, 0.86f}}), 0.05f),
+                  0.035f, 0.025f);
+      for (int i = 0; i < 4; ++i) pad = Minus(pad, Circle({0.5f, 0.47f + i * 0.11f}, 0.03f));
+      return Pedal(pad, 0.36f);
     }
     case IconKind::Brake: {
-      Shape pedal = Box(c, {0.34f, 0.22f}, 0.07f);
-      for (int i = 0; i < 3; ++i)
-        pedal = Minus(pedal, Box({0.5f, 0.37f + i * 0.13f}, {0.26f, 0.025f}, 0.02f));
-      return pedal;
+      // Wide and square: the brake pedal, with a rim and two rows of studs.
+      Shape pad = WithRim(Box({0.5f, 0.6f}, {0.3f, 0.2f}, 0.07f), 0.035f, 0.025f);
+      for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+          pad = Minus(pad, Circle({0.35f + col * 0.1f, 0.54f + row * 0.12f}, 0.028f));
+      return Pedal(pad, 0.4f);
     }
-    case IconKind::Nitro:
-      return Union({Poly({{0.58f, 0.9f}, {0.24f, 0.45f}, {0.5f, 0.45f}}),
-                    Poly({{0.5f, 0.55f}, {0.76f, 0.55f}, {0.42f, 0.1f}}),
-                    Box({0.5f, 0.5f}, {0.13f, 0.06f})});
+    case IconKind::Nitro: {
+      // A nitrous bottle with its valve, a bolt cut out of it, and speed lines.
+      const Shape bottle = Union({Box({0.4f, 0.44f}, {0.16f, 0.3f}, 0.12f),
+                                  Box({0.4f, 0.79f}, {0.07f, 0.06f}, 0.02f),
+                                  Box({0.4f, 0.88f}, {0.14f, 0.035f}, 0.02f)});
+      const Shape bolt = Union({Poly({{0.47f, 0.66f}, {0.32f, 0.42f}, {0.44f, 0.42f}}),
+                                Poly({{0.36f, 0.46f}, {0.48f, 0.46f}, {0.33f, 0.2f}})});
+      return Union({Minus(bottle, bolt), Segment({0.66f, 0.62f}, {0.9f, 0.62f}, 0.06f),
+                    Segment({0.66f, 0.46f}, {0.86f, 0.46f}, 0.06f),
+                    Segment({0.66f, 0.3f}, {0.82f, 0.3f}, 0.06f)});
+    }
     case IconKind::Clock:
       return Union({RingShape(c, 0.36f, 0.09f), Segment(c, {0.5f, 0.76f}, 0.07f),
                     Segment(c, {0.7f, 0.5f}, 0.07f)});
@@ -212,9 +245,6 @@ std::shared_ptr<platform::Sprite> KitIcon(IconKind kind) {
       break;
     case IconKind::Lock:
       p.IconLock(0, 0, kSize, white);
-      break;
-    case IconKind::Nitro:
-      p.IconNitro(0, 0, kSize, white);
       break;
     // White rim on a lighter grey face: the image's tint makes it gold.
     case IconKind::Coin:

@@ -192,6 +192,7 @@ void DeviceSimulator::Cover(std::string title, std::string detail, double second
 }
 
 void DeviceSimulator::BeginCover(Screen screen) {
+  screen.shownAt = now_;
   screen.until = now_ + screen.until;
   LogInfo("[device] " + screen.title + (screen.detail.empty() ? "" : ": " + screen.detail));
   cover_ = std::move(screen);
@@ -206,6 +207,7 @@ void DeviceSimulator::EndCover() {
     // Straight from one device screen to the next: the game stays paused.
     Screen next = std::move(waiting_.front());
     waiting_.erase(waiting_.begin());
+    next.shownAt = now_;
     next.until = now_ + next.until;
     LogInfo("[device] " + next.title);
     cover_ = std::move(next);

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/java/java_bridge.h"
 
 namespace platform::java {
@@ -136,6 +137,7 @@ class DeviceSimulator : public JavaBridge {
     std::string detail;
     double until = 0;
     std::function<void()> done;
+    double shownAt = 0;  // for the overlay's countdown bar
   };
   struct Step {
     double at;
@@ -174,6 +176,15 @@ class DeviceSimulator : public JavaBridge {
 
   friend struct SimOverlayPainter;
 };
+
+// Where the overlay puts the covering screen's card and the banner on a
+// screen of width x height pixels, as (x, y, w, h); every text of either
+// stays inside it.
+struct SimOverlayLayout {
+  Vec4 card;
+  Vec4 banner;
+};
+SimOverlayLayout LayOutSimOverlay(int width, int height);
 
 // Installs a simulator as the process's Java bridge and returns it (owned by
 // the bridge); Simulator() is the installed one, or null.
