@@ -34,6 +34,9 @@ class LineCarAudio : public platform::Component {
   // An upward shift to a gear above 1 dips the volume for 0.1 s.
   void OnGearChange(int gear, bool up);
   void StopEngine();
+
+ private:
+  platform::Ref<LineCarControl> car_;
 };
 
 // One rear wheel's skid marks, left on the road while it skids.

@@ -186,10 +186,11 @@ void LineCarControl::Move(float steer, float accel, float brake) {
     self.Translate(forwardDir * (speed * dt * std::cos(steer * 0.27925268f) * 1.3f));
   } else {
     self.Translate(forwardDir * (speed * dt));
+    const platform::Quat spin = platform::EulerDegrees(speed, 0, 0);
     for (auto& wheel : wheelMesh)
       if (wheel) {
         platform::Transform& w = wheel->transform();
-        w.SetLocalRotation(w.localRotation() * platform::EulerDegrees(speed, 0, 0));
+        w.SetLocalRotation(w.localRotation() * spin);
       }
   }
   self.Translate(rightDir * (speed * dt * std::sin(steer * Xspeed * platform::kDegToRad) * 1.3f));

@@ -335,9 +335,9 @@ void BuildTraffic(GameObject& root, const TrafficDesign& d) {
   GameObject* bw = Child("BackWheel", &root, {0, 0.34f, -hl + 1});
 
   auto* rigid = root.AddComponent<platform::Rigidbody>();
-  rigid->isKinematic = false;
+  // Moved by its own code along its lane, as the player's car is.
+  rigid->isKinematic = true;
   rigid->mass = d.shape >= 3 ? 8000 : 1200;
-  rigid->constraints = platform::RigidbodyConstraints::FreezeRotationY;
   AddBox(&root, {size.x, size.y, size.z}, {0, size.y * 0.5f, 0}, false);
   auto* ai = root.AddComponent<car::CarAI>();
   ai->aitype = d.type;
