@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "car/race/car_parts.h"
 #include "car/race/game_controller.h"
 #include "car/race/input_system.h"
 #include "car/race/line_car_control.h"
@@ -251,6 +252,31 @@ TEST_F(CollisionTest, AfterACrashTheCarSlidesAndThePictureFadesToGrey) {
   EXPECT_GT(car().overZ, 50);
   EXPECT_LT(car().carCamera->saturation, 0.01f);
   EXPECT_TRUE(car().carCamera->colorEffectEnabled);
+}
+
+}  // namespace
+}  // namespace car_race_test
+
+namespace car_race_test {
+namespace {
+
+TEST_F(CarRaceTest, ADraggedObjectSpinsTheOtherWayToThePointerAndCoasts) {
+  platform::GameObject* shown = platform::GameObject::Create("Shown");
+  auto* rotate = platform::GameObject::Create("Drag")->AddComponent<car::InputRotate>();
+  rotate->rotateObj = shown;
+  platform::PointerEvent e;
+  e.position = {100, 50};
+  rotate->OnPointerDown(e);
+  EXPECT_FLOAT_EQ(rotate->speed, 0) << "a press stops it";
+  e.position = {160, 50};
+  rotate->OnDrag(e);
+  EXPECT_FLOAT_EQ(rotate->speed, -60) << "moved right: negative";
+  rotate->OnPointerUp(e);
+  Frames(1);
+  const float yaw = shown->transform().localEulerAngles().y;
+  EXPECT_LT(yaw > 180 ? yaw - 360 : yaw, 0);
+  Seconds(5);
+  EXPECT_GT(rotate->speed, -1) << "it coasts to a stop";
 }
 
 }  // namespace

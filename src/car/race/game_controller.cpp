@@ -76,7 +76,10 @@ void GameController::InitPlayer() {
   full = car->Fuel;
   car->acc = car->Acc;
 
-  if (car->backCamera) car->backCamera->SetActive(c.useMirrors);
+  if (car->backCamera) {
+    if (c.setMirror) c.setMirror(*car->backCamera);
+    car->backCamera->SetActive(c.useMirrors);
+  }
 
   GamePlay* play = gamePlay.get();
   cameraParent = {car->cameraFollow1, car->cameraFollow2,
