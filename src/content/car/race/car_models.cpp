@@ -214,16 +214,18 @@ void BuildPlayerCar(GameObject& root, int carId) {
   camObj->AddComponent<platform::AudioListener>();
 
   // The intro flight: from ahead of the car round to each view's anchor.
-  GameObject* intro = Child("StartCamera", &root, {3.5f, 1.4f, 9}, {6, 200, 0});
+  // The intro flight: from ahead of the car, down its right side, round
+  // to each view's anchor (the first leg keeps clear of the body).
+  GameObject* intro = Child("StartCamera", &root, {5, 1.6f, 8}, {8, 215, 0});
   auto* introCam = intro->AddComponent<platform::Camera>();
   introCam->fieldOfView = 60;
   introCam->nearClip = 0.05f;
   introCam->depth = 1;
   auto* flight = intro->AddComponent<car::StartCameraAni>();
   flight->cameraObj = camObj;
-  flight->cameraPaths = {Waypoint("Path0_0", &root, {-4.5f, 2.2f, -2}, {12, 40, 0}),
+  flight->cameraPaths = {Waypoint("Path0_0", &root, {5.5f, 2.0f, -4}, {10, -35, 0}),
                          Waypoint("Path0_1", &root, {0, 2.5f, -6.6f}, {11, 0, 0})};
-  flight->cameraPaths2 = {Waypoint("Path1_0", &root, {seatX - 1.6f, 1.4f, -2.5f}, {6, 25, 0}),
+  flight->cameraPaths2 = {Waypoint("Path1_0", &root, {3.0f, 1.3f, 0.6f}, {4, -70, 0}),
                           Waypoint("Path1_1", &root, {seatX, 1.13f, -0.25f}, {4, 0, 0})};
 
   // The rear-view mirror.
