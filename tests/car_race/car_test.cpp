@@ -281,3 +281,23 @@ TEST_F(CarRaceTest, ADraggedObjectSpinsTheOtherWayToThePointerAndCoasts) {
 
 }  // namespace
 }  // namespace car_race_test
+
+namespace car_race_test {
+namespace {
+
+TEST_F(CarRaceTest, ACarWithoutATopSpeedStillRollsAndItsNeedlesStayNumbers) {
+  CarRace().car.maxSpeed = 0;
+  CarRace().car.fuel = -3;  // a broken sheet row
+  StartRace(RaceMode::No);
+  EXPECT_FLOAT_EQ(car().Fuel, 0) << "no negative reserve";
+  input().Accel(true);
+  Seconds(2);
+  EXPECT_NEAR(car().CurrentSpeed, 28, 0.01f);
+  EXPECT_TRUE(std::isfinite(car().Revs));
+  EXPECT_TRUE(std::isfinite(car().m_GearFactor));
+  EXPECT_TRUE(std::isfinite(car().speedPointer->transform().localEulerAngles().z));
+  EXPECT_EQ(car().m_GearNum, 0);
+}
+
+}  // namespace
+}  // namespace car_race_test

@@ -171,9 +171,10 @@ void LineCarControl::Move(float steer, float accel, float brake) {
 
   f = std::clamp(brake + accel + static_cast<float>(full), 0.0f, 1.0f);
 
-  if (MaxSpeed > 0 && speed * 3.6f >= MaxSpeed) {
-    speed = MaxSpeed * 0.27778f;
-  } else if (speed < kMinSpeed) {
+  if (speed * 3.6f >= MaxSpeed) speed = MaxSpeed * 0.27778f;
+  // The floor holds even under a top speed below it (a car without one would
+  // otherwise stand still with its needles divided by zero).
+  if (speed < kMinSpeed) {
     speed = kMinSpeed;
     targetAngleCameraX = 0;
     targetAngleCameraXspeed = 0.3f;
