@@ -248,10 +248,12 @@ TEST_F(CollisionTest, AfterACrashTheCarSlidesAndThePictureFadesToGrey) {
   CarAI* ai = Traffic({1.75f, 0, car().transform()->position().z + 4}, 2);
   Hit(*ai, car().speed, false);
   ASSERT_TRUE(race().crashed());
-  Seconds(3);
-  EXPECT_GT(car().overZ, 50);
+  Seconds(1.5);
+  EXPECT_GT(car().overZ, 25);
   EXPECT_LT(car().carCamera->saturation, 0.01f);
   EXPECT_TRUE(car().carCamera->colorEffectEnabled);
+  Seconds(1);
+  EXPECT_EQ(platform::Time::timeScale(), 0) << "the results stop the race";
 }
 
 }  // namespace
