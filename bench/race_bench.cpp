@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench_shared.h"
 #include "bike/race/ai_car_controller_line_rk.h"
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/race/race_program.h"
@@ -25,12 +26,22 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 
+namespace bench {
+std::atomic<bool>& AllocationCounting() {
+  static std::atomic<bool> counting{false};
+  return counting;
+}
+std::atomic<long long>& Allocations() {
+  static std::atomic<long long> allocations{0};
+  return allocations;
+}
+}  // namespace bench
+
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
 
 void* Allocate(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (bench::AllocationCounting().load(std::memory_order_relaxed))
+    bench::Allocations().fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -92,11 +103,11 @@ void BM_BotRaceModeNoTenMinutes(benchmark::State& state) {
     state.ResumeTiming();
     const auto begin = std::chrono::steady_clock::now();
     for (int minute = 0; minute < kMinutes; ++minute) {
-      allocations = 0;
-      counting = true;
+      bench::Allocations() = 0;
+      bench::AllocationCounting() = true;
       platform::Engine::Get().RunFrames(kFramesPerMinute);
-      counting = false;
-      perMinute[minute] = allocations;
+      bench::AllocationCounting() = false;
+      perMinute[minute] = bench::Allocations();
     }
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     state.PauseTiming();
@@ -113,6 +124,7 @@ void BM_BotRaceModeNoTenMinutes(benchmark::State& state) {
   std::printf("allocations per frame, minute by minute:");
   for (long long n : perMinute) std::printf(" %.2f", static_cast<double>(n) / kFramesPerMinute);
   std::printf("\nrace: %s\n", report.dump().c_str());
+  bench::ReportRaceSpeed("bike", kMinutes * 60 / wall);
 }
 BENCHMARK(BM_BotRaceModeNoTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

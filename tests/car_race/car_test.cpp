@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "car/race/car_parts.h"
 #include "car/race/game_controller.h"
 #include "car/race/input_system.h"
 #include "car/race/line_car_control.h"
@@ -247,10 +248,57 @@ TEST_F(CollisionTest, AfterACrashTheCarSlidesAndThePictureFadesToGrey) {
   CarAI* ai = Traffic({1.75f, 0, car().transform()->position().z + 4}, 2);
   Hit(*ai, car().speed, false);
   ASSERT_TRUE(race().crashed());
-  Seconds(3);
-  EXPECT_GT(car().overZ, 50);
+  Seconds(1.5);
+  EXPECT_GT(car().overZ, 25);
   EXPECT_LT(car().carCamera->saturation, 0.01f);
   EXPECT_TRUE(car().carCamera->colorEffectEnabled);
+  Seconds(1);
+  EXPECT_EQ(platform::Time::timeScale(), 0) << "the results stop the race";
+}
+
+}  // namespace
+}  // namespace car_race_test
+
+namespace car_race_test {
+namespace {
+
+TEST_F(CarRaceTest, ADraggedObjectSpinsTheOtherWayToThePointerAndCoasts) {
+  platform::GameObject* shown = platform::GameObject::Create("Shown");
+  auto* rotate = platform::GameObject::Create("Drag")->AddComponent<car::InputRotate>();
+  rotate->rotateObj = shown;
+  platform::PointerEvent e;
+  e.position = {100, 50};
+  rotate->OnPointerDown(e);
+  EXPECT_FLOAT_EQ(rotate->speed, 0) << "a press stops it";
+  e.position = {160, 50};
+  rotate->OnDrag(e);
+  EXPECT_FLOAT_EQ(rotate->speed, -60) << "moved right: negative";
+  rotate->OnPointerUp(e);
+  Frames(1);
+  const float yaw = shown->transform().localEulerAngles().y;
+  EXPECT_LT(yaw > 180 ? yaw - 360 : yaw, 0);
+  Seconds(5);
+  EXPECT_GT(rotate->speed, -1) << "it coasts to a stop";
+}
+
+}  // namespace
+}  // namespace car_race_test
+
+namespace car_race_test {
+namespace {
+
+TEST_F(CarRaceTest, ACarWithoutATopSpeedStillRollsAndItsNeedlesStayNumbers) {
+  CarRace().car.maxSpeed = 0;
+  CarRace().car.fuel = -3;  // a broken sheet row
+  StartRace(RaceMode::No);
+  EXPECT_FLOAT_EQ(car().Fuel, 0) << "no negative reserve";
+  input().Accel(true);
+  Seconds(2);
+  EXPECT_NEAR(car().CurrentSpeed, 28, 0.01f);
+  EXPECT_TRUE(std::isfinite(car().Revs));
+  EXPECT_TRUE(std::isfinite(car().m_GearFactor));
+  EXPECT_TRUE(std::isfinite(car().speedPointer->transform().localEulerAngles().z));
+  EXPECT_EQ(car().m_GearNum, 0);
 }
 
 }  // namespace

@@ -207,3 +207,54 @@ TEST_F(CarRaceTest, TheCameraButtonCyclesViews) {
 
 }  // namespace
 }  // namespace car_race_test
+
+namespace car_race_test {
+namespace {
+
+TEST_F(CarRaceTest, AShortRaceOffersALockedCarAndLongOnesCountTowardsTheRating) {
+  struct Case {
+    const char* what;
+    float lastGameTime;
+    float raceSeconds;
+    int score;
+    bool car3Locked;
+    bool showCar3, showCar7;
+    int rateCount;
+  } cases[] = {
+      {"first race of the run: no offer", 0, 10, 0, true, false, false, 0},
+      {"two short races: car 3", 20, 10, 0, true, true, false, 0},
+      {"car 3 owned: car 7", 20, 10, 0, false, false, true, 0},
+      {"a long race counts for the rating", 20, 50, 0, true, false, false, 1},
+      {"a high score counts too", 50, 10, 2000, true, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) {
+      TearDown();
+      record = {};
+      SetUp();
+    }
+    CarRace().lastGameTime = c.lastGameTime;
+    const bool car3Locked = c.car3Locked;
+    CarRace().carLocked = [car3Locked](int id) { return id == 3 ? car3Locked : id != 0; };
+    StartRace(RaceMode::One);
+    Seconds(c.raceSeconds);
+    race().score = static_cast<float>(c.score);
+    race().CarCollisionOver(nullptr);
+    EXPECT_EQ(CarRace().showCar3, c.showCar3);
+    EXPECT_EQ(CarRace().showCar7, c.showCar7);
+    EXPECT_EQ(CarRace().showOverRateNum, c.rateCount);
+    EXPECT_NEAR(CarRace().lastGameTime, c.raceSeconds, 0.1f);
+  }
+  // The third qualifying race asks for a rating.
+  TearDown();
+  SetUp();
+  CarRace().showOverRateNum = 2;
+  StartRace(RaceMode::One);
+  race().score = 5000;
+  race().CarCollisionOver(nullptr);
+  EXPECT_TRUE(CarRace().showRate);
+}
+
+}  // namespace
+}  // namespace car_race_test

@@ -24,6 +24,7 @@ namespace car_race_test {
 namespace {
 
 TEST_F(CarRaceTest, TheIntroFlightEndsBeforeTheCountdownStarts) {
+  CarRace().cameraType = 0;
   LoadRace(RaceMode::One);
   auto* flight = platform::FindObjectOfType<StartCameraAni>();
   ASSERT_NE(flight, nullptr);
@@ -36,7 +37,8 @@ TEST_F(CarRaceTest, TheIntroFlightEndsBeforeTheCountdownStarts) {
     Frames(1);
     ++framesFlying;
   }
-  // Two waypoints, view 0: a one-second leg and a half-second leg.
+  // Two waypoints, view 0: a one-second leg and a half-second leg, though
+  // the car rolls on under the camera all the while.
   EXPECT_NEAR(framesFlying * platform::Time::kFixedStep, 1.5, 0.1);
   EXPECT_EQ(race().countdowns(), 1);
   EXPECT_TRUE(car().carCamera->gameObject()->activeInHierarchy());
@@ -45,6 +47,18 @@ TEST_F(CarRaceTest, TheIntroFlightEndsBeforeTheCountdownStarts) {
   Seconds(3.1);
   EXPECT_TRUE(race().start);
   EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+TEST_F(CarRaceTest, TheCockpitFlightTakesAQuarterSecondForItsSecondLeg) {
+  CarRace().cameraType = 1;
+  LoadRace(RaceMode::One);
+  int frames = 0;
+  while (platform::FindObjectOfType<StartCameraAni>() && frames < 500) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames * platform::Time::kFixedStep, 1.25, 0.1);
+  EXPECT_EQ(race().countdowns(), 1);
 }
 
 TEST_F(CarRaceTest, AFlightWithMoreThanTwoWaypointsStillEnds) {

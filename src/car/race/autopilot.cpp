@@ -34,12 +34,6 @@ bool& Flag() {
   return on;
 }
 
-float HalfSize(const platform::GameObject& go, bool width, float fallback) {
-  const auto* box = go.GetComponent<platform::BoxCollider>();
-  if (!box) return fallback;
-  return 0.5f * std::abs(width ? box->size.x : box->size.z);
-}
-
 }  // namespace
 
 void EnableAutopilot(bool enabled) {
@@ -76,11 +70,11 @@ float CarAutopilot::ClearTime(const LineCarControl& car, float laneX) const {
     const platform::GameObject& go = *ai->gameObject();
     const platform::Vec3 p = go.transform().position();
     // A car changing lanes takes up both.
-    const float reachX = HalfSize(go, true, 0.95f) + kOwnHalfWidth + kSideMargin;
+    const float reachX = ai->halfWidth() + kOwnHalfWidth + kSideMargin;
     const bool changing = ai->TurnLeft || ai->TurnRight;
     if (std::abs(p.x - laneX) >= reachX && !(changing && std::abs(ai->targetX - laneX) < reachX))
       continue;
-    const float reach = HalfSize(go, false, 2.3f) + kOwnHalfLength + 1.0f;
+    const float reach = ai->halfLength() + kOwnHalfLength + 1.0f;
     const float gap = (p.z - myZ) - reach;
     const bool sameWay = ai->dir == Dir::ZHENG;
     float t = kInf;

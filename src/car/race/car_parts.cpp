@@ -39,7 +39,8 @@ void LineCarAudio::OnCreated() {
 }
 
 void LineCarAudio::OnFrame() {
-  const auto* car = gameObject()->GetComponent<LineCarControl>();
+  if (!car_) car_ = gameObject()->GetComponent<LineCarControl>();
+  const LineCarControl* car = car_.get();
   const float revs = car ? car->Revs : 0.0f;
   pitch = std::min(pitchMax, pitchMax * revs + pitchMin * (1 - revs));
   if (source) source->pitch = pitch * pitchMultiplier + p;

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 class AudioClip;
@@ -34,6 +35,9 @@ class LineCarAudio : public platform::Component {
   // An upward shift to a gear above 1 dips the volume for 0.1 s.
   void OnGearChange(int gear, bool up);
   void StopEngine();
+
+ private:
+  platform::Ref<LineCarControl> car_;
 };
 
 // One rear wheel's skid marks, left on the road while it skids.
@@ -64,8 +68,9 @@ class HandAniController : public platform::Component {
   void ChangeGear();
 };
 
-// A drag control that spins an object about its up axis and lets it coast.
-class InputRotate : public platform::Component {
+// A drag control that spins an object about its up axis and lets it coast
+// (put it on a screen element; the element's drags spin the object).
+class InputRotate : public platform::Component, public platform::DragHandler {
  public:
   platform::Ref<platform::GameObject> rotateObj;
   float speed = 30;  // degrees per second
@@ -77,6 +82,10 @@ class InputRotate : public platform::Component {
   void PointerDown(platform::Vec2 at);
   void Drag(platform::Vec2 at);
   void PointerUp() { up = true; }
+
+  void OnPointerDown(const platform::PointerEvent& e) override { PointerDown(e.position); }
+  void OnDrag(const platform::PointerEvent& e) override { Drag(e.position); }
+  void OnPointerUp(const platform::PointerEvent&) override { PointerUp(); }
 };
 
 }  // namespace car

@@ -35,16 +35,27 @@ float GameController::SinceStart() const {
   return static_cast<float>(platform::Time::time()) - starTime;
 }
 
-void GameController::Earn(const char* achievement, int tier) {
-  RaceContext& c = CarRace();
-  const std::string key = AchievementKey(achievement, tier);
-  if (c.achievementEarned && c.achievementEarned(key)) return;
-  if (c.earnAchievement) c.earnAchievement(key);
+namespace {
+constexpr const char* kAchievementNames[] = {"Around the World", "Undeath", "On Fire",
+                                             "Coffee Break"};
+}  // namespace
+
+bool GameController::Earned(Ach achievement, int tier) {
+  signed char& known = known_[static_cast<int>(achievement)][tier - 1];
+  if (known < 0) {
+    RaceContext& c = CarRace();
+    const std::string key = AchievementKey(kAchievementNames[static_cast<int>(achievement)], tier);
+    known = c.achievementEarned && c.achievementEarned(key) ? 1 : 0;
+  }
+  return known == 1;
 }
 
-bool GameController::Earned(const char* achievement, int tier) const {
+void GameController::Earn(Ach achievement, int tier) {
+  if (Earned(achievement, tier)) return;
+  known_[static_cast<int>(achievement)][tier - 1] = 1;
   RaceContext& c = CarRace();
-  return c.achievementEarned && c.achievementEarned(AchievementKey(achievement, tier));
+  if (c.earnAchievement)
+    c.earnAchievement(AchievementKey(kAchievementNames[static_cast<int>(achievement)], tier));
 }
 
 void GameController::Tip(RaceTip tip, TStype type) {
@@ -65,7 +76,10 @@ void GameController::InitPlayer() {
   full = car->Fuel;
   car->acc = car->Acc;
 
-  if (car->backCamera) car->backCamera->SetActive(c.useMirrors);
+  if (car->backCamera) {
+    if (c.setMirror) c.setMirror(*car->backCamera);
+    car->backCamera->SetActive(c.useMirrors);
+  }
 
   GamePlay* play = gamePlay.get();
   cameraParent = {car->cameraFollow1, car->cameraFollow2,
@@ -193,10 +207,10 @@ void GameController::UpdateDistanceAndSomeThing(float dt) {
   const float originZ = play ? play->transform()->position().z : 0.0f;
   const float d = lineCarControl->transform()->position().z - originZ;
   if (d > 5000) {
-    Earn("Around the World", 1);
+    Earn(Ach::AroundTheWorld, 1);
     if (d > 15000) {
-      Earn("Around the World", 2);
-      if (d > 20000) Earn("Around the World", 3);
+      Earn(Ach::AroundTheWorld, 2);
+      if (d > 20000) Earn(Ach::AroundTheWorld, 3);
     }
   }
   distance = d * 0.001f;
@@ -209,12 +223,12 @@ void GameController::UpdateTime(float dt) {
   // Before the clock runs and after the race has ended the countdown holds.
   if (!start || crashed_) return;
   const float since = SinceStart();
-  if (!Earned("Coffee Break", 1)) {
-    if (since > 80) Earn("Coffee Break", 1);
-  } else if (!Earned("Coffee Break", 2)) {
-    if (since > 120) Earn("Coffee Break", 2);
-  } else if (!Earned("Coffee Break", 3)) {
-    if (since > 150) Earn("Coffee Break", 3);
+  if (!Earned(Ach::CoffeeBreak, 1)) {
+    if (since > 80) Earn(Ach::CoffeeBreak, 1);
+  } else if (!Earned(Ach::CoffeeBreak, 2)) {
+    if (since > 120) Earn(Ach::CoffeeBreak, 2);
+  } else if (!Earned(Ach::CoffeeBreak, 3)) {
+    if (since > 150) Earn(Ach::CoffeeBreak, 3);
   }
 
   if (addTime) {
@@ -260,10 +274,10 @@ void GameController::OverTake(bool isRight) {
   if (CarRace().playSound) CarRace().playSound("CC");
   miss += 1;
   if (miss >= 30) {
-    Earn("Undeath", 1);
+    Earn(Ach::Undeath, 1);
     if (miss >= 50) {
-      Earn("Undeath", 2);
-      if (miss >= 80) Earn("Undeath", 3);
+      Earn(Ach::Undeath, 2);
+      if (miss >= 80) Earn(Ach::Undeath, 3);
     }
   }
   if (overtake) Tip(RaceTip::OverTakeCombo, TStype::OverTakeCombo);
@@ -272,9 +286,9 @@ void GameController::OverTake(bool isRight) {
   overtakeComboCount += 1;
   bestCombo_ = std::max(bestCombo_, overtakeComboCount);
   const int points = overtakeComboCount * 100;
-  if (overtakeComboCount == 10) Earn("On Fire", 1);
-  if (overtakeComboCount == 30) Earn("On Fire", 2);
-  if (overtakeComboCount == 50) Earn("On Fire", 3);
+  if (overtakeComboCount == 10) Earn(Ach::OnFire, 1);
+  if (overtakeComboCount == 30) Earn(Ach::OnFire, 2);
+  if (overtakeComboCount == 50) Earn(Ach::OnFire, 3);
   Screens().ShowOrHideOverTake(true, overtakeComboCount);
   Screens().ShowOverTakeScore(isRight, "+" + std::to_string(points));
   score += static_cast<float>(points);

@@ -84,13 +84,18 @@ class GameController {
   void UpdateDistanceAndSomeThing(float dt);
   void UpdateTime(float dt);
   void CheckErrorRoad(float dt);
-  void Earn(const char* achievement, int tier);
-  bool Earned(const char* achievement, int tier) const;
+  // The in-race achievements, each tier looked up in the profile once per
+  // race and remembered: the checks run every physics step.
+  enum class Ach { AroundTheWorld, Undeath, OnFire, CoffeeBreak, Count };
+  void Earn(Ach achievement, int tier);
+  bool Earned(Ach achievement, int tier);
   void Tip(RaceTip tip, TStype type);
   void RunCountdown(bool showInfo);
   void EndRace(platform::GameObject* obj);
   float SinceStart() const;
 
+  signed char known_[static_cast<int>(Ach::Count)][3] = {
+      {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
   int bestCombo_ = 1;
   bool crashed_ = false;
   bool timeOver_ = false;

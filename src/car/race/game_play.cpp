@@ -3,6 +3,7 @@
 #include <string>
 
 #include "car/race/autopilot.h"
+#include "car/race/car_parts.h"
 #include "car/race/game_controller.h"
 #include "car/race/input_system.h"
 #include "car/race/line_car_control.h"
@@ -73,6 +74,9 @@ void GamePlay::OnStart() {
   controller->lineCarControl = car;
   controller->spawnParent = spawnParent;
 
+  if (c.addAudioSource)
+    if (LineCarAudio* audio = car->lineCarAudio.get(); audio && audio->source)
+      c.addAudioSource(*audio->source);
   if (c.stopMusic) c.stopMusic();
 
   // Prepares the traffic pool.

@@ -89,6 +89,9 @@ void InputSystem::NoBrake(float dt) {
   static constexpr float kTiers[] = {20, 50, 90};
   for (int tier = 1; tier <= 3; ++tier) {
     if (accelTimer <= kTiers[tier - 1]) break;
+    // Each tier is asked of the profile once: this runs every frame.
+    if (noBrakeDone_[tier - 1]) continue;
+    noBrakeDone_[tier - 1] = true;
     const std::string key = AchievementKey("No Brake", tier);
     if (!(c.achievementEarned && c.achievementEarned(key))) c.earnAchievement(key);
   }

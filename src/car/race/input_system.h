@@ -57,6 +57,7 @@ class InputSystem : public platform::Component {
   int steer_ = 0;
   bool tilting_ = false;  // keys or the mouse are steering and must hand back
   float mousePressX_ = 0;
+  bool noBrakeDone_[3] = {false, false, false};
 };
 
 }  // namespace car

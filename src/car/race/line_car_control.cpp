@@ -171,9 +171,10 @@ void LineCarControl::Move(float steer, float accel, float brake) {
 
   f = std::clamp(brake + accel + static_cast<float>(full), 0.0f, 1.0f);
 
-  if (MaxSpeed > 0 && speed * 3.6f >= MaxSpeed) {
-    speed = MaxSpeed * 0.27778f;
-  } else if (speed < kMinSpeed) {
+  if (speed * 3.6f >= MaxSpeed) speed = MaxSpeed * 0.27778f;
+  // The floor holds even under a top speed below it (a car without one would
+  // otherwise stand still with its needles divided by zero).
+  if (speed < kMinSpeed) {
     speed = kMinSpeed;
     targetAngleCameraX = 0;
     targetAngleCameraXspeed = 0.3f;
@@ -186,10 +187,11 @@ void LineCarControl::Move(float steer, float accel, float brake) {
     self.Translate(forwardDir * (speed * dt * std::cos(steer * 0.27925268f) * 1.3f));
   } else {
     self.Translate(forwardDir * (speed * dt));
+    const platform::Quat spin = platform::EulerDegrees(speed, 0, 0);
     for (auto& wheel : wheelMesh)
       if (wheel) {
         platform::Transform& w = wheel->transform();
-        w.SetLocalRotation(w.localRotation() * platform::EulerDegrees(speed, 0, 0));
+        w.SetLocalRotation(w.localRotation() * spin);
       }
   }
   self.Translate(rightDir * (speed * dt * std::sin(steer * Xspeed * platform::kDegToRad) * 1.3f));

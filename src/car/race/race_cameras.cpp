@@ -54,7 +54,9 @@ void StartCameraAni::OnFrame() {
   const platform::Transform& target =
       currentCameraPaht[static_cast<std::size_t>(index_)]->transform();
   const Vec3 d = self.position() - target.position();
-  if (glm::dot(d, d) > 0.001f) {
+  // A leg also ends when its blend has run: the waypoints travel with the
+  // rolling car, so a camera placed on one last frame is a step behind it now.
+  if (glm::dot(d, d) > 0.001f && timer < 1) {
     const float k = std::clamp(timer, 0.0f, 1.0f);
     Vec3 fromPos = currentPos;
     Quat fromRot = currentRot;
@@ -71,6 +73,8 @@ void StartCameraAni::OnFrame() {
     timer += platform::Time::deltaTime() * static_cast<float>(f);
     return;
   }
+  self.SetPosition(target.position());
+  self.SetRotation(target.rotation());
   timer = 0;
   ++index_;
   if (index_ == 1) f = cameraPahtIndex == 1 ? 4 : 2;

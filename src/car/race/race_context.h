@@ -12,6 +12,11 @@
 
 #include "platform/core/math.h"
 
+namespace platform {
+class AudioSource;
+class GameObject;
+}  // namespace platform
+
 namespace car {
 
 // The race mode, by the catalogue's numbers (One = 0, Two = 1, Timer = 2,
@@ -79,6 +84,10 @@ struct RaceContext {
   std::function<void(const std::string& name)> playLoopSound;
   std::function<void()> stopLoopSound;
   std::function<void()> stopMusic;
+  // The race's car hands its engine source to the settings' mute list and
+  // its mirror camera to the mirror list (both may be left empty).
+  std::function<void(platform::AudioSource& engine)> addAudioSource;
+  std::function<void(platform::GameObject& mirror)> setMirror;
 };
 
 // The one context of the process.

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/text/font.h"
+#include "platform/time/time.h"
 
 namespace car {
 
@@ -79,6 +80,12 @@ void RaceStandIn::ShowCountdown(std::function<void()> done) {
 
 void RaceStandIn::ShowResults(const OverArgs& args) {
   results_ = "SCORE " + std::to_string(args.score);
+  // As the results screen will: the slide plays out, then game time stops.
+  ++resultsShown_;
+  StartRoutine([](RaceStandIn* self, int shown) -> platform::Routine {
+    co_await platform::WaitRealSeconds(2.0);
+    if (self->resultsShown_ == shown && !self->results_.empty()) platform::Time::SetTimeScale(0);
+  }(this, resultsShown_));
 }
 
 }  // namespace car

@@ -1,8 +1,9 @@
 #pragma once
 // Until the car's race screens exist: a one-line HUD across the top of the
 // screen (speed, gear, score, distance, combo, nitro, the Timer mode's clock),
-// the "3", "2", "1", "GO" countdown in real time, and a line when the race has
-// ended. It stands aside when other screens have registered.
+// the "3", "2", "1", "GO" countdown in real time, and the score when the race
+// has ended (game time stops 2 s later, as on the results screen). It stands
+// aside when other screens have registered.
 
 #include <string>
 
@@ -31,6 +32,7 @@ class RaceStandIn : public platform::Component, public RaceScreens {
   int gear_ = 0;
   std::string countdown_;
   std::string results_;
+  int resultsShown_ = 0;
 };
 
 }  // namespace car

@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/resources/prefab.h"
@@ -127,6 +128,14 @@ void SpawnCar::OnTriggerExit(platform::Collider& other) {
 
 // --- the traffic car ------------------------------------------------------------------------
 
+void CarAI::OnCreated() {
+  if (!rigid) rigid = gameObject()->GetComponent<platform::Rigidbody>();
+  if (const auto* box = gameObject()->GetComponent<platform::BoxCollider>()) {
+    halfWidth_ = 0.5f * std::abs(box->size.x);
+    halfLength_ = 0.5f * std::abs(box->size.z);
+  }
+}
+
 float CarAI::GetXDis(float x1, float x2) {
   return std::abs(x1 - x2);
 }
@@ -169,8 +178,9 @@ void CarAI::BeforeGetObject(int lane, Vec3 pos, Quat rotation) {
   addSpeed = subSpeed = TurnLeft = TurnRight = false;
   t = 0;
   lighttimer = 0;
+  velocity_ = transform()->forward() * speed;
   if (rigid) {
-    rigid->velocity = transform()->forward() * speed;
+    rigid->velocity = velocity_;
     rigid->angularVelocity = {0, 0, 0};
   }
 }
@@ -230,20 +240,30 @@ void CarAI::SportCarRayHit() {
 
 void CarAI::OnPhysicsStep() {
   const float dt = platform::Time::deltaTime();
+  if (rotateTemp != wheelSpinOf_) {
+    wheelSpinOf_ = rotateTemp;
+    wheelSpin_ = platform::EulerDegrees(rotateTemp.x, rotateTemp.y, rotateTemp.z);
+  }
   for (auto* wheel : {fontwheel.get(), backwheel.get()})
     if (wheel) {
       platform::Transform& w = wheel->transform();
-      w.SetLocalRotation(w.localRotation() *
-                         platform::EulerDegrees(rotateTemp.x, rotateTemp.y, rotateTemp.z));
+      w.SetLocalRotation(w.localRotation() * wheelSpin_);
     }
   speed += (targetSpeed - speed) * std::clamp(2 * dt, 0.0f, 1.0f);
   platform::Transform& self = *transform();
   self.SetRotation(glm::slerp(self.rotation(), steeringAngle, std::clamp(3 * dt, 0.0f, 1.0f)));
-  if (rigid) {
-    const Vec3 want = self.forward() * speed;
-    rigid->velocity += (want - rigid->velocity) * std::clamp(3 * dt, 0.0f, 1.0f);
-    rigid->angularVelocity *= 1 - std::clamp(10 * dt, 0.0f, 1.0f);
-  }
+  // The car is moved by code (a kinematic body): its velocity turns towards
+  // where it heads, and the road carries it, x held in a two-way race.
+  const Vec3 want = self.forward() * speed;
+  velocity_ += (want - velocity_) * std::clamp(3 * dt, 0.0f, 1.0f);
+  Vec3 p = self.position();
+  const bool holdX =
+      rigid &&
+      platform::HasConstraint(rigid->constraints, platform::RigidbodyConstraints::FreezePositionX);
+  if (!holdX) p.x += velocity_.x * dt;
+  p.z += velocity_.z * dt;
+  self.SetPosition(p);
+  if (rigid) rigid->velocity = velocity_;
 
   if (aitype == AIType::SPORT && !change) {
     t += dt;

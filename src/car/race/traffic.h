@@ -91,8 +91,13 @@ class CarAI : public platform::Component {
   float lighttimer = 0;
   int obstacleLayers = 0;
 
+  void OnCreated() override;
   void OnPhysicsStep() override;
   void BeforeGetObject(int way, platform::Vec3 pos, platform::Quat rotation);
+  // Half the car's footprint across and along (from its collider).
+  float halfWidth() const { return halfWidth_; }
+  float halfLength() const { return halfLength_; }
+  platform::Vec3 velocity() const { return velocity_; }
   void SportCarRayHit();
   static float GetXDis(float x1, float x2);
 
@@ -100,6 +105,10 @@ class CarAI : public platform::Component {
   void UpdateRays();
   bool Cast(platform::Vec3 origin, platform::Vec3 dir, float length) const;
   bool lightOn_ = true;
+  platform::Vec3 velocity_{0, 0, 0};
+  platform::Vec3 wheelSpinOf_{0, 0, 0};
+  platform::Quat wheelSpin_{1, 0, 0, 0};
+  float halfWidth_ = 0.95f, halfLength_ = 2.3f;
 };
 
 }  // namespace car

@@ -96,9 +96,16 @@ std::shared_ptr<platform::Mesh> WheelMesh() {
 std::shared_ptr<platform::Mesh> DashMesh(const CarDesign& d) {
   MeshBuilder b;
   b.Add(Box({d.width - 0.2f, 0.2f, 0.45f}, Rgb(26, 26, 30)), {0, 0, 0.15f});
-  b.Add(Box({0.7f, 0.22f, 0.06f}, Rgb(16, 16, 20)), {-0.35f, 0.12f, -0.06f}, {-15, 0, 0});
-  for (float x : {-0.52f, -0.18f})
-    b.Add(Cylinder(0.1f, 0.02f, 16, Rgb(220, 220, 214)), {x, 0.13f, -0.1f}, {75, 0, 0});
+  // The dials sit on the centre console, clear of the wheel.
+  b.Add(Box({0.62f, 0.26f, 0.06f}, Rgb(16, 16, 20)), {0.17f, 0.15f, -0.06f}, {-15, 0, 0});
+  for (float x : {0.02f, 0.32f})
+    b.Add(Cylinder(0.11f, 0.02f, 16, Rgb(220, 220, 214)), {x, 0.15f, -0.1f}, {75, 0, 0});
+  // The cabin floor and the seats, over the hull's top.
+  b.Add(Box({d.width - 0.3f, 0.03f, 1.2f}, Rgb(34, 34, 38)), {0, -0.02f, -0.65f});
+  for (float x : {-0.36f, 0.36f}) {
+    b.Add(Box({0.5f, 0.1f, 0.45f}, Rgb(50, 44, 44)), {x, 0.04f, -0.85f});
+    b.Add(Box({0.5f, 0.45f, 0.1f}, Rgb(50, 44, 44)), {x, 0.28f, -1.05f}, {-10, 0, 0});
+  }
   return b.Build();
 }
 
@@ -207,16 +214,18 @@ void BuildPlayerCar(GameObject& root, int carId) {
   camObj->AddComponent<platform::AudioListener>();
 
   // The intro flight: from ahead of the car round to each view's anchor.
-  GameObject* intro = Child("StartCamera", &root, {3.5f, 1.4f, 9}, {6, 200, 0});
+  // The intro flight: from ahead of the car, down its right side, round
+  // to each view's anchor (the first leg keeps clear of the body).
+  GameObject* intro = Child("StartCamera", &root, {5, 1.6f, 8}, {8, 215, 0});
   auto* introCam = intro->AddComponent<platform::Camera>();
   introCam->fieldOfView = 60;
   introCam->nearClip = 0.05f;
   introCam->depth = 1;
   auto* flight = intro->AddComponent<car::StartCameraAni>();
   flight->cameraObj = camObj;
-  flight->cameraPaths = {Waypoint("Path0_0", &root, {-4.5f, 2.2f, -2}, {12, 40, 0}),
+  flight->cameraPaths = {Waypoint("Path0_0", &root, {5.5f, 2.0f, -4}, {10, -35, 0}),
                          Waypoint("Path0_1", &root, {0, 2.5f, -6.6f}, {11, 0, 0})};
-  flight->cameraPaths2 = {Waypoint("Path1_0", &root, {seatX - 1.6f, 1.4f, -2.5f}, {6, 25, 0}),
+  flight->cameraPaths2 = {Waypoint("Path1_0", &root, {3.0f, 1.3f, 0.6f}, {4, -70, 0}),
                           Waypoint("Path1_1", &root, {seatX, 1.13f, -0.25f}, {4, 0, 0})};
 
   // The rear-view mirror.
@@ -231,9 +240,9 @@ void BuildPlayerCar(GameObject& root, int carId) {
   // The cockpit.
   GameObject* dash = Child("Dashboard", &root, {0, 0.86f, 0.45f});
   AddMesh(dash, DashMesh(d), LitMaterial());
-  GameObject* speedNeedle = Child("SpeedPointer", dash, {-0.52f, 0.135f, -0.12f}, {-15, 0, 90});
+  GameObject* speedNeedle = Child("SpeedPointer", dash, {0.02f, 0.155f, -0.12f}, {-15, 0, 90});
   AddMesh(speedNeedle, NeedleMesh(Rgb(255, 60, 40)), GlowMaterial());
-  GameObject* gearNeedle = Child("GearPointer", dash, {-0.18f, 0.135f, -0.12f}, {-15, 0, 131});
+  GameObject* gearNeedle = Child("GearPointer", dash, {0.32f, 0.155f, -0.12f}, {-15, 0, 131});
   AddMesh(gearNeedle, NeedleMesh(Rgb(255, 200, 40)), GlowMaterial());
   GameObject* wheel = Child("SteeringWheel", dash, {seatX, 0.2f, -0.25f}, {-25, 0, 0});
   AddMesh(wheel, SteeringWheelMesh(), LitMaterial());
@@ -335,9 +344,9 @@ void BuildTraffic(GameObject& root, const TrafficDesign& d) {
   GameObject* bw = Child("BackWheel", &root, {0, 0.34f, -hl + 1});
 
   auto* rigid = root.AddComponent<platform::Rigidbody>();
-  rigid->isKinematic = false;
+  // Moved by its own code along its lane, as the player's car is.
+  rigid->isKinematic = true;
   rigid->mass = d.shape >= 3 ? 8000 : 1200;
-  rigid->constraints = platform::RigidbodyConstraints::FreezeRotationY;
   AddBox(&root, {size.x, size.y, size.z}, {0, size.y * 0.5f, 0}, false);
   auto* ai = root.AddComponent<car::CarAI>();
   ai->aitype = d.type;
