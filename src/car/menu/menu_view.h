@@ -38,8 +38,9 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
  public:
   static constexpr float kLeaveWait = 2;  // seconds behind the overlay before the garage
 
-  platform::Ref<platform::Button> btnMore, btnPlay, btnExit, btnSign;
-  platform::Ref<platform::GameObject> go;  // the loading overlay
+  platform::Ref<platform::Button> btnMore, btnPlay, btnExit;
+  platform::Ref<platform::Button> btnSign;  // opens the sign-in board ("btnDaily")
+  platform::Ref<platform::GameObject> go;   // the loading overlay
 
   void OnCreated() override;
   void OnStart() override;
@@ -49,7 +50,7 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
   void Exit();
   bool leaving() const { return leaving_; }
 
-  std::vector<std::string> FocusOrder() const override { return {"btnPlay", "btnSign"}; }
+  std::vector<std::string> FocusOrder() const override { return {"btnPlay", "btnDaily"}; }
   void Back() override { Exit(); }
   std::string StateName() const override { return leaving_ ? "LOADING" : "MENU"; }
 

@@ -121,7 +121,7 @@ void BuildMenuCanvases() {
   // The actions, a column on the right.
   menu->btnPlay =
       Button(root, "btnPlay", {{1, 0.5f}, {-210, 110}, {340, 110}}, "PLAY", L::kCyan, 48);
-  menu->btnSign = Button(root, "btnSign", {{1, 0.5f}, {-210, -10}, {340, 74}}, "DAILY SIGN-IN",
+  menu->btnSign = Button(root, "btnDaily", {{1, 0.5f}, {-210, -10}, {340, 74}}, "DAILY SIGN-IN",
                          L::kCarbonLight, 26);
   menu->btnMore = Button(root, "btnMore", {{1, 0.5f}, {-210, -100}, {340, 74}}, "MORE GAMES",
                          L::kCarbonLight, 26);
