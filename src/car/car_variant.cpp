@@ -3,6 +3,8 @@
 #include "car/catalogue/car_report.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_context.h"
+#include "car/screens/screens_autopilot.h"
+#include "car/screens/screens_report.h"
 #include "platform/log/log.h"
 
 namespace car {
@@ -18,6 +20,7 @@ int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o
     }
     GameContext::startMode = *mode;
   }
+  ScreensAutopilot::enabled = o.bot;
   // Every scene of the car brings the start-up object; the first one made
   // lives for the run, so a run that starts on a race scene is set up too.
   if (content.registerScenes) content.registerScenes();
@@ -29,7 +32,8 @@ int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o
 racing::Variant CarVariant(racing::VariantContent content) {
   auto setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
   auto sections = [] {
-    return std::vector<racing::ReportSection>{{"car", [] { return CarReport(); }}};
+    return std::vector<racing::ReportSection>{{"car", [] { return CarReport(); }},
+                                              {"+screens", [] { return ScreensReport(); }}};
   };
   return racing::Variant{.name = "car",
                          .prepareEarly = content.prepareEarly,

@@ -3,6 +3,7 @@
 #include "car/menu/menu_view.h"
 #include "car/screens/offers.h"
 #include "car/screens/screen_keys.h"
+#include "car/screens/screens_autopilot.h"
 #include "car/screens/sign.h"
 #include "content/car/ui/car_screens.h"
 #include "content/car/ui/car_ui_kit.h"
@@ -18,7 +19,9 @@ namespace L = look;
 
 void BuildScreenServices() {
   GameObject::Create("UIAnimation")->AddComponent<ui::UIAnimation>();
-  GameObject::Create("ScreenKeys")->AddComponent<car::ScreenKeys>();
+  GameObject* keys = GameObject::Create("ScreenKeys");
+  keys->AddComponent<car::ScreenKeys>();
+  keys->AddComponent<car::ScreensAutopilot>();
 }
 
 namespace {
