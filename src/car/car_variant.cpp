@@ -5,6 +5,8 @@
 #include "car/catalogue/game_context.h"
 #include "car/race/autopilot.h"
 #include "car/race/race_program.h"
+#include "car/screens/screens_autopilot.h"
+#include "car/screens/screens_report.h"
 #include "platform/log/log.h"
 
 namespace car {
@@ -21,6 +23,7 @@ int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o
     GameContext::startMode = *mode;
   }
   EnableAutopilot(o.bot);
+  ScreensAutopilot::enabled = o.bot;
   // Every scene of the car brings the start-up object; the first one made
   // lives for the run, so a run that starts on a race scene is set up too.
   if (content.registerScenes) content.registerScenes();
@@ -33,7 +36,8 @@ racing::Variant CarVariant(racing::VariantContent content) {
   auto setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
   auto sections = [] {
     return std::vector<racing::ReportSection>{{"car", [] { return CarReport(); }},
-                                              {"race", [] { return RaceReport(); }}};
+                                              {"race", [] { return RaceReport(); }},
+                                              {"+screens", [] { return ScreensReport(); }}};
   };
   return racing::Variant{.name = "car",
                          .prepareEarly = content.prepareEarly,

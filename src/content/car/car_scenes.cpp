@@ -8,13 +8,14 @@
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/load_img.h"
 #include "car/catalogue/map.h"
-#include "car/menu/start_stand_in.h"
 #include "car/catalogue/race_link.h"
 #include "content/car/race/race_scene.h"
+#include "car/screens/cars_view.h"
 #include "content/car/car_art.h"
 #include "content/car/car_designs.h"
 #include "content/car/car_model_layout.h"
 #include "content/car/map_looks.h"
+#include "content/car/ui/car_screens.h"
 #include "content/kit/models.h"
 #include "content/kit/painter.h"
 #include "platform/core/game_object.h"
@@ -178,7 +179,6 @@ void BuildCarStartScene() {
     floor.Add(Box({0.08f, 0.01f, 80}, platform::Color::Rgb(60, 64, 86)), {i * 4.0f, 0.005f, 10});
   Scenery("Floor", Shared(floor.mesh()), {0, 0, 0}, hall);
 
-  auto* stand = GameObject::Create("Stands")->AddComponent<car::StartStandIn>();
   // Eight cars on turning stands in an arc; the current car in front.
   const int current = car::CarManager::Instance && car::CarManager::Instance->currentCar
                           ? car::CarManager::Instance->currentCar->id
@@ -201,18 +201,11 @@ void BuildCarStartScene() {
         At("Turn", {0, 0.16f, 0}, {0, 160.0f + 45.0f * static_cast<float>(i), 0}, base);
     if (GameObject* model = CarModel(id, {0, 0, 0}, 0))
       model->transform().SetParent(&turn->transform(), false);
-    stand->stands.emplace_back(turn);
+    turn->AddComponent<car::CarContainerRotate>()->speed = 18;
   }
   platform::StaticBatch::Combine(hall);
 
-  GameObject* canvas = Canvas("StartCanvas");
-  Words(canvas, "txtTitle", {0.5f, 1}, {0, -62}, {900, 90}, "REDLINE", 80, kGold);
-  Words(canvas, "txtSubtitle", {0.5f, 1}, {0, -122}, {900, 36}, "STREET CARS", 26, kSoft);
-  Plate(canvas, "imgProfile", {0.5f, 0}, {0, 150}, {720, 54}, kGlassPanel, 27);
-  stand->txtProfile = Words(canvas, "txtProfile", {0.5f, 0}, {0, 150}, {700, 46}, "", 26, kGold);
-  stand->txtCar = Words(canvas, "txtCar", {0.5f, 0}, {0, 96}, {900, 36}, "", 24, kSoft);
-  Words(canvas, "txtHint", {0.5f, 0}, {0, 44}, {900, 30}, "PRESS ENTER OR CLICK TO DRIVE", 20,
-        {1, 1, 1, 0.8f});
+  car_ui::BuildMenuCanvases();
 }
 
 void BuildCarLoadingScene() {
@@ -254,9 +247,8 @@ void RegisterCarScenes() {
   using car::SceneNames;
   platform::SceneManager::Register(SceneNames::kStartIndex, SceneNames::Start,
                                    [] { BuildCarStartScene(); });
-  // The garage comes with the car's own screens; until then it is the start scene.
   platform::SceneManager::Register(SceneNames::kGarageIndex, SceneNames::Garage,
-                                   [] { BuildCarStartScene(); });
+                                   [] { car_ui::BuildGarageScene(); });
   for (int map = 0; map < car::MapManager::kMapCount; ++map)
     platform::SceneManager::Register(SceneNames::kFirstPlayIndex + map, car::PlaySceneName(map),
                                      [map] { BuildCarRaceScene(map); });

@@ -1,8 +1,8 @@
 #pragma once
 // The car variant's scenes by name and build index: "Start" (0), "Garage"
-// (1), "Play0".."Play3" (2..5) and the loading screen "Loading" (6). Until the
-// car's own screens exist, the garage shows the start scene and the races are
-// a stand-in drive.
+// (1), "Play0".."Play3" (2..5) and the loading screen "Loading" (6). The
+// menu sits over the showroom; the garage scene and its screens are built in
+// content/car/ui/.
 
 namespace content {
 

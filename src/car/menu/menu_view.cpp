@@ -1,0 +1,102 @@
+#include "car/menu/menu_view.h"
+
+#include "app/gateway/game_manager.h"
+#include "car/audio/sound_manager.h"
+#include "car/catalogue/enums.h"
+#include "car/catalogue/player.h"
+#include "car/screens/offers.h"
+#include "car/screens/sign.h"
+#include "platform/app/application.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace car {
+
+namespace {
+void Click() {
+  if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayAudio(MusicName::ButtonClick);
+}
+}  // namespace
+
+void ShareViewPresenter::OnCreated() {
+  PanelBase::OnCreated();
+  RegisterBtn(btnNo.get(), RegisterNull([this] { HidePanel(); }));
+  RegisterBtn(btnClose.get(), RegisterNull([this] { HidePanel(); }));
+  RegisterBtn(btnYes.get(), RegisterNull([] { platform::Application::Quit(); }));
+}
+
+void ShareViewPresenter::ShowPanel() {
+  if (uiRoot) uiRoot->SetActive(true);
+  if (btnYes) btnYes->gameObject()->SetActive(true);
+  if (btnNo) btnNo->gameObject()->SetActive(true);
+  if (txtTitle) txtTitle->text = kQuit;
+}
+
+void ShareViewPresenter::ShowPanelAndMore() {
+  ShowPanel();
+  if (btnYes) btnYes->gameObject()->SetActive(false);
+  if (btnNo) btnNo->gameObject()->SetActive(false);
+  if (txtTitle) txtTitle->text = kMore;
+}
+
+void ShareViewPresenter::HidePanel() {
+  if (uiRoot) uiRoot->SetActive(false);
+}
+
+void MenuViewPresenter::OnCreated() {
+  PanelBase::OnCreated();
+  RegisterBtn(btnMore.get(), RegisterNull([this] { More(); }));
+  RegisterBtn(btnPlay.get(), RegisterNull([this] { Play(); }));
+  RegisterBtn(btnExit.get(), RegisterNull([this] { Exit(); }));
+  RegisterBtn(btnSign.get(), RegisterNull([] {
+                Click();
+                if (Sign* sign = Sign::Instance.get()) sign->ShowSign();
+              }));
+}
+
+void MenuViewPresenter::OnStart() {
+  app::GameManager::GameStart();
+  if (uiRoot) uiRoot->SetActive(true);
+  platform::Time::SetTimeScale(1);
+  if (const PlayerManager* players = PlayerManager::Instance) {
+    if (platform::Text* coins = Txt("txtCoins")) coins->text = std::to_string(players->Coins());
+    if (platform::Text* best = Txt("txtBest")) best->text = std::to_string(players->BasetScore());
+  }
+  if (SoundManager* sound = SoundManager::Instance.get())
+    if (!sound->isBGMPlaying()) sound->PlayBGM(MusicName::BGM0);
+  if (PopularizeViewPresenter* promo = PopularizeViewPresenter::Instance.get()) promo->ShowPanel();
+}
+
+void MenuViewPresenter::More() {
+  app::GameManager::MoreGame([] {
+    if (ShareViewPresenter* share = ShareViewPresenter::Instance.get()) share->ShowPanelAndMore();
+  });
+}
+
+void MenuViewPresenter::Exit() {
+  Click();
+  app::GameManager::ExitGame([] {
+    if (ShareViewPresenter* share = ShareViewPresenter::Instance.get()) share->ShowPanel();
+  });
+}
+
+void MenuViewPresenter::Play() {
+  if (leaving_) return;  // a second press must not start a second load
+  leaving_ = true;
+  Click();
+  if (go) go->SetActive(true);
+  if (uiRoot) uiRoot->SetActive(false);
+  StartRoutine(Leave());
+}
+
+platform::Routine MenuViewPresenter::Leave() {
+  operation_ = platform::SceneManager::LoadSceneAsync(SceneNames::Garage);
+  if (operation_) operation_->allowSceneActivation = true;
+  co_await platform::WaitSeconds(kLeaveWait);
+  auto op = operation_;
+  co_await platform::WaitUntil([op] { return !op || op->isDone; });
+}
+
+}  // namespace car

@@ -1,0 +1,19 @@
+#pragma once
+// The car variant's screens as scene content: the menu's canvases (over the
+// showroom of the start scene) and the whole garage scene with its map and
+// mode page, settings, popups and loading screen.
+
+namespace platform {
+class GameObject;
+}
+
+namespace content::car_ui {
+
+// The animation service and the keys every car screen scene brings.
+void BuildScreenServices();
+// The menu, the quit dialog, the sign-in board and the promotion window.
+void BuildMenuCanvases();
+// The garage scene's objects (start-up object included).
+void BuildGarageScene();
+
+}  // namespace content::car_ui

@@ -1,0 +1,88 @@
+#include "content/car/ui/car_ui_kit.h"
+
+#include "car/screens/canvas_fit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace content::car_ui {
+
+using platform::GameObject;
+
+GameObject* Canvas(const std::string& name, int sortOrder) {
+  GameObject* go = GameObject::Create(name);
+  go->AddComponent<platform::RectTransform>();
+  go->AddComponent<platform::Canvas>()->sortOrder = sortOrder;
+  go->AddComponent<car::CanvasFit>();
+  return go;
+}
+
+GameObject* Rect(GameObject* parent, const std::string& name, const At& at) {
+  GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->AddComponent<platform::RectTransform>()->Place(at.anchor, at.position, at.size, at.pivot);
+  return go;
+}
+
+GameObject* Fill(GameObject* parent, const std::string& name) {
+  GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->AddComponent<platform::RectTransform>()->Stretch();
+  return go;
+}
+
+platform::Image* Plate(GameObject* parent, const std::string& name, const At& at,
+                       platform::Color color, float corner) {
+  auto* image = Rect(parent, name, at)->AddComponent<platform::Image>();
+  image->color = color;
+  image->cornerRadius = corner;
+  image->raycastTarget = false;
+  return image;
+}
+
+platform::Image* Panel(GameObject* parent, const std::string& name, const At& at) {
+  platform::Image* panel = Plate(parent, name, at, look::kCarbon);
+  panel->raycastTarget = true;  // what is under a panel is not pressed through it
+  Plate(panel->gameObject(), name + "Edge", {{0.5f, 1}, {0, -2}, {at.size.x, 4}}, look::kRed, 0);
+  return panel;
+}
+
+platform::Image* Shade(GameObject* parent, const std::string& name) {
+  auto* image = Fill(parent, name)->AddComponent<platform::Image>();
+  image->color = look::kShade;
+  image->raycastTarget = true;
+  return image;
+}
+
+platform::Text* Label(GameObject* parent, const std::string& name, const At& at,
+                      const std::string& text, int size, platform::Color color,
+                      platform::TextAnchor align) {
+  auto* t = Rect(parent, name, at)->AddComponent<platform::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = align;
+  t->bold = true;
+  t->wrap = false;
+  t->shadowColor = {0, 0, 0, 0.6f};
+  return t;
+}
+
+platform::Button* Button(GameObject* parent, const std::string& name, const At& at,
+                         const std::string& caption, platform::Color color, int size) {
+  GameObject* go = Rect(parent, name, at);
+  auto* image = go->AddComponent<platform::Image>();
+  image->color = color;
+  image->cornerRadius = look::kCorner;
+  auto* button = go->AddComponent<platform::Button>();
+  // A darker slab under the face gives the button its edge.
+  const bool light = color.r + color.g + color.b > 1.6f;
+  if (!caption.empty()) {
+    auto* t = Label(go, name + "Caption", {{0.5f, 0.5f}, {0, 0}, at.size}, caption, size,
+                    light ? look::kInk : look::kWhite);
+    if (light) t->shadowColor = {0, 0, 0, 0};
+  }
+  return button;
+}
+
+}  // namespace content::car_ui

@@ -1,0 +1,58 @@
+#pragma once
+// The car screens' look: carbon-dark plates with hard, barely rounded
+// corners, a racing-red edge strip on every panel, electric cyan for the way
+// on and amber for money. Sizes are canvas units of the 1280x720 reference
+// screen (y up, positions from the anchor to the pivot).
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/ui/text_layout.h"
+
+namespace platform {
+class Button;
+class Image;
+class Text;
+}  // namespace platform
+
+namespace content::car_ui {
+
+namespace look {
+inline constexpr platform::Color kCarbon{0.07f, 0.075f, 0.09f, 0.90f};
+inline constexpr platform::Color kCarbonLight{0.15f, 0.16f, 0.19f, 0.95f};
+inline constexpr platform::Color kShade{0, 0, 0, 0.70f};
+inline constexpr platform::Color kRed{0.91f, 0.11f, 0.16f, 1};
+inline constexpr platform::Color kCyan{0.05f, 0.80f, 0.92f, 1};
+inline constexpr platform::Color kAmber{1.0f, 0.74f, 0.12f, 1};
+inline constexpr platform::Color kGreen{0.22f, 0.80f, 0.38f, 1};
+inline constexpr platform::Color kWhite{1, 1, 1, 1};
+inline constexpr platform::Color kGrey{0.66f, 0.70f, 0.76f, 1};
+inline constexpr platform::Color kInk{0.04f, 0.05f, 0.07f, 1};
+inline constexpr float kCorner = 5;
+}  // namespace look
+
+struct At {
+  platform::Vec2 anchor{0.5f, 0.5f};
+  platform::Vec2 position{0, 0};
+  platform::Vec2 size{100, 100};
+  platform::Vec2 pivot{0.5f, 0.5f};
+};
+
+platform::GameObject* Canvas(const std::string& name, int sortOrder = 0);
+platform::GameObject* Rect(platform::GameObject* parent, const std::string& name, const At& at);
+platform::GameObject* Fill(platform::GameObject* parent, const std::string& name);
+platform::Image* Plate(platform::GameObject* parent, const std::string& name, const At& at,
+                       platform::Color color, float corner = look::kCorner);
+// A panel with the red strip along its top edge.
+platform::Image* Panel(platform::GameObject* parent, const std::string& name, const At& at);
+// A full-screen shade that takes the pointer, so a popup cannot be pressed through.
+platform::Image* Shade(platform::GameObject* parent, const std::string& name);
+platform::Text* Label(platform::GameObject* parent, const std::string& name, const At& at,
+                      const std::string& text, int size, platform::Color color = look::kWhite,
+                      platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+// A hard-edged button with its caption; the cyan ones carry a dark caption.
+platform::Button* Button(platform::GameObject* parent, const std::string& name, const At& at,
+                         const std::string& caption, platform::Color color, int size = 28);
+
+}  // namespace content::car_ui

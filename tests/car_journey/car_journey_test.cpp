@@ -1,0 +1,158 @@
+// The car game as a player goes through it, from a fresh data folder, through
+// the device-services simulator and the named buttons: menu, garage (free
+// coins, a car bought with coins and one with adverts, an upgrade, a paint),
+// map (one bought), mode, loading and the race; and the same garage when the
+// device cancels or cannot fill the adverts.
+
+#include <gtest/gtest.h>
+
+#include "app/player_prefs.h"
+#include "car/catalogue/game_imp_pz.h"
+#include "car/screens/cars_view.h"
+#include "car/screens/map_view.h"
+#include "car/screens/screens_autopilot.h"
+#include "car/screens/screens_report.h"
+#include "car_screens/screens_fixture.h"
+#include "platform/java/simulator/device_simulator.h"
+
+namespace car_test {
+namespace {
+
+using platform::java::ServicesPolicy;
+
+class CarJourney : public CarScreens {
+ protected:
+  void ShowCar(int id) {
+    for (int i = 0; i < 8 && cars().currentCar->id != id; ++i) ASSERT_TRUE(Press("btnNextCar"));
+    ASSERT_EQ(cars().currentCar->id, id);
+  }
+  int PressUntilCoins(int more) {
+    const int before = players().Coins();
+    EXPECT_TRUE(Press("btnGetFree"));
+    LoopUntil([&] { return players().Coins() >= before + more; }, 8);
+    return players().Coins() - before;
+  }
+};
+
+TEST_F(CarJourney, FromTheMenuThroughTheGarageAndTheMapIntoARace) {
+  EXPECT_EQ(Text("txtCoins"), "0");
+  EnterGarage();
+  EXPECT_EQ(Text("txtCarName"), "Sprint");
+
+  // Free coins for an advert, with the coin shower.
+  const int freeCoins = PressUntilCoins(1);
+  EXPECT_GT(freeCoins, 0);
+  EXPECT_EQ(Text("txtPlayerCoin"), std::to_string(players().Coins()));
+
+  // A car for coins: the price, the wallet, the way on.
+  car::Car& mistral = cars().cars[1];
+  ShowCar(1);
+  EXPECT_EQ(State(), "GARAGE");
+  EXPECT_EQ(Text("txtCarCoinC"), "12000");
+  players().AddCoins(12000 + 400 + 1000 - players().Coins());
+  ASSERT_TRUE(Press("btnBuyCar"));
+  EXPECT_FALSE(mistral.Locked());
+  EXPECT_EQ(players().Coins(), 1400);
+  // Upgrade its brakes once, then paint it.
+  const int brakePrice = mistral.NextBrakePrice();
+  ASSERT_TRUE(Press("btnUpBrake"));
+  EXPECT_EQ(mistral.BrakeLevel(), 1);
+  EXPECT_EQ(players().Coins(), 1400 - brakePrice);
+  players().AddCoins(1000 - players().Coins());
+  ASSERT_TRUE(Press("btnColor"));
+  ASSERT_TRUE(Press("btnColor2"));
+  ASSERT_TRUE(Press("btnApplyColor"));
+  EXPECT_EQ(players().Coins(), 0);
+  EXPECT_EQ(app::PlayerPrefs::GetColor("CarOK1", {1, 1, 1, 1}), mistral.color);
+
+  // A car for adverts: three of them.
+  car::Car& vortex = cars().cars[2];
+  ShowCar(2);
+  for (int ad = 1; ad <= 3; ++ad) {
+    EXPECT_EQ(Text("txtCarCoinA"), std::to_string(4 - ad));
+    ASSERT_TRUE(Press("btnBuyCar"));
+    ASSERT_TRUE(LoopUntil([&] { return vortex.AdNum() == ad; }, 8)) << ad;
+    Loop(0.2);
+  }
+  EXPECT_FALSE(vortex.Locked());
+  EXPECT_EQ(State(), "GARAGE");
+
+  // On to the map: buy the canyon with coins, then the mode and the race.
+  ASSERT_TRUE(Press("btnNext"));
+  EXPECT_EQ(State(), "MAP");
+  car::Map& canyon = maps().mapList[1];
+  players().AddCoins(static_cast<int>(canyon.Price()));
+  ASSERT_TRUE(Press("btnLocked1"));
+  EXPECT_FALSE(canyon.Locked());
+  ASSERT_TRUE(Press("btnMap1"));
+  EXPECT_EQ(maps().currentMap, &canyon);
+  ASSERT_TRUE(Press("btnNext"));
+  EXPECT_EQ(State(), "MODE");
+  ASSERT_TRUE(Press("btnType1"));
+  ASSERT_TRUE(Press("btnPlay"));
+  EXPECT_EQ(car::ScreensReport()["gameState"], "LOADING");
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex + 1; }, 15));
+  Loop(0.5);
+  EXPECT_EQ(car::ScreensReport()["gameState"], "RACE");
+  EXPECT_EQ(maps().currentMap->type, car::ModeType::Two);
+  EXPECT_EQ(cars().currentCar->id, 2);
+}
+
+TEST_F(CarJourney, TheAutopilotTakesTheMenuGarageMapAndModeIntoTheRace) {
+  car::ScreensAutopilot::enabled = true;
+  const bool raced = LoopUntil([] { return SceneIndex() >= car::SceneNames::kFirstPlayIndex; }, 30);
+  car::ScreensAutopilot::enabled = false;
+  EXPECT_TRUE(raced);
+}
+
+// What a device that cancels or cannot fill adverts leaves: nothing granted,
+// nothing broken, the way on still open.
+class CarJourneyRefused : public CarJourney,
+                          public ::testing::WithParamInterface<ServicesPolicy> {};
+
+TEST_P(CarJourneyRefused, AdvertsThatNeverPayLeaveEverythingAsItWas) {
+  sim->SetPolicy(GetParam());
+  EnterGarage();
+  const int coins = players().Coins();
+  ASSERT_TRUE(Press("btnGetFree"));
+  Loop(6);
+  EXPECT_EQ(players().Coins(), coins);
+  EXPECT_EQ(Text("txtPlayerCoin"), std::to_string(coins));
+
+  car::Car& vortex = cars().cars[2];
+  ShowCar(2);
+  ASSERT_TRUE(Press("btnBuyCar"));
+  Loop(6);
+  EXPECT_TRUE(vortex.Locked());
+  EXPECT_EQ(vortex.AdNum(), 0);
+  EXPECT_EQ(Text("txtCarCoinA"), "3");
+
+  // Short of coins for a coin car: the popup's advert fails the same way.
+  ShowCar(1);
+  ASSERT_TRUE(Press("btnBuyCar"));
+  EXPECT_EQ(State(), "MESSAGE");
+  ASSERT_TRUE(Press("btnFree"));
+  Loop(6);
+  EXPECT_EQ(players().Coins(), coins);
+  ASSERT_TRUE(Press("btnCanel"));
+
+  // The map's advert map stays locked; the race is still reachable.
+  ShowCar(0);
+  ASSERT_TRUE(Press("btnNext"));
+  ASSERT_TRUE(Press("btnLocked2"));
+  Loop(6);
+  EXPECT_TRUE(maps().mapList[2].Locked());
+  EXPECT_EQ(maps().mapList[2].AdNum(), 0);
+  ASSERT_TRUE(Press("btnNext"));
+  ASSERT_TRUE(Press("btnPlay"));
+  EXPECT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, CarJourneyRefused,
+                         ::testing::Values(ServicesPolicy::Cancel, ServicesPolicy::NoFill),
+                         [](const auto& info) {
+                           return std::string(platform::java::ServicesPolicyName(info.param));
+                         });
+
+}  // namespace
+}  // namespace car_test
