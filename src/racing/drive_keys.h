@@ -15,6 +15,9 @@ struct DriveKeys {
   // C or the pad's Y went down this frame. Answer it in one place only (the
   // screens, through the HUD's camera button), or one press switches twice.
   bool cameraPressed = false;
+  // The pause key (P, pad Start) and the horn (H, pad X) went down this frame.
+  bool pausePressed = false;
+  bool hornPressed = false;
 };
 
 // The keys and pad buttons held (and the camera key pressed) this frame.

@@ -89,11 +89,8 @@ void ScreenKeys::Back() {
 }
 
 void ScreenKeys::OnFrame() {
-  using platform::Input;
-  using platform::Key;
-  using platform::PadButton;
   if (GameMgrRk::GameState() == GameState::PLAY_PANEL) {
-    if (Input::GetKeyDown(Key::P) || Input::GetPadButtonDown(PadButton::Start)) Click("btnPause");
+    if (racing::ReadDriveKeys().pausePressed) Click("btnPause");
     // The one place the camera key is answered (the race's driver leaves it
     // alone): one press, one switch.
     if (racing::ReadDriveKeys().cameraPressed) Click("btnCamera");

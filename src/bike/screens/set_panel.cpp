@@ -2,6 +2,7 @@
 
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/string_rk.h"
+#include "bike/screens/controls_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/screen_links.h"
 #include "platform/audio/audio.h"
@@ -109,6 +110,8 @@ void SetPanel::OnBtnClick(platform::GameObject* obj) {
   } else if (name == "btnMirrors") {
     game->SetIsMirrorsOpened(!game->IsMirrorsOpened());
     UpdateSet();
+  } else if (name == "btnControls") {
+    ControlsPanel::OpenFromSettings();
   }
 }
 

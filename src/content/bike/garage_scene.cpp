@@ -9,6 +9,7 @@
 #include "bike/screens/screens_autopilot.h"
 #include "content/bike/race/object_helpers.h"
 #include "content/bike/race/race_materials.h"
+#include "content/bike/ui/controls_ui.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/menu_ui.h"
 #include "content/bike/ui/race_ui.h"
@@ -74,6 +75,7 @@ void BuildBikeGarageScene() {
   bike_ui::BuildSubscribePanel(canvas);
   bike_ui::BuildSuperGiftPanel(canvas);
   bike_ui::BuildSetPanel(canvas);
+  bike_ui::BuildControlsPanel(canvas);
   bike_ui::BuildLoadPanel(canvas);
   bike_ui::BuildMsgPanel(canvas);
   bike_ui::BuildLoadWaitPanel(canvas);

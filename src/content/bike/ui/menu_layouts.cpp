@@ -10,6 +10,7 @@
 #include "bike/screens/set_panel.h"
 #include "content/bike/race/bike_designs.h"
 #include "content/bike/race/map_looks.h"
+#include "content/bike/ui/controls_ui.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/menu_ui.h"
 #include "content/bike/ui/race_ui.h"
@@ -506,6 +507,8 @@ GameObject* BuildSetPanel(GameObject* canvas) {
   Label(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -140}, {80, 40}}, "2", 24, palette::kText);
 
   ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, "DONE", palette::kGo, 32);
+  ButtonBox(card, "btnControls", {{0.5f, 0}, {-250, 60}, {180, 60}}, "CONTROLS",
+            palette::kGlassLight, 22);
   screen->AddComponent<bike::SetPanel>()->panelObj = root;
   return screen;
 }
@@ -580,6 +583,7 @@ void BuildRaceMenuScreens(GameObject* canvas) {
   DeferCreated defer;
   BuildModePanel(canvas, true);
   BuildSetPanel(canvas);
+  BuildControlsPanel(canvas);
   BuildShopCarPanel(canvas);
   BuildRatePanel(canvas);
   BuildLoadPanel(canvas);

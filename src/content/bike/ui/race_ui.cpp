@@ -1,5 +1,6 @@
 #include "content/bike/ui/race_ui.h"
 
+#include "bike/screens/race_focus_pause.h"
 #include "bike/screens/screen_keys.h"
 #include "bike/screens/screens_autopilot.h"
 #include "content/bike/ui/layout_helpers.h"
@@ -35,6 +36,7 @@ platform::GameObject* BuildBikeRaceUi() {
   bike_ui::BuildMsgPanel(canvas);
   canvas->AddComponent<bike::ScreenKeys>();
   canvas->AddComponent<bike::ScreensAutopilot>();
+  bike::AddRaceFocusPause(canvas);
   return canvas;
 }
 

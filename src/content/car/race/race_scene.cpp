@@ -8,6 +8,7 @@
 #include "car/race/game_play.h"
 #include "car/race/input_system.h"
 #include "car/race/race_contract.h"
+#include "car/race/race_focus_pause.h"
 #include "car/race/race_sounds.h"
 #include "car/race/race_stand_in.h"
 #include "car/race/road.h"
@@ -173,6 +174,7 @@ void BuildCarRaceScene(int mapId) {
   play->AddComponent<car::InputSystem>()->SetEnabled(false);
   play->AddComponent<car::RaceSounds>();
   play->AddComponent<car::RaceStandIn>();
+  car::AddRaceFocusPause(play);
 }
 
 }  // namespace content::car_race

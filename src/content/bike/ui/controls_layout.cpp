@@ -1,0 +1,60 @@
+// The controls screen: one row per race action, two key boxes and a pad box,
+// on the settings' solid glass card.
+
+#include <string>
+
+#include "bike/screens/controls_panel.h"
+#include "content/bike/ui/controls_ui.h"
+#include "content/bike/ui/layout_helpers.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace content::bike_ui {
+
+using platform::GameObject;
+using platform::TextAnchor;
+
+namespace {
+constexpr platform::Color kSolidGlass{0.07f, 0.09f, 0.13f, 0.97f};
+constexpr float kKeyX[] = {-60, 140};
+constexpr float kPadX = 350;
+}  // namespace
+
+GameObject* BuildControlsPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "ControlsPanel");
+  auto* root = Group(screen, "ControlsRoot");
+  Backdrop(root, "imgControlsBack");
+  auto* card = Panel(root, "ControlsCard", {{0.5f, 0.5f}, {0, 0}, {980, 660}}, kSolidGlass, 28)
+                   ->gameObject();
+  Label(card, "ControlsCardTitle", {{0.5f, 1}, {0, -16}, {940, 56}, {0.5f, 1}}, "CONTROLS", 40);
+
+  const char* heads[] = {"KEY", "KEY", "PAD"};
+  const float headX[] = {kKeyX[0], kKeyX[1], kPadX};
+  for (int i = 0; i < 3; ++i)
+    Label(card, "lblControlsHead" + std::to_string(i), {{0.5f, 0.5f}, {headX[i], 228}, {200, 32}},
+          heads[i], 20, palette::kTextSoft);
+
+  float y = 180;
+  for (racing::RaceAction a : bike::ControlsPanel::kActions) {
+    const std::string action = racing::Bindings::ActionName(a);
+    Label(card, "lblAction" + action, {{0.5f, 0.5f}, {-450, y}, {240, 44}, {0, 0.5f}}, action, 24,
+          palette::kTextSoft, TextAnchor::MiddleLeft);
+    for (int slot = 0; slot < racing::kSlots; ++slot)
+      ButtonBox(card, "btnKey" + action + std::to_string(slot),
+                {{0.5f, 0.5f}, {kKeyX[slot], y}, {180, 46}}, "-", palette::kGlassLight, 22);
+    ButtonBox(card, "btnPad" + action, {{0.5f, 0.5f}, {kPadX, y}, {220, 46}}, "-",
+              palette::kGlassLight, 18);
+    y -= 56;
+  }
+
+  Label(card, "txtControlsHint", {{0.5f, 0.5f}, {0, -205}, {900, 36}},
+        "CLICK A BOX, THEN PRESS THE KEY", 22, palette::kAccent);
+  ButtonBox(card, "btnReset", {{0.5f, 0}, {-170, 56}, {300, 72}}, "RESET TO DEFAULTS",
+            palette::kGlassLight, 24);
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {170, 56}, {260, 72}}, "DONE", palette::kGo, 32);
+  screen->AddComponent<bike::ControlsPanel>()->panelObj = root;
+  return screen;
+}
+
+}  // namespace content::bike_ui

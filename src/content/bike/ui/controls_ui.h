@@ -1,0 +1,13 @@
+#pragma once
+// The bike's desktop settings screens reached from the settings: the controls
+// (key and pad bindings).
+
+namespace platform {
+class GameObject;
+}
+
+namespace content::bike_ui {
+
+platform::GameObject* BuildControlsPanel(platform::GameObject* canvas);
+
+}  // namespace content::bike_ui
