@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "racing/bindings.h"
 
 namespace racing {
@@ -26,6 +27,19 @@ float RampKeySteer(float current, int steer, float full, float dt) {
   const float target = static_cast<float>(steer) * full;
   const float step = full / kKeySteerRampSeconds * dt;
   return current + std::clamp(target - current, -step, step);
+}
+
+bool SteerTiltWithKeys(int steer, bool keysHold, float dt) {
+  if (steer == 0 && !keysHold) return false;
+  using platform::Input;
+  const float current = std::clamp(Input::tiltX(), -kFullTilt, kFullTilt);
+  const float next = RampKeySteer(current, steer, kFullTilt, dt);
+  if (steer == 0 && next == 0) {
+    Input::ClearTilt();
+    return false;
+  }
+  Input::InjectTilt(next);
+  return true;
 }
 
 }  // namespace racing

@@ -33,4 +33,11 @@ constexpr float kKeySteerRampSeconds = 0.25f;
 // full / kKeySteerRampSeconds × dt. Keys released bring it back to 0.
 float RampKeySteer(float current, int steer, float full, float dt);
 
+// One frame of keys steering a tilt-controlled vehicle through the simulated
+// tilt: while a key steers, the tilt ramps towards full lock that way; once
+// released, it ramps back and is handed back to the stick (Q and E) at the
+// middle. `keysHold` says whether the keys held the tilt last frame; the
+// result, whether they hold it now.
+bool SteerTiltWithKeys(int steer, bool keysHold, float dt);
+
 }  // namespace racing

@@ -17,6 +17,7 @@
 #include "racing/config_sheets.h"
 #include "racing/drive_keys.h"
 #include "racing/hud_format.h"
+#include "racing/lane_choice.h"
 #include "racing/persisted_field.h"
 #include "racing/sound_pool.h"
 
@@ -127,6 +128,52 @@ TEST(SoundPool, ReusesASilentSourceAndGrowsOnlyWhenAllAreBusy) {
   EXPECT_FALSE(first->isPlaying());
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+racing::LaneChoice Lanes(const std::vector<float>& clear, const std::vector<float>& x,
+                         int current) {
+  racing::LaneChoice c;
+  c.clear = clear;
+  c.laneX = x;
+  c.x = x[static_cast<std::size_t>(current)];
+  c.nearest = current;
+  c.current = current;
+  c.lateralSpeed = 2;  // units a second across the road
+  return c;
+}
+
+TEST(LaneChoice, ALaneIsTakenOnlyWhenItAndEveryLaneOnTheWayCanBeReached) {
+  const std::vector<float> x = {0, 2, 4, 6};
+  struct Case {
+    std::vector<float> clear;
+    int current, expected;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{{5, 5, 5, 5}, 1, 1, "all alike: staying is worth its bonus"},
+           Case{{5, 0.5f, 5, 5}, 1, 2, "closing: the open lane with room beside it"},
+           Case{{0.5f, 0.5f, 0.5f, 9}, 0, 0, "the far lane is open, the way there is not"},
+           Case{{0.5f, 3, 0.5f, 9}, 1, 1, "crossing lane 2 takes longer than it stays clear"},
+           Case{{5, 5, 3, 9}, 2, 3, "a clearly better lane next door"},
+       }) {
+    const std::vector<float> clear = c.clear;
+    EXPECT_EQ(racing::BestLane(Lanes(clear, x, c.current)), c.expected) << c.why;
+  }
+}
+
+TEST(LaneChoice, TheVariantsOwnTermsCountBeforeTheBonusForStaying) {
+  const std::vector<float> x = {0, 2, 4, 6};
+  const std::vector<float> clear = {5, 5, 5, 5};
+  racing::LaneChoice c = Lanes(clear, x, 1);
+  c.adjust = [](int lane, float& score) {
+    if (lane == 1) score -= 2.5f;  // an oncoming lane
+  };
+  EXPECT_NE(racing::BestLane(c), 1);
+  EXPECT_FALSE(racing::LaneUrgent(c));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bike/race/autopilot.h"
 
+#include "racing/lane_choice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -131,44 +133,30 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
   }
   for (int i = 0; i < lanes; ++i) clear_[i] = std::min(ClearTime(car, road->LaneX(i)), horizon);
 
-  // A lane can be had when every lane on the way is still clear by the time
-  // the vehicle crosses it.
-  const float lateralSpeed = LateralSpeed(car);
-  const auto reachable = [&](int target) {
-    const int step = target > nearest ? 1 : -1;
-    for (int k = nearest;; k += step) {
-      const float arrive = std::fabs(road->LaneX(k) - x) / lateralSpeed + kReactionTime;
-      if (k != nearest && clear_[k] <= arrive) return false;
-      if (k == target) return true;
-    }
-  };
-
-  // In danger, any better lane will do; otherwise only a clearly better one.
-  const bool urgent = clear_[lane_] < kUrgentTime;
-  float bestScore = -kInf;
-  int best = lane_;
-  for (int i = 0; i < lanes; ++i) {
-    if (i != lane_ && !reachable(i)) continue;
-    const float laneX = road->LaneX(i);
-    // A lane with room beside it leaves a way out when traffic closes it.
-    float beside = 0;
-    if (i > 0) beside = std::max(beside, clear_[i - 1]);
-    if (i + 1 < lanes) beside = std::max(beside, clear_[i + 1]);
-    float score = clear_[i] + 0.3f * beside;
-    score -= 0.1f * static_cast<float>(std::abs(i - lane_));
+  std::array<float, kMaxLanes> laneX{};
+  for (int i = 0; i < lanes; ++i) laneX[static_cast<std::size_t>(i)] = road->LaneX(i);
+  racing::LaneChoice choice;
+  choice.clear = std::span<const float>(clear_.data(), static_cast<std::size_t>(lanes));
+  choice.laneX = std::span<const float>(laneX.data(), static_cast<std::size_t>(lanes));
+  choice.x = x;
+  choice.nearest = nearest;
+  choice.current = lane_;
+  choice.lateralSpeed = LateralSpeed(car);
+  choice.reactionTime = kReactionTime;
+  choice.urgentTime = kUrgentTime;
+  choice.stayBonus = kSwitchGain;
+  choice.adjust = [&](int i, float& score) {
     if (i == 0 || i == lanes - 1) score -= 0.1f;  // the walls are near
     if (twoWay && OncomingLane(i, car.is01WayRunReverse)) score -= 2.5f;
     // Time is worth a detour, never a crash; and not at all once the life is
     // over, so that the timer ends a Timer race.
     if (pickupX != kInf && lifeTime_ < lifeSeconds && clear_[i] >= 2 &&
-        std::fabs(pickupX - laneX) < 0.5f * road->oneRoadWidth)
+        std::fabs(pickupX - laneX[static_cast<std::size_t>(i)]) < 0.5f * road->oneRoadWidth)
       score += 1.5f;
-    if (i == lane_ && !urgent) score += kSwitchGain;
-    if (score > bestScore) {
-      bestScore = score;
-      best = i;
-    }
-  }
+  };
+  // In danger, any better lane will do; otherwise only a clearly better one.
+  const bool urgent = racing::LaneUrgent(choice);
+  const int best = racing::BestLane(choice);
   if (best != lane_ && (urgent || sinceLaneChange_ >= kMinLaneHold)) {
     lane_ = best;
     sinceLaneChange_ = 0;

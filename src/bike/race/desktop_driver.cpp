@@ -49,17 +49,7 @@ void DesktopDriverRk::OnFrame() {
       break;
     case ControlRk::Gyro: {
       // The simulated tilt (left stick, Q and E) stays in charge unless a key steers.
-      if (steer == 0 && !tilting_) break;
-      const float current =
-          std::clamp(platform::Input::tiltX(), -racing::kFullTilt, racing::kFullTilt);
-      const float next = racing::RampKeySteer(current, steer, racing::kFullTilt, dt);
-      if (steer == 0 && next == 0) {
-        platform::Input::ClearTilt();
-        tilting_ = false;
-      } else {
-        platform::Input::InjectTilt(next);
-        tilting_ = true;
-      }
+      tilting_ = racing::SteerTiltWithKeys(steer, tilting_, dt);
       break;
     }
     case ControlRk::SteeringWheel: {

@@ -1,7 +1,7 @@
 #include "car/menu/menu_view.h"
 
 #include "app/gateway/game_manager.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
 #include "car/screens/offers.h"

@@ -1,5 +1,7 @@
 #include "car/race/autopilot.h"
 
+#include "racing/lane_choice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -106,33 +108,23 @@ void CarAutopilot::ChooseLane(const LineCarControl& car, GameController& race) {
       if (p.z > car.transform()->position().z) pickupX = p.x;
     }
 
-  const float lateral = std::max(2.0f, car.speed * 0.25f);
-  const auto reachable = [&](int target) {
-    const int step = target > nearest ? 1 : -1;
-    for (int k = nearest;; k += step) {
-      const float arrive = std::abs(road->roadWay[k] - x) / lateral + 0.2f;
-      if (k != nearest && clear_[k] <= arrive) return false;
-      if (k == target) return true;
-    }
-  };
-  const bool urgent = clear_[lane_] < kUrgentTime;
-  float bestScore = -kInf;
-  int best = lane_;
-  for (int i = 0; i < kLanes; ++i) {
-    if (i != lane_ && !reachable(i)) continue;
-    float beside = 0;
-    if (i > 0) beside = std::max(beside, clear_[i - 1]);
-    if (i + 1 < kLanes) beside = std::max(beside, clear_[i + 1]);
-    float score = clear_[i] + 0.3f * beside - 0.1f * std::abs(i - lane_);
+  racing::LaneChoice choice;
+  choice.clear = clear_;
+  choice.laneX = std::span<const float>(road->roadWay.data(), kLanes);
+  choice.x = x;
+  choice.nearest = nearest;
+  choice.current = lane_;
+  choice.lateralSpeed = std::max(2.0f, car.speed * 0.25f);
+  choice.reactionTime = 0.2f;
+  choice.urgentTime = kUrgentTime;
+  choice.stayBonus = kSwitchGain;
+  choice.adjust = [&](int i, float& score) {
     if (race.mode == RaceMode::Two && i <= 1) score -= 2.0f;
     if (pickupX != kInf && clear_[i] >= 2 && std::abs(pickupX - road->roadWay[i]) < 1.5f)
       score += 1.5f;
-    if (i == lane_ && !urgent) score += kSwitchGain;
-    if (score > bestScore) {
-      bestScore = score;
-      best = i;
-    }
-  }
+  };
+  const bool urgent = racing::LaneUrgent(choice);
+  const int best = racing::BestLane(choice);
   if (best != lane_ && (urgent || sinceLaneChange_ >= kMinLaneHold)) {
     lane_ = best;
     sinceLaneChange_ = 0;

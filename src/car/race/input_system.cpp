@@ -151,18 +151,7 @@ void InputSystem::Desktop(float dt) {
     }
   } else if (accelInput) {
     // The simulated tilt (left stick, Q and E) stays in charge unless a key steers.
-    if (steer != 0 || tilting_) {
-      const float current =
-          std::clamp(platform::Input::tiltX(), -racing::kFullTilt, racing::kFullTilt);
-      const float next = racing::RampKeySteer(current, steer, racing::kFullTilt, dt);
-      if (steer == 0 && next == 0) {
-        platform::Input::ClearTilt();
-        tilting_ = false;
-      } else {
-        platform::Input::InjectTilt(next);
-        tilting_ = true;
-      }
-    }
+    tilting_ = racing::SteerTiltWithKeys(steer, tilting_, dt);
   } else if (sWheelControl && !steeringWheel) {
     // Without the screen's wheel: keys turn it, or the mouse dragged sideways
     // with its left button held.

@@ -6,7 +6,7 @@
 
 #include "app/gateway/game_manager.h"
 #include "app/player_prefs.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"

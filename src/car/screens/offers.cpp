@@ -2,7 +2,7 @@
 
 #include "ads/ads_wl.h"
 #include "app/gateway/game_manager.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/game_mgr.h"

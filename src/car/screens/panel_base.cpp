@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
