@@ -35,4 +35,13 @@ inline bool LaneUrgent(const LaneChoice& c) {
   return c.clear[static_cast<std::size_t>(c.current)] < c.urgentTime;
 }
 
+// The autopilot moves to `best` when its own lane is closing, or once it has
+// held its lane for minHold seconds; heldFor restarts with every move.
+inline void MoveOrHold(int& lane, float& heldFor, int best, bool urgent, float minHold) {
+  if (best != lane && (urgent || heldFor >= minHold)) {
+    lane = best;
+    heldFor = 0;
+  }
+}
+
 }  // namespace racing

@@ -155,12 +155,8 @@ void AutopilotRk::ChooseLane(CarControllerLineRk& car) {
       score += 1.5f;
   };
   // In danger, any better lane will do; otherwise only a clearly better one.
-  const bool urgent = racing::LaneUrgent(choice);
-  const int best = racing::BestLane(choice);
-  if (best != lane_ && (urgent || sinceLaneChange_ >= kMinLaneHold)) {
-    lane_ = best;
-    sinceLaneChange_ = 0;
-  }
+  racing::MoveOrHold(lane_, sinceLaneChange_, racing::BestLane(choice), racing::LaneUrgent(choice),
+                     kMinLaneHold);
 }
 
 float AutopilotRk::AimForNearMiss(const CarControllerLineRk& car, float laneX) const {

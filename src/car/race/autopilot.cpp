@@ -123,12 +123,8 @@ void CarAutopilot::ChooseLane(const LineCarControl& car, GameController& race) {
     if (pickupX != kInf && clear_[i] >= 2 && std::abs(pickupX - road->roadWay[i]) < 1.5f)
       score += 1.5f;
   };
-  const bool urgent = racing::LaneUrgent(choice);
-  const int best = racing::BestLane(choice);
-  if (best != lane_ && (urgent || sinceLaneChange_ >= kMinLaneHold)) {
-    lane_ = best;
-    sinceLaneChange_ = 0;
-  }
+  racing::MoveOrHold(lane_, sinceLaneChange_, racing::BestLane(choice), racing::LaneUrgent(choice),
+                     kMinLaneHold);
   targetX_ = road->roadWay[static_cast<std::size_t>(lane_)];
 }
 
