@@ -378,8 +378,8 @@ void BuildMapPage(GameObject* container) {
     auto* effect = lock->AddComponent<ui::MapUnLockAni>();
     auto* up = Plate(lock, "imgLockUp" + std::to_string(i),
                      {{0.5f, 1}, {0, 0}, {270, 380}, {0.5f, 1}}, {0, 0, 0, 0.55f}, 0);
-    auto* downPart = Plate(lock, "imgLockDown" + std::to_string(i),
-                           {{0.5f, 0}, {0, 96}, {120, 26}}, L::kRed, 3);
+    auto* downPart =
+        Plate(lock, "imgLockDown" + std::to_string(i), {{0.5f, 0}, {0, 96}, {120, 26}}, L::kRed, 3);
     Label(downPart->gameObject(), "txtLocked" + std::to_string(i),
           {{0.5f, 0.5f}, {0, 0}, {120, 26}}, "LOCKED", 18);
     effect->UpRectTransform = up->gameObject()->GetComponent<platform::RectTransform>();
