@@ -15,5 +15,10 @@ void BuildScreenServices();
 void BuildMenuCanvases();
 // The garage scene's objects (start-up object included).
 void BuildGarageScene();
+// The crash, continue offer and results screen a race scene brings (hidden
+// until the race hands it its figures).
+void BuildResultsCanvas();
+// The race information screen the race controller writes to.
+void BuildRaceInfoCanvas();
 
 }  // namespace content::car_ui

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "car/catalogue/load_img.h"
@@ -87,7 +88,18 @@ void BuildBay(car::CarsViewPresenter* garage, GameObject*& container, GameObject
   garage->CarPos = pos;
 
   GameObject* target = Node("Cam Target", {0, 0.7f, 0});
-  GameObject* body = Node("BodyView", {-3.4f, 1.3f, -2.2f}, nullptr, {14, 57, 0});
+  target->transform().SetLocalPosition({0, 0.7f, 0});
+  // The paint view: the camera turns to this point's rotation and keeps the
+  // orbit point at the same offset, so the point is placed where that puts
+  // the camera beside the front wing, looking at the body.
+  const Vec3 orbitAt{0, 0.7f, 0};
+  const Vec3 paintAt{-3.6f, 1.5f, -3.4f};
+  const Vec3 look = Vec3{-1.4f, 0.5f, 1.0f} - paintAt;
+  const Vec3 paintEuler{-glm::degrees(std::atan2(look.y, std::hypot(look.x, look.z))),
+                        glm::degrees(std::atan2(look.x, look.z)), 0};
+  const platform::Quat paintTurn = platform::EulerDegrees(paintEuler.x, paintEuler.y, 0);
+  GameObject* body = Node("BodyView", orbitAt - glm::inverse(paintTurn) * (orbitAt - paintAt),
+                          nullptr, paintEuler);
   camera = Node("Main Camera", {4.6f, 2.2f, -5.6f}, nullptr, {14, -40, 0});
   camera->tag = "MainCamera";
   auto* cam = camera->AddComponent<platform::Camera>();
@@ -356,7 +368,7 @@ void BuildMapPage(GameObject* container) {
                           {{0.5f, 1}, {0, -110}, {250, 200}}, L::kWhite, 3);
     picture->sprite = car_scene::MapPicture(i);
     Label(
-        card->gameObject(), "txtMapName" + std::to_string(i), {{0.5f, 0}, {0, 120}, {250, 40}},
+        card->gameObject(), "txtMapName" + std::to_string(i), {{0.5f, 0}, {0, 146}, {250, 40}},
         car::MapManager::Instance && i < static_cast<int>(car::MapManager::Instance->mapList.size())
             ? car::MapManager::Instance->mapList[i].MapName
             : "MAP " + std::to_string(i + 1),
@@ -366,8 +378,8 @@ void BuildMapPage(GameObject* container) {
     auto* effect = lock->AddComponent<ui::MapUnLockAni>();
     auto* up = Plate(lock, "imgLockUp" + std::to_string(i),
                      {{0.5f, 1}, {0, 0}, {270, 380}, {0.5f, 1}}, {0, 0, 0, 0.55f}, 0);
-    auto* downPart = Plate(lock, "imgLockDown" + std::to_string(i),
-                           {{0.5f, 0}, {0, 104}, {120, 26}}, L::kRed, 3);
+    auto* downPart =
+        Plate(lock, "imgLockDown" + std::to_string(i), {{0.5f, 0}, {0, 96}, {120, 26}}, L::kRed, 3);
     Label(downPart->gameObject(), "txtLocked" + std::to_string(i),
           {{0.5f, 0.5f}, {0, 0}, {120, 26}}, "LOCKED", 18);
     effect->UpRectTransform = up->gameObject()->GetComponent<platform::RectTransform>();
@@ -449,8 +461,8 @@ void BuildMapPage(GameObject* container) {
   auto* black = Fill(load, "imgLoadBack")->AddComponent<platform::Image>();
   black->color = L::kInk;
   loader->imgMap = Plate(load, "imgMap", {{0.5f, 0.5f}, {0, 40}, {800, 450}}, L::kWhite, 0);
-  Panel(load, "imgName", {{0.5f, 0.5f}, {0, 290}, {520, 60}});
-  loader->txtMapName = Label(load, "txtMapName", {{0.5f, 0.5f}, {0, 286}, {500, 50}}, "", 34);
+  Panel(load, "imgName", {{0.5f, 0.5f}, {0, 306}, {520, 60}});
+  loader->txtMapName = Label(load, "txtMapName", {{0.5f, 0.5f}, {0, 302}, {500, 50}}, "", 34);
   Plate(load, "imgBarBack", {{0.5f, 0}, {0, 84}, {840, 22}}, L::kCarbonLight, 2);
   auto* bar = Plate(load, "imgload", {{0.5f, 0}, {0, 84}, {836, 16}}, L::kRed, 2);
   bar->type = platform::Image::Type::Filled;

@@ -1,0 +1,115 @@
+#include "car/screens/game_info_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace car {
+
+namespace {
+std::string Format(const char* f, double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, f, v);
+  return buffer;
+}
+}  // namespace
+
+void GameInfoViewPresenter::OnStart() {
+  if (imgOverTake) imgOverTake->gameObject()->SetActive(false);
+  if (imgErrorRoad) imgErrorRoad->gameObject()->SetActive(false);
+  StartRoutine(AfterFirstFrame());
+}
+
+platform::Routine GameInfoViewPresenter::AfterFirstFrame() {
+  co_await platform::NextFrame();
+  TakeSlots();
+}
+
+void GameInfoViewPresenter::TakeSlots() {
+  if (imgHighSpeed) pos0 = imgHighSpeed->transform()->position();
+  if (imgErrorRoad) pos1 = imgErrorRoad->transform()->position();
+}
+
+void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
+  if (txtCurrentSpeed) txtCurrentSpeed->text = Format("%02.0f", static_cast<double>(speed));
+  const float k = std::clamp(speed / kNeedleSpeed, 0.0f, 1.0f);
+  temp = {0, 0, kNeedleRest + (kNeedleFull - kNeedleRest) * k};
+  if (imgIndic) imgIndic->transform()->SetLocalEulerAngles(temp);
+}
+
+void GameInfoViewPresenter::UpdateHighSpeed(float f) {
+  if (txtHighSpeed) txtHighSpeed->text = Format("%.1f", static_cast<double>(f));
+}
+
+void GameInfoViewPresenter::UpdateScore(int score) {
+  if (txtScore) txtScore->text = std::to_string(score);
+}
+
+void GameInfoViewPresenter::UpdateDistance(float distance) {
+  if (txtDistance) txtDistance->text = Format("%.2f", static_cast<double>(distance));
+}
+
+void GameInfoViewPresenter::UpdateComboTime(float f) {
+  if (imgComboTime) imgComboTime->SetFillAmount(f);
+}
+
+void GameInfoViewPresenter::ShowOrHideOverTake(bool isShow, int combo) {
+  if (isShow && txtCombo) txtCombo->text = "X" + std::to_string(combo);
+  if (imgOverTake) imgOverTake->gameObject()->SetActive(isShow);
+}
+
+void GameInfoViewPresenter::ShowOverTakeScore(bool isRight, const std::string& str) {
+  const platform::Ref<platform::Text>& t = isRight ? RightScoreAni : LeftScoreAni;
+  if (!t) return;
+  t->text = str;
+  t->gameObject()->SetActive(true);
+}
+
+bool GameInfoViewPresenter::Showing(const platform::Ref<platform::Image>& img) const {
+  return img && img->gameObject()->activeSelf();
+}
+
+void GameInfoViewPresenter::Place(const platform::Ref<platform::Image>& img,
+                                  const platform::Vec3& at) {
+  if (img) img->transform()->SetPosition(at);
+}
+
+void GameInfoViewPresenter::ShowOrHideHighSpeed(bool b) {
+  if (!imgHighSpeed) return;
+  if (b && !Showing(imgHighSpeed)) {
+    imgHighSpeed->gameObject()->SetActive(true);
+    Place(imgHighSpeed, Showing(imgErrorRoad) ? pos1 : pos0);
+  } else if (!b && Showing(imgHighSpeed)) {
+    imgHighSpeed->gameObject()->SetActive(false);
+    if (Showing(imgErrorRoad)) Place(imgErrorRoad, pos0);
+  }
+}
+
+void GameInfoViewPresenter::UpdateErrorRoad(float errorRoadTime) {
+  if (!imgErrorRoad) return;
+  if (errorRoadTime != 0) {
+    if (!Showing(imgErrorRoad)) {
+      imgErrorRoad->gameObject()->SetActive(true);
+      Place(imgErrorRoad, Showing(imgHighSpeed) ? pos1 : pos0);
+    }
+    if (txtErrorRoadTime)
+      txtErrorRoadTime->text = Format("%.1f", static_cast<double>(errorRoadTime));
+  } else if (Showing(imgErrorRoad)) {
+    imgErrorRoad->gameObject()->SetActive(false);
+    if (Showing(imgHighSpeed)) Place(imgHighSpeed, pos0);
+  }
+}
+
+void GameInfoViewPresenter::ShowPanel() {
+  if (uiRoot) uiRoot->SetActive(true);
+}
+
+void GameInfoViewPresenter::HidePanel() {
+  if (uiRoot) uiRoot->SetActive(false);
+}
+
+}  // namespace car

@@ -1,0 +1,57 @@
+#pragma once
+// The race information screen, written by the race controller: speed and its
+// needle, score, distance, the combo badge and its timer, floating score
+// texts, and the high-speed and wrong-side indicators, which share two slots
+// (the one shown first takes the first slot).
+
+#include <string>
+
+#include "car/screens/panel_base.h"
+#include "platform/core/math.h"
+#include "platform/routine/routine.h"
+
+namespace platform {
+class Image;
+}
+
+namespace car {
+
+class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
+ public:
+  // The needle turns from this angle at a standstill to the other at full scale.
+  static constexpr float kNeedleRest = 165, kNeedleFull = 10, kNeedleSpeed = 150;
+
+  platform::Ref<platform::Text> txtCurrentSpeed, txtHighSpeed, txtScore, txtCombo, txtErrorRoadTime,
+      txtDistance;
+  // Written by the race controller itself.
+  platform::Ref<platform::Text> txtCurrentGear, txtDis, txtTime;
+  platform::Ref<platform::Image> imgIndic, imgHighSpeed, imgErrorRoad, imgOverTake, imgComboTime;
+  platform::Ref<platform::Text> LeftScoreAni, RightScoreAni;
+  platform::Vec3 temp{0, 0, 0};  // the needle's rotation
+  platform::Vec3 pos0{0, 0, 0}, pos1{0, 0, 0};
+
+  void OnStart() override;
+
+  void UpdateCurrentSpeed(float speed);
+  void UpdateHighSpeed(float f);
+  void UpdateScore(int score);
+  void UpdateDistance(float distance);
+  void UpdateComboTime(float f);
+  void ShowOrHideOverTake(bool isShow, int combo);
+  void ShowOverTakeScore(bool isRight, const std::string& str);
+  void ShowOrHideHighSpeed(bool b);
+  void UpdateErrorRoad(float errorRoadTime);
+  void ShowPanel();
+  void HidePanel();
+  // The slots' places; taken one frame after the start (public for tests).
+  void TakeSlots();
+
+  std::string StateName() const override { return "RACE"; }
+
+ private:
+  platform::Routine AfterFirstFrame();
+  bool Showing(const platform::Ref<platform::Image>& img) const;
+  void Place(const platform::Ref<platform::Image>& img, const platform::Vec3& at);
+};
+
+}  // namespace car

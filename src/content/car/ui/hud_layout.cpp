@@ -1,0 +1,83 @@
+#include <string>
+
+#include "car/screens/game_info_view.h"
+#include "content/car/ui/car_screens.h"
+#include "content/car/ui/car_ui_kit.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace content::car_ui {
+
+using platform::GameObject;
+namespace L = look;
+
+void BuildRaceInfoCanvas() {
+  GameObject* canvas = Canvas("GameInfoCanvas", 2);
+  auto* info = canvas->AddComponent<car::GameInfoViewPresenter>();
+  GameObject* root = Fill(canvas, "GameInfoRoot");
+  info->uiRoot = root;
+
+  // The dial, bottom left: the needle turns about the dial's centre.
+  auto* dial =
+      Plate(root, "imgDial", {{0, 0}, {40, 40}, {240, 240}, {0, 0}}, L::kCarbon, 120)->gameObject();
+  GameObject* pivot = Rect(dial, "imgIndicPivot", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+  auto* needle = Plate(pivot, "imgIndic", {{0.5f, 0.5f}, {0, 0}, {104, 8}, {0, 0.5f}}, L::kRed, 2);
+  info->imgIndic = needle;
+  needle->transform()->SetLocalEulerAngles({0, 0, car::GameInfoViewPresenter::kNeedleRest});
+  info->txtCurrentSpeed =
+      Label(dial, "txtCurrentSpeed", {{0.5f, 0.5f}, {0, -44}, {160, 50}}, "00", 44);
+  Label(dial, "txtSpeedUnit", {{0.5f, 0.5f}, {0, -82}, {160, 24}}, "KM/H", 18, L::kGrey);
+  info->txtCurrentGear =
+      Label(dial, "txtCurrentGear", {{0.5f, 0.5f}, {0, 40}, {60, 36}}, "1", 30, L::kCyan);
+
+  // Score and distance, top middle.
+  auto* top = Panel(root, "imgScorePanel", {{0.5f, 1}, {0, -50}, {520, 80}})->gameObject();
+  Label(top, "txtScoreCaption", {{0, 0.5f}, {20, 16}, {200, 24}, {0, 0.5f}}, "SCORE", 16, L::kGrey,
+        platform::TextAnchor::MiddleLeft);
+  info->txtScore = Label(top, "txtScore", {{0, 0.5f}, {20, -12}, {240, 40}, {0, 0.5f}}, "0", 34,
+                         L::kWhite, platform::TextAnchor::MiddleLeft);
+  Label(top, "txtDistanceCaption", {{1, 0.5f}, {-20, 16}, {200, 24}, {1, 0.5f}}, "KM", 16, L::kGrey,
+        platform::TextAnchor::MiddleRight);
+  info->txtDistance = Label(top, "txtDistance", {{1, 0.5f}, {-20, -12}, {200, 40}, {1, 0.5f}},
+                            "0.00", 34, L::kAmber, platform::TextAnchor::MiddleRight);
+  info->txtDis = Label(root, "txtDis", {{0.5f, 1}, {0, -110}, {400, 30}}, "", 22, L::kGrey);
+  info->txtTime = Label(root, "txtTime", {{0.5f, 1}, {0, -142}, {300, 40}}, "", 34, L::kAmber);
+
+  // The combo badge and its timer, right.
+  auto* combo = Plate(root, "imgOverTake", {{1, 0.5f}, {-120, 120}, {180, 90}}, L::kRed);
+  info->imgOverTake = combo;
+  info->txtCombo =
+      Label(combo->gameObject(), "txtCombo", {{0.5f, 0.5f}, {0, 8}, {170, 50}}, "X1", 40);
+  auto* bar =
+      Plate(combo->gameObject(), "imgComboTime", {{0.5f, 0}, {0, 10}, {150, 8}}, L::kWhite, 2);
+  bar->type = platform::Image::Type::Filled;
+  bar->fillMethod = platform::Image::FillMethod::Horizontal;
+  info->imgComboTime = bar;
+
+  // The two indicators in their slots, left under the top edge.
+  auto* high = Plate(root, "imgHighSpeed", {{0, 1}, {150, -150}, {240, 56}}, L::kCyan);
+  Label(high->gameObject(), "txtHighSpeedCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
+        "HIGH SPEED", 18, L::kInk, platform::TextAnchor::MiddleLeft)
+      ->shadowColor = {0, 0, 0, 0};
+  info->txtHighSpeed =
+      Label(high->gameObject(), "txtHighSpeed", {{1, 0.5f}, {-14, 0}, {80, 30}, {1, 0.5f}}, "0.0",
+            24, L::kInk, platform::TextAnchor::MiddleRight);
+  info->txtHighSpeed->shadowColor = {0, 0, 0, 0};
+  info->imgHighSpeed = high;
+  auto* wrong = Plate(root, "imgErrorRoad", {{0, 1}, {150, -214}, {240, 56}}, L::kRed);
+  Label(wrong->gameObject(), "txtErrorRoadCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
+        "WRONG SIDE", 18, L::kWhite, platform::TextAnchor::MiddleLeft);
+  info->txtErrorRoadTime = Label(wrong->gameObject(), "txtErrorRoadTime",
+                                 {{1, 0.5f}, {-14, 0}, {80, 30}, {1, 0.5f}}, "0.0", 24);
+  info->imgErrorRoad = wrong;
+  high->gameObject()->SetActive(false);
+
+  info->LeftScoreAni =
+      Label(root, "txtLeftScore", {{0.5f, 0.5f}, {-260, 60}, {240, 40}}, "", 30, L::kAmber);
+  info->RightScoreAni =
+      Label(root, "txtRightScore", {{0.5f, 0.5f}, {260, 60}, {240, 40}}, "", 30, L::kAmber);
+  info->LeftScoreAni->gameObject()->SetActive(false);
+  info->RightScoreAni->gameObject()->SetActive(false);
+}
+
+}  // namespace content::car_ui

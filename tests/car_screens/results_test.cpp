@@ -1,0 +1,138 @@
+// The end of a car race: the coins of the figures, the crash and continue
+// offer, the countdown on real time, the results table by mode, the
+// champion tiers once, and the car offer after the results.
+
+#include <gtest/gtest.h>
+
+#include "car/screens/over_view.h"
+#include "content/car/ui/car_screens.h"
+#include "platform/ui/image.h"
+#include "screens_fixture.h"
+
+namespace car_test {
+namespace {
+
+using car::ModeType;
+using car::OverArgs;
+using car::OverViewPresenter;
+
+TEST(OverArgsTest, EachFigureEarnsItsCoinsAndTheTotalIsTheirSum) {
+  struct Case {
+    int score;
+    float distance, highSpeed, wrongSide;
+    int miss;
+    int scoreCoins, distanceCoins, missCoins, highSpeedCoins, wrongSideCoins, total;
+  } cases[] = {
+      {12345, 3.456f, 12.9f, 4.99f, 7, 123, 345, 140, 120, 20, 748},
+      {-250, 0.5f, 0.99f, 0, 0, -2, 50, 0, 0, 0, 48},  // toward zero, added as it is
+      {99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const OverArgs a(ModeType::Two, c.score, c.distance, c.miss, c.highSpeed, c.wrongSide);
+    EXPECT_EQ(a.scoreCoins(), c.scoreCoins) << c.score;
+    EXPECT_EQ(a.distanceCoins(), c.distanceCoins) << c.score;
+    EXPECT_EQ(a.missCoins(), c.missCoins) << c.score;
+    EXPECT_EQ(a.highSppedTimeCoins(), c.highSpeedCoins) << c.score;
+    EXPECT_EQ(a.errorRoadTimeCoins(), c.wrongSideCoins) << c.score;
+    EXPECT_EQ(a.totalCoins(), c.total) << c.score;
+  }
+}
+
+class ResultsTest : public CarScreens {
+ protected:
+  void SetUp() override {
+    CarScreens::SetUp();
+    platform::BeginDeferCreated();
+    content::car_ui::BuildResultsCanvas();
+    platform::EndDeferCreated();
+    Loop(0.1);
+    ASSERT_TRUE(OverViewPresenter::Instance);
+  }
+  OverViewPresenter& over() { return *OverViewPresenter::Instance; }
+  int Achievements() const {
+    int n = 0;
+    for (const auto& l : log) n += l.find("Achievement unlocked") != std::string::npos ? 1 : 0;
+    return n;
+  }
+  void Crash(const OverArgs& a) {
+    over().ShowPanel(a);
+    EXPECT_EQ(State(), "CRASHED");
+    ASSERT_TRUE(LoopUntil([&] { return over().stage() == OverViewPresenter::Stage::Continue; }, 3));
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+  }
+};
+
+TEST_F(ResultsTest, TheCrashOffersToContinueThenTheDeclineShowsTheTableAndPays) {
+  int hidden = 0;
+  OverViewPresenter::onRaceScreensHide = [&] { ++hidden; };
+  const int coins = players().Coins();
+  Crash(OverArgs(ModeType::Two, 12345, 3.456f, 7, 12.9f, 4.99f));
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(players().Coins(), coins + 748);
+  EXPECT_EQ(State(), "CONTINUE");
+  ASSERT_TRUE(Press("btnCancel"));
+  ASSERT_TRUE(LoopUntil([&] { return over().stage() == OverViewPresenter::Stage::Results; }, 10));
+  EXPECT_EQ(Text("txtScore"), "12345");
+  EXPECT_EQ(Text("txtDistance"), "3.5");
+  EXPECT_EQ(Text("txtHighSpeedTime"), "12.9");
+  EXPECT_EQ(Text("txtErrorRoadTime"), "5.0");
+  EXPECT_EQ(Text("txtErrorRoadCoins"), "20");
+  EXPECT_EQ(Text("txtTotalCoins"), "748");
+  EXPECT_EQ(players().Coins(), coins + 748);  // paid once
+  OverViewPresenter::onRaceScreensHide = nullptr;
+}
+
+TEST_F(ResultsTest, AnyModeButTwoWayHidesTheWrongSideRowAndMovesTheTotalUp) {
+  const platform::Vec3 wrongRow = over().txtErrorRoadTime->transform()->parent()->localPosition();
+  over().ShowPanel(OverArgs(ModeType::Timer, 100, 1, 0, 0, 9));
+  EXPECT_FALSE(over().txtErrorRoadTime->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_EQ(over().txtTotalCoins->transform()->parent()->localPosition(), wrongRow);
+  over().ShowPanel(OverArgs(ModeType::Two, 100, 1, 0, 0, 9));
+  EXPECT_TRUE(over().txtErrorRoadTime->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_NE(over().txtTotalCoins->transform()->parent()->localPosition(), wrongRow);
+}
+
+TEST_F(ResultsTest, TheCountdownRunsOnRealTimeAndEndsTheRaceWhenItRunsOut) {
+  Crash(OverArgs(ModeType::Two, 500, 1, 0, 0, 0));
+  // Frozen game, running countdown: 0.25 s to pop in, 3 s to empty.
+  Loop(2);
+  EXPECT_EQ(over().stage(), OverViewPresenter::Stage::Continue);
+  EXPECT_LT(over().tangkuangAni->img->fillAmount(), 0.6f);
+  ASSERT_TRUE(LoopUntil([&] { return over().stage() == OverViewPresenter::Stage::Results; }, 10));
+  EXPECT_EQ(State(), "RESULTS");
+}
+
+TEST_F(ResultsTest, TheChampionTiersComeWithTheFirstOneWayResultOnly) {
+  Crash(OverArgs(ModeType::Two, 500, 1, 0, 0, 0));
+  EXPECT_EQ(Achievements(), 0);
+  over().Revived();  // the race goes on, the clock with it
+  Crash(OverArgs(ModeType::One, 500, 1, 0, 0, 0));
+  EXPECT_TRUE(car::Player::B(car::Tier::The_Champion_Bronze3));
+  Loop(0.5);
+  const int first = Achievements();
+  EXPECT_EQ(first, 3);
+  over().Revived();  // the race goes on, the clock with it
+  Crash(OverArgs(ModeType::One, 900, 1, 0, 0, 0));
+  Loop(0.5);
+  EXPECT_EQ(Achievements(), first);
+}
+
+TEST_F(ResultsTest, AfterTheTableOneCarOfferAndItsPurchase) {
+  OverArgs a(ModeType::One, 500, 1, 0, 0, 0);
+  a.showCar7 = true;
+  Crash(a);
+  ASSERT_TRUE(Press("btnCancel"));
+  ASSERT_TRUE(LoopUntil([] { return State() == "OFFER"; }, 10));
+  EXPECT_EQ(Text("carPrice"), "$4.99");
+  ASSERT_TRUE(Press("btnBuy"));
+  ASSERT_TRUE(LoopUntil([] { return !car::CarManager::Instance->cars[7].Locked(); }, 10));
+  EXPECT_EQ(cars().currentCar->id, 7);
+  Loop(0.2);
+  EXPECT_EQ(State(), "RESULTS");
+  ASSERT_TRUE(Press("btnMenu"));
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kGarageIndex; }, 5));
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace car_test
