@@ -1,6 +1,7 @@
 #include "content/bike/ui/race_ui.h"
 
 #include "bike/screens/race_focus_pause.h"
+#include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_keys.h"
 #include "bike/screens/screens_autopilot.h"
 #include "content/bike/ui/layout_helpers.h"
@@ -37,6 +38,7 @@ platform::GameObject* BuildBikeRaceUi() {
   canvas->AddComponent<bike::ScreenKeys>();
   canvas->AddComponent<bike::ScreensAutopilot>();
   bike::AddRaceFocusPause(canvas);
+  bike::AddRaceTelemetry(canvas);
   return canvas;
 }
 
