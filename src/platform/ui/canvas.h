@@ -30,8 +30,11 @@ class Canvas : public Component {
   Canvas& operator=(const Canvas&) = delete;
   ~Canvas() override;
 
-  // Canvas units to pixels for a screen size.
+  // Canvas units to pixels for a screen size (times the UI scale).
   float ScaleFactor(int screenWidth, int screenHeight) const;
+  // The player's UI scale for every canvas, 0.75 to 1.5 (1 unless set).
+  static void SetUiScale(float scale);
+  static float uiScale();
   // The canvas's own frame: its rectangle is the whole screen in canvas units,
   // centred on its pivot.
   UiFrame RootFrame(int screenWidth, int screenHeight) const;
