@@ -20,7 +20,7 @@ struct DisplaySettings {
   bool vsync = true;
   int frameCap = 60;             // frames a second without vsync; 0 uncapped
   int renderScalePercent = 100;  // 50..100
-  int uiScalePercent = 100;      // 75..150
+  int uiScalePercent = 100;      // 75..100 (the canvas allows no more)
   bool colourBlindCues = false;
   bool soundCues = false;
 

@@ -40,13 +40,12 @@ TEST_F(DisplayPanelTest, EachButtonStepsStoresAndAppliesItsSetting) {
   EXPECT_TRUE(panel.isShown());
   EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
   ASSERT_TRUE(Click("btnUiScale"));
-  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "125 %");
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.25f);
-  EXPECT_EQ(app::PlayerPrefs::GetInt("INT_UI_SCALE"), 125);
-  // 150, then round to the smallest.
-  Click("btnUiScale");
-  Click("btnUiScale");
   EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "75 %");
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
+  EXPECT_EQ(app::PlayerPrefs::GetInt("INT_UI_SCALE"), 75);
+  Click("btnUiScale");
+  Click("btnUiScale");
+  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
 
   Click("btnFrameCap");
   EXPECT_EQ(TextOf(panel, "btnFrameCapCaption"), "120 FPS");

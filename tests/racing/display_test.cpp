@@ -62,11 +62,11 @@ TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
   d.windowMode = racing::WindowMode::Borderless;
   d.vsync = false;
   d.frameCap = 144;
-  d.uiScalePercent = 125;
+  d.uiScalePercent = 90;
   d.renderScalePercent = 70;
   d.colourBlindCues = true;
   d.Commit();
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.25f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.9f);
   EXPECT_EQ(CuePalette::Active().danger, CuePalette::ColourBlindSafe().danger);
 
   platform::Engine::Shutdown();  // the next run reads the store again
@@ -75,7 +75,7 @@ TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
   EXPECT_EQ(again.windowMode, racing::WindowMode::Borderless);
   EXPECT_FALSE(again.vsync);
   EXPECT_EQ(again.frameCap, 144);
-  EXPECT_EQ(again.uiScalePercent, 125);
+  EXPECT_EQ(again.uiScalePercent, 90);
   EXPECT_EQ(again.renderScalePercent, 70);
   EXPECT_TRUE(again.colourBlindCues);
   EXPECT_TRUE(DisplaySettings::AnyStored());
@@ -92,11 +92,14 @@ TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
   EXPECT_EQ(d.windowMode, racing::WindowMode::Windowed);
   EXPECT_EQ(d.width, 640);
   EXPECT_EQ(d.frameCap, 120);
-  EXPECT_EQ(d.uiScalePercent, 150);
+  EXPECT_EQ(d.uiScalePercent, 100);
   EXPECT_EQ(d.renderScalePercent, 50);
-  // The canvases take no scale outside the range either.
+  // The canvases take no scale outside the range either: above 1 a screen's
+  // edges, and their buttons, would leave the window.
   platform::Canvas::SetUiScale(9);
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.5f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.0f);
+  platform::Canvas::SetUiScale(0.1f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ float& UiScaleSetting() {
 }  // namespace
 
 void Canvas::SetUiScale(float scale) {
-  UiScaleSetting() = std::isfinite(scale) ? std::clamp(scale, 0.75f, 1.5f) : 1.0f;
+  UiScaleSetting() = std::isfinite(scale) ? std::clamp(scale, kMinUiScale, kMaxUiScale) : 1.0f;
 }
 float Canvas::uiScale() {
   return UiScaleSetting();
