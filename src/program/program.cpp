@@ -25,6 +25,7 @@
 #include "program/report.h"
 #include "program/saves.h"
 #include "program/script.h"
+#include "racing/display_settings.h"
 
 namespace program {
 
@@ -203,6 +204,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   }
   if (variant->prepareEarly) variant->prepareEarly();
   if (!o.headless && !OpenWindow(o)) return 1;
+  racing::ApplyStoredDisplaySettings(!o.headless && o.windowWidth == 1280 &&
+                                     o.windowHeight == 720 && !o.fullscreen && o.fps == 60 &&
+                                     o.vsync);
   const int first = SetUpVariant(*variant, o);
   if (first < 0) return -first;
   const int startScene = o.startScene.value_or(first);

@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/resources/resources.h"
+#include "racing/sound_cues.h"
 
 namespace bike {
 
@@ -32,10 +33,12 @@ void AudioManagerInPlayRk::OnBtnClick(platform::GameObject*) {
 }
 
 void AudioManagerInPlayRk::PlayNearMiss() {
+  racing::SoundCues::Post(racing::SoundCue::NearMiss);
   PlayAudio(nearMissClip, Volume(), false);
 }
 
 void AudioManagerInPlayRk::PlayLockTickingAudio() {
+  racing::SoundCues::Post(racing::SoundCue::Clock);
   // A second start without a stop would leave the first clock looping with
   // nothing left to stop it.
   StopLockTickingAudio();

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/resources/resources.h"
 #include "platform/time/time.h"
+#include "racing/sound_cues.h"
 
 namespace bike {
 
@@ -109,16 +110,19 @@ void CarControllerLineAudioRk::PlayGearShift() {
 }
 
 void CarControllerLineAudioRk::PlayCrash() {
+  racing::SoundCues::Post(racing::SoundCue::Crash);
   PlayAudio(crashClip, Volume());
 }
 
 void CarControllerLineAudioRk::PlayCarHorn0ClipAudio() {
+  racing::SoundCues::Post(racing::SoundCue::Horn);
   if (!carHorn0Clip) carHorn0Clip = LoadClip(ResourcePathRk::CarHorn0_Clip);
   // Traffic horns are other people's: the effects volume does not reach them.
   PlayAudio(carHorn0Clip, 1.0f);
 }
 
 void CarControllerLineAudioRk::PlayCarHorn1ClipAudio() {
+  racing::SoundCues::Post(racing::SoundCue::Horn);
   if (!carHorn1Clip) carHorn1Clip = LoadClip(ResourcePathRk::CarHorn1_Clip);
   PlayAudio(carHorn1Clip, 1.0f);
 }

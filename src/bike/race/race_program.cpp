@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "racing/telemetry.h"
 
 namespace bike {
 
@@ -90,6 +91,7 @@ nlohmann::json RaceReport() {
   race["trafficAlive"] = AiCarsInPlayRk::Instance().aiCars.size();
   race["trafficSpawned"] = AiCarsInPlayRk::Instance().spawnedCount();
   race["gameTime"] = platform::Time::time();
+  race["telemetry"] = racing::Telemetry::Report();  // [[seconds, km/h, score], ...]
   if (const auto* over = platform::FindObjectOfType<GameOverRk>()) {
     race["brokenShown"] = over->brokenShown();
     race["continueShown"] = over->continueShown();

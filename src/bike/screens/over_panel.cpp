@@ -15,6 +15,7 @@
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/screens/play_panel.h"
 #include "bike/screens/race_coins.h"
+#include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_links.h"
 #include "racing/hud_format.h"
 #include "platform/scene/scene.h"
@@ -157,6 +158,7 @@ void OverPanel::ShowOverResult() {
   if (player.HighScore() < race.score) player.SetHighScore(race.score);
   SetText("txtHighScoreValue", racing::IntegerPart(player.HighScore()));
   SetActive("imgOver", true);
+  ShowRaceTelemetry(*this);
 
   const float km = race.distanceMetres * 0.001f;
   SetText("txtScoreValue", racing::IntegerPart(race.score));

@@ -3,6 +3,7 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/string_rk.h"
 #include "bike/screens/controls_panel.h"
+#include "bike/screens/display_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/screen_links.h"
 #include "platform/audio/audio.h"
@@ -112,6 +113,8 @@ void SetPanel::OnBtnClick(platform::GameObject* obj) {
     UpdateSet();
   } else if (name == "btnControls") {
     ControlsPanel::OpenFromSettings();
+  } else if (name == "btnDisplay") {
+    DisplayPanel::OpenFromSettings();
   }
 }
 

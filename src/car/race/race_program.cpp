@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "racing/telemetry.h"
 
 namespace car {
 
@@ -58,6 +59,7 @@ nlohmann::json RaceReport() {
   r["timeOver"] = race->timeOver();
   r["trafficActive"] = PoolW::Instance ? PoolW::Instance->activeCount() : 0;
   r["gameTime"] = platform::Time::time();
+  r["telemetry"] = racing::Telemetry::Report();  // [[seconds, km/h, score], ...]
   return r;
 }
 

@@ -76,6 +76,7 @@ void BuildBikeGarageScene() {
   bike_ui::BuildSuperGiftPanel(canvas);
   bike_ui::BuildSetPanel(canvas);
   bike_ui::BuildControlsPanel(canvas);
+  bike_ui::BuildDisplayPanel(canvas);
   bike_ui::BuildLoadPanel(canvas);
   bike_ui::BuildMsgPanel(canvas);
   bike_ui::BuildLoadWaitPanel(canvas);

@@ -67,7 +67,21 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logW = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
   const float logH = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
-  return std::exp2(logW + (logH - logW) * match);
+  return std::exp2(logW + (logH - logW) * match) * uiScale();
+}
+
+namespace {
+float& UiScaleSetting() {
+  static float scale = 1;
+  return scale;
+}
+}  // namespace
+
+void Canvas::SetUiScale(float scale) {
+  UiScaleSetting() = std::isfinite(scale) ? std::clamp(scale, kMinUiScale, kMaxUiScale) : 1.0f;
+}
+float Canvas::uiScale() {
+  return UiScaleSetting();
 }
 
 UiFrame Canvas::RootFrame(int screenWidth, int screenHeight) const {

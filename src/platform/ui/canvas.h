@@ -30,8 +30,15 @@ class Canvas : public Component {
   Canvas& operator=(const Canvas&) = delete;
   ~Canvas() override;
 
-  // Canvas units to pixels for a screen size.
+  // Canvas units to pixels for a screen size (times the UI scale).
   float ScaleFactor(int screenWidth, int screenHeight) const;
+  // The player's UI scale for every canvas (1 unless set). Never above 1: the
+  // canvas already fits the reference screen to the window, so anything
+  // larger pushes the screens' edges, and their buttons, out of the window.
+  static constexpr float kMinUiScale = 0.75f;
+  static constexpr float kMaxUiScale = 1.0f;
+  static void SetUiScale(float scale);
+  static float uiScale();
   // The canvas's own frame: its rectangle is the whole screen in canvas units,
   // centred on its pivot.
   UiFrame RootFrame(int screenWidth, int screenHeight) const;

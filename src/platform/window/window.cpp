@@ -484,6 +484,14 @@ void Window::SetFpsCap(int fps) {
   W().fpsCap = fps < 0 ? 0 : fps;
 }
 
+void Window::SetVsync(bool on) {
+  WindowState& s = W();
+  if (!s.window || !s.context.valid()) return;
+  s.vsyncRequested = on && gl_context::SetSwapInterval(s.context, 1);
+  if (!on) gl_context::SetSwapInterval(s.context, 0);
+  s.vsyncPacing = s.vsyncRequested;
+}
+
 const char* Window::contextApi() {
   const WindowState& s = W();
   return !s.context.valid() ? "" : s.context.glx() ? "glx" : s.context.egl() ? "egl" : "sdl";

@@ -49,6 +49,8 @@ class Window {
   static int drawableWidth();
   static int drawableHeight();
   static void SetFpsCap(int fps);
+  // Vsync on or off while running; without it the frame cap paces the frames.
+  static void SetVsync(bool on);
   static void Close();
   // "glx" or "egl" when the context was made on a plain X11 window with that
   // API, "sdl" otherwise, empty when closed. For logs and tests.

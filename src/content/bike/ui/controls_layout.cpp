@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bike/screens/controls_panel.h"
+#include "bike/screens/display_panel.h"
 #include "content/bike/ui/controls_ui.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "platform/ui/image.h"
@@ -54,6 +55,44 @@ GameObject* BuildControlsPanel(GameObject* canvas) {
             palette::kGlassLight, 24);
   ButtonBox(card, "btnClose", {{0.5f, 0}, {170, 56}, {260, 72}}, "DONE", palette::kGo, 32);
   screen->AddComponent<bike::ControlsPanel>()->panelObj = root;
+  return screen;
+}
+
+GameObject* BuildDisplayPanel(GameObject* canvas) {
+  DeferCreated defer;
+  auto* screen = Group(canvas, "DisplayPanel");
+  auto* root = Group(screen, "DisplayRoot");
+  Backdrop(root, "imgDisplayBack");
+  auto* card =
+      Panel(root, "DisplayCard", {{0.5f, 0.5f}, {0, 0}, {820, 680}}, kSolidGlass, 28)->gameObject();
+  Label(card, "DisplayCardTitle", {{0.5f, 1}, {0, -16}, {780, 56}, {0.5f, 1}},
+        "DISPLAY & ACCESSIBILITY", 36);
+  struct Row {
+    const char* button;
+    const char* caption;
+  };
+  const Row rows[] = {{"btnWindowMode", "WINDOW"},
+                      {"btnResolution", "RESOLUTION"},
+                      {"btnVsync", "VSYNC"},
+                      {"btnFrameCap", "FRAME CAP"},
+                      {"btnRenderScale", "3D SCALE"},
+                      {"btnUiScale", "UI SCALE"},
+                      {"btnColourBlind", "COLOUR-BLIND CUES"},
+                      {"btnSoundCues", "SOUND CUES"}};
+  float y = 220;
+  for (const Row& row : rows) {
+    Label(card, std::string("lbl") + row.button, {{0.5f, 0.5f}, {-360, y}, {340, 44}, {0, 0.5f}},
+          row.caption, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
+    ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 46}}, "-", palette::kGlassLight, 22);
+    y -= 56;
+  }
+  // The cue colours in use, beside their switch's row.
+  for (int i = 0; i < 5; ++i)
+    Panel(card, "imgCue" + std::to_string(i),
+          {{0.5f, 0.5f}, {328 + (i % 3) * 24.0f, -104 - (i / 3) * 24.0f}, {20, 20}}, palette::kText,
+          10);
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 56}, {260, 72}}, "DONE", palette::kGo, 32);
+  screen->AddComponent<bike::DisplayPanel>()->panelObj = root;
   return screen;
 }
 

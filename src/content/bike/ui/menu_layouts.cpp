@@ -509,6 +509,8 @@ GameObject* BuildSetPanel(GameObject* canvas) {
   ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, "DONE", palette::kGo, 32);
   ButtonBox(card, "btnControls", {{0.5f, 0}, {-250, 60}, {180, 60}}, "CONTROLS",
             palette::kGlassLight, 22);
+  ButtonBox(card, "btnDisplay", {{0.5f, 0}, {250, 60}, {180, 60}}, "DISPLAY", palette::kGlassLight,
+            22);
   screen->AddComponent<bike::SetPanel>()->panelObj = root;
   return screen;
 }
@@ -584,6 +586,7 @@ void BuildRaceMenuScreens(GameObject* canvas) {
   BuildModePanel(canvas, true);
   BuildSetPanel(canvas);
   BuildControlsPanel(canvas);
+  BuildDisplayPanel(canvas);
   BuildShopCarPanel(canvas);
   BuildRatePanel(canvas);
   BuildLoadPanel(canvas);

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/telemetry_plot.h"
 
 namespace content::bike_ui {
 
@@ -114,6 +115,7 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   auto* over = Backdrop(root, "imgOver")->gameObject();
   // Kept clear of the bottom edge, where the banner advert shows.
   auto* card = Card(over, "ResultsCard", {960, 640}, "RACE RESULTS", palette::kText, 30);
+  ui::TelemetryPlot::Build(card, "plotRace", {0, 1}, {22, -22}, {196, 118}, {0, 1});
   auto* best =
       Panel(card, "BestStrip", {{0.5f, 1}, {0, -86}, {520, 48}, {0.5f, 1}}, kTextGlassLight, 14)
           ->gameObject();

@@ -1,8 +1,10 @@
 #include "content/bike/ui/race_ui.h"
 
 #include "bike/screens/race_focus_pause.h"
+#include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_keys.h"
 #include "bike/screens/screens_autopilot.h"
+#include "bike/screens/sound_cues_rk.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/menu_ui.h"
 #include "platform/core/engine.h"
@@ -37,6 +39,8 @@ platform::GameObject* BuildBikeRaceUi() {
   canvas->AddComponent<bike::ScreenKeys>();
   canvas->AddComponent<bike::ScreensAutopilot>();
   bike::AddRaceFocusPause(canvas);
+  bike::AddRaceTelemetry(canvas);
+  bike::ShowSoundCuesInRace();
   return canvas;
 }
 

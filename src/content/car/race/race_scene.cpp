@@ -11,6 +11,7 @@
 #include "car/race/race_focus_pause.h"
 #include "car/race/race_sounds.h"
 #include "car/race/race_stand_in.h"
+#include "car/race/race_telemetry.h"
 #include "car/race/road.h"
 #include "car/race/skid_marks.h"
 #include "car/race/traffic.h"
@@ -175,6 +176,7 @@ void BuildCarRaceScene(int mapId) {
   play->AddComponent<car::RaceSounds>();
   play->AddComponent<car::RaceStandIn>();
   car::AddRaceFocusPause(play);
+  car::AddRaceTelemetry(play);
 }
 
 }  // namespace content::car_race

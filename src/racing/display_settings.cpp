@@ -1,0 +1,120 @@
+#include "racing/display_settings.h"
+
+#include <algorithm>
+
+#include "app/player_prefs.h"
+#include "platform/core/hook.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/window/display.h"
+#include "platform/window/window.h"
+
+namespace racing {
+
+namespace {
+const char* const kMode = "INT_WINDOW_MODE";
+const char* const kWidth = "INT_WINDOW_WIDTH";
+const char* const kHeight = "INT_WINDOW_HEIGHT";
+const char* const kVsync = "BOOL_VSYNC";
+const char* const kFrameCap = "INT_FRAME_CAP";
+const char* const kRenderScale = "INT_RENDER_SCALE";
+const char* const kUiScale = "INT_UI_SCALE";
+const char* const kColourBlind = "BOOL_COLOUR_BLIND_CUES";
+const char* const kSoundCues = "BOOL_SOUND_CUES";
+
+platform::Hook<void()>& LoadedThisRun() {
+  static platform::Hook<void()> loaded;
+  return loaded;
+}
+
+int NearestFrameCap(int fps) {
+  if (fps <= 0) return 0;
+  int best = 60;
+  for (int cap : DisplaySettings::kFrameCaps)
+    if (cap > 0 && std::abs(cap - fps) < std::abs(best - fps)) best = cap;
+  return best;
+}
+}  // namespace
+
+DisplaySettings& DisplaySettings::Current() {
+  static DisplaySettings current;
+  if (!LoadedThisRun()) {
+    current.Load();
+    LoadedThisRun() = [] {};
+  }
+  return current;
+}
+
+void DisplaySettings::Load() {
+  using app::PlayerPrefs;
+  const DisplaySettings d;
+  const int mode = PlayerPrefs::GetInt(kMode, static_cast<int>(d.windowMode));
+  windowMode = mode >= 0 && mode <= 2 ? static_cast<WindowMode>(mode) : d.windowMode;
+  width = std::clamp(PlayerPrefs::GetInt(kWidth, d.width), 640, 16384);
+  height = std::clamp(PlayerPrefs::GetInt(kHeight, d.height), 360, 16384);
+  vsync = PlayerPrefs::GetBool(kVsync, d.vsync);
+  frameCap = NearestFrameCap(PlayerPrefs::GetInt(kFrameCap, d.frameCap));
+  renderScalePercent = std::clamp(PlayerPrefs::GetInt(kRenderScale, 100), 50, 100);
+  uiScalePercent = std::clamp(PlayerPrefs::GetInt(kUiScale, 100), 75, 100);
+  colourBlindCues = PlayerPrefs::GetBool(kColourBlind, false);
+  soundCues = PlayerPrefs::GetBool(kSoundCues, false);
+}
+
+void DisplaySettings::Save() const {
+  using app::PlayerPrefs;
+  PlayerPrefs::SetInt(kMode, static_cast<int>(windowMode));
+  PlayerPrefs::SetInt(kWidth, width);
+  PlayerPrefs::SetInt(kHeight, height);
+  PlayerPrefs::SetBool(kVsync, vsync);
+  PlayerPrefs::SetInt(kFrameCap, frameCap);
+  PlayerPrefs::SetInt(kRenderScale, renderScalePercent);
+  PlayerPrefs::SetInt(kUiScale, uiScalePercent);
+  PlayerPrefs::SetBool(kColourBlind, colourBlindCues);
+  PlayerPrefs::SetBool(kSoundCues, soundCues);
+}
+
+void DisplaySettings::Apply() const {
+  platform::Canvas::SetUiScale(static_cast<float>(uiScalePercent) / 100.0f);
+  if (platform::Renderer* r = platform::Renderer::Get())
+    r->SetRenderScale(static_cast<float>(renderScalePercent) / 100.0f);
+  if (!platform::Window::isOpen()) return;
+  platform::Display::SetWindowMode(static_cast<platform::DisplayWindowMode>(windowMode),
+                                   {width, height});
+  platform::Window::SetVsync(vsync);
+  platform::Window::SetFpsCap(frameCap);
+}
+
+void DisplaySettings::Commit() const {
+  Save();
+  Apply();
+}
+
+bool DisplaySettings::AnyStored() {
+  for (const char* key : {kMode, kWidth, kVsync, kFrameCap, kRenderScale, kUiScale})
+    if (app::PlayerPrefs::HasKey(key)) return true;
+  return false;
+}
+
+std::string DisplaySettings::WindowModeName(WindowMode m) {
+  switch (m) {
+    case WindowMode::Fullscreen:
+      return "FULLSCREEN";
+    case WindowMode::Borderless:
+      return "BORDERLESS";
+    default:
+      return "WINDOWED";
+  }
+}
+
+void ApplyStoredDisplaySettings(bool window) {
+  const DisplaySettings& d = DisplaySettings::Current();
+  if (window && DisplaySettings::AnyStored()) {
+    d.Apply();
+    return;
+  }
+  platform::Canvas::SetUiScale(static_cast<float>(d.uiScalePercent) / 100.0f);
+  if (platform::Renderer* r = platform::Renderer::Get())
+    r->SetRenderScale(static_cast<float>(d.renderScalePercent) / 100.0f);
+}
+
+}  // namespace racing

@@ -1,0 +1,51 @@
+#pragma once
+// The display and accessibility settings both variants share: window mode,
+// resolution, vsync, frame cap, the 3D view's render scale, the UI scale, the
+// colour-blind-safe cue colours and the on-screen cues for meaningful sounds.
+// Stored with the other settings (one preference key each, written as they
+// change) and applied at once, without a restart. Out-of-range stored values
+// are clamped to the nearest allowed one.
+
+#include <string>
+#include <vector>
+
+namespace racing {
+
+enum class WindowMode { Windowed = 0, Fullscreen = 1, Borderless = 2 };
+
+struct DisplaySettings {
+  WindowMode windowMode = WindowMode::Windowed;
+  int width = 1280;  // the windowed size, or the exclusive fullscreen mode
+  int height = 720;
+  bool vsync = true;
+  int frameCap = 60;             // frames a second without vsync; 0 uncapped
+  int renderScalePercent = 100;  // 50..100
+  int uiScalePercent = 100;      // 75..100 (the canvas allows no more)
+  bool colourBlindCues = false;
+  bool soundCues = false;
+
+  static constexpr int kFrameCaps[] = {30, 60, 120, 144, 0};
+
+  // This run's settings, loaded from the preferences at first use.
+  static DisplaySettings& Current();
+  void Load();
+  void Save() const;
+  // Hands the settings to the window, the renderer and the canvases (what
+  // has no window, as in a headless run, is skipped).
+  void Apply() const;
+  // Save and Apply.
+  void Commit() const;
+  // Only the settings a player has stored, so that a fresh install keeps the
+  // command line's window.
+  static bool AnyStored();
+
+  static std::string WindowModeName(WindowMode m);  // "WINDOWED", ...
+};
+
+// Loads the stored settings and applies them once the window is open. The
+// window's own (mode, size, vsync, cap) only with window set and once a player
+// has stored them: a fresh install, or a run given window flags, keeps the
+// command line's window.
+void ApplyStoredDisplaySettings(bool window);
+
+}  // namespace racing

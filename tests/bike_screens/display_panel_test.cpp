@@ -1,0 +1,72 @@
+// The display and accessibility screen over the settings: each button steps
+// its setting, stores it and applies it at once; Escape goes back.
+
+#include "bike/screens/display_panel.h"
+
+#include "app/player_prefs.h"
+#include "bike/screens/set_panel.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "racing/cue_palette.h"
+#include "racing/display_settings.h"
+#include "screens_fixture.h"
+
+namespace bike::testing {
+namespace {
+
+class DisplayPanelTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    platform::Input::Reset();
+    BuildUi();
+    Frames(1);
+    ASSERT_TRUE(SetPanel::Instance);
+    ASSERT_TRUE(DisplayPanel::Instance);
+    SetPanel::Instance->ShowPanel();
+    Frames(1);
+    ASSERT_TRUE(Click("btnDisplay"));
+    Frames(1);
+  }
+  void TearDown() override {
+    platform::Canvas::SetUiScale(1);
+    platform::Input::Reset();
+    ScreensTest::TearDown();
+  }
+};
+
+TEST_F(DisplayPanelTest, EachButtonStepsStoresAndAppliesItsSetting) {
+  DisplayPanel& panel = *DisplayPanel::Instance;
+  EXPECT_TRUE(panel.isShown());
+  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
+  ASSERT_TRUE(Click("btnUiScale"));
+  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "75 %");
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
+  EXPECT_EQ(app::PlayerPrefs::GetInt("INT_UI_SCALE"), 75);
+  Click("btnUiScale");
+  Click("btnUiScale");
+  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
+
+  Click("btnFrameCap");
+  EXPECT_EQ(TextOf(panel, "btnFrameCapCaption"), "120 FPS");
+  Click("btnRenderScale");
+  EXPECT_EQ(TextOf(panel, "btnRenderScaleCaption"), "90 %");
+  Click("btnWindowMode");
+  EXPECT_EQ(TextOf(panel, "btnWindowModeCaption"), "FULLSCREEN");
+  Click("btnColourBlind");
+  EXPECT_EQ(TextOf(panel, "btnColourBlindCaption"), "ON");
+  EXPECT_TRUE(app::PlayerPrefs::GetBool("BOOL_COLOUR_BLIND_CUES", false));
+  EXPECT_EQ(panel.Img("imgCue1")->color, racing::CuePalette::ColourBlindSafe().danger);
+}
+
+TEST_F(DisplayPanelTest, EscapeGoesBackToTheSettings) {
+  platform::Input::InjectKey(platform::Key::Escape, true);
+  Frames(1);
+  platform::Input::InjectKey(platform::Key::Escape, false);
+  Frames(1);
+  EXPECT_FALSE(DisplayPanel::Instance->isShown());
+  EXPECT_TRUE(SetPanel::Instance->isShown());
+}
+
+}  // namespace
+}  // namespace bike::testing

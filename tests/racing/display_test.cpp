@@ -1,0 +1,105 @@
+// The display and accessibility settings: stored and read back, clamped when
+// the store holds nonsense, applied to the canvases at once; and the cue
+// colours, which must stay apart for the common colour vision deficiencies.
+
+#include <gtest/gtest.h>
+
+#include "app/player_prefs.h"
+#include "platform/core/engine.h"
+#include "platform/prefs/store.h"
+#include "platform/ui/canvas.h"
+#include "racing/cue_palette.h"
+#include "racing/display_settings.h"
+
+namespace {
+
+using racing::ColourVision;
+using racing::CuePalette;
+using racing::DisplaySettings;
+
+// Below this CIE76 difference two small HUD cues read as the same colour.
+constexpr float kDistinct = 20;
+
+TEST(CuePalette, TheSafeCuesStayDistinctForEveryKindOfColourBlindness) {
+  for (ColourVision v : {ColourVision::Normal, ColourVision::Protanopia, ColourVision::Deuteranopia,
+                         ColourVision::Tritanopia})
+    EXPECT_GE(racing::SmallestCueDifference(CuePalette::ColourBlindSafe(), v), kDistinct)
+        << "vision " << static_cast<int>(v);
+  // The game's own colours are why the safe set exists: danger and the
+  // timer's red are too close, and red against green collapses for some.
+  EXPECT_LT(racing::SmallestCueDifference(CuePalette::Standard(), ColourVision::Deuteranopia),
+            kDistinct);
+}
+
+TEST(CuePalette, TheSimulationKeepsGreysAndMergesRedWithGreenForDeuteranopia) {
+  const platform::Color grey{0.5f, 0.5f, 0.5f, 1};
+  for (ColourVision v :
+       {ColourVision::Protanopia, ColourVision::Deuteranopia, ColourVision::Tritanopia})
+    EXPECT_LT(racing::ColourDifference(racing::SimulateColourVision(grey, v), grey), 2);
+  const platform::Color red{0.8f, 0.35f, 0.1f, 1}, green{0.55f, 0.5f, 0.1f, 1};
+  EXPECT_GT(racing::ColourDifference(red, green), 20);
+  EXPECT_LT(
+      racing::ColourDifference(racing::SimulateColourVision(red, ColourVision::Deuteranopia),
+                               racing::SimulateColourVision(green, ColourVision::Deuteranopia)),
+      12);
+}
+
+class DisplaySettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Prefs::OpenMemory();
+    platform::Engine::Get();
+  }
+  void TearDown() override {
+    platform::Canvas::SetUiScale(1);
+    platform::Engine::Shutdown();
+  }
+};
+
+TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
+  DisplaySettings& d = DisplaySettings::Current();
+  EXPECT_EQ(d.uiScalePercent, 100);
+  d.windowMode = racing::WindowMode::Borderless;
+  d.vsync = false;
+  d.frameCap = 144;
+  d.uiScalePercent = 90;
+  d.renderScalePercent = 70;
+  d.colourBlindCues = true;
+  d.Commit();
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.9f);
+  EXPECT_EQ(CuePalette::Active().danger, CuePalette::ColourBlindSafe().danger);
+
+  platform::Engine::Shutdown();  // the next run reads the store again
+  platform::Engine::Get();
+  const DisplaySettings& again = DisplaySettings::Current();
+  EXPECT_EQ(again.windowMode, racing::WindowMode::Borderless);
+  EXPECT_FALSE(again.vsync);
+  EXPECT_EQ(again.frameCap, 144);
+  EXPECT_EQ(again.uiScalePercent, 90);
+  EXPECT_EQ(again.renderScalePercent, 70);
+  EXPECT_TRUE(again.colourBlindCues);
+  EXPECT_TRUE(DisplaySettings::AnyStored());
+}
+
+TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
+  app::PlayerPrefs::SetInt("INT_WINDOW_MODE", 7);
+  app::PlayerPrefs::SetInt("INT_WINDOW_WIDTH", -5);
+  app::PlayerPrefs::SetInt("INT_FRAME_CAP", 100);
+  app::PlayerPrefs::SetInt("INT_UI_SCALE", 400);
+  app::PlayerPrefs::SetInt("INT_RENDER_SCALE", 5);
+  DisplaySettings d;
+  d.Load();
+  EXPECT_EQ(d.windowMode, racing::WindowMode::Windowed);
+  EXPECT_EQ(d.width, 640);
+  EXPECT_EQ(d.frameCap, 120);
+  EXPECT_EQ(d.uiScalePercent, 100);
+  EXPECT_EQ(d.renderScalePercent, 50);
+  // The canvases take no scale outside the range either: above 1 a screen's
+  // edges, and their buttons, would leave the window.
+  platform::Canvas::SetUiScale(9);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.0f);
+  platform::Canvas::SetUiScale(0.1f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
+}
+
+}  // namespace
