@@ -210,11 +210,12 @@ void BindTexture(const Texture& constTexture) {
     // shader, the dearest part of the first frame; a power-of-two coverage
     // atlas (the fonts) gets the same levels, to the byte, computed here.
     if (texture.format() == TextureFormat::Alpha8 && IsPowerOfTwo(w) && IsPowerOfTwo(h)) {
-      std::vector<std::uint8_t> level(texture.pixels());
-      if (level.empty()) level.assign(static_cast<std::size_t>(w) * h, 0);
+      std::vector<std::uint8_t> level;
+      if (texture.pixels().empty()) level.assign(static_cast<std::size_t>(w) * h, 0);
       int lw = w, lh = h;
       for (GLint n = 1; lw > 1 || lh > 1; ++n) {
-        level = HalveCoverage(level, lw, lh);
+        level =
+            HalveCoverage(n == 1 && !texture.pixels().empty() ? texture.pixels() : level, lw, lh);
         lw = lw > 1 ? lw / 2 : 1;
         lh = lh > 1 ? lh / 2 : 1;
         glTexImage2D(GL_TEXTURE_2D, n, GL_R8, lw, lh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iterator>
 #include <string>
 #include <vector>
@@ -65,6 +68,10 @@ void Font::BakeInBackground() {
   bake = std::async(std::launch::async, [] {
     Get(false);
     Get(true);
+#ifdef __GLIBC__
+    // The thread's own heap keeps the bake's scratch memory otherwise.
+    malloc_trim(0);
+#endif
   });
 }
 
