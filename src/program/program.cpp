@@ -8,12 +8,12 @@
 
 #include "ads/ads_wl.h"
 #include "app/gateway/device_services.h"
-#include "platform/physics/physics.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -202,7 +202,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  if (variant->prepareEarly) variant->prepareEarly();
+  // The early work is for the variant's first scene (the title's music); a run
+  // that starts elsewhere builds what it needs when it first needs it.
+  if (variant->prepareEarly && !o.startScene) variant->prepareEarly();
   if (!o.headless && !OpenWindow(o)) return 1;
   racing::ApplyStoredDisplaySettings(!o.headless && o.windowWidth == 1280 &&
                                      o.windowHeight == 720 && !o.fullscreen && o.fps == 60 &&

@@ -1,4 +1,6 @@
 // The program's command line and its report, run in-process.
+#include "program/program.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "program/program.h"
+#include "platform/core/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace {
 
@@ -37,8 +40,8 @@ nlohmann::json LastLineJson(const std::string& out) {
 }
 
 std::string TempDir() {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("redline-program-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("redline-program-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   return dir.string();
 }
@@ -58,6 +61,36 @@ TEST(ProgramTest, HeadlessFiveSecondsIsThreeHundredFrames) {
   EXPECT_EQ(report["seed"], 7);
 }
 
+// The early work (the title's music) is for the first scene only: a run that
+// starts in another scene must not pay for it before its first frame.
+TEST(ProgramTest, EarlyWorkRunsOnlyForARunThatStartsAtTheFirstScene) {
+  struct Case {
+    std::vector<std::string> flags;
+    int expectedCalls;
+  };
+  const Case cases[] = {{{}, 1}, {{"--start-scene", "0"}, 0}, {{"--start-scene", "1"}, 0}};
+  for (const Case& c : cases) {
+    int calls = 0;
+    racing::Variant fake;
+    fake.name = "fake";
+    fake.prepareEarly = [&calls] { ++calls; };
+    fake.setUp = [](const racing::VariantOptions&) {
+      for (int index : {0, 1})
+        platform::SceneManager::Register(index, "Scene" + std::to_string(index),
+                                         [] { platform::GameObject::Create("Thing"); });
+      return 0;
+    };
+    std::vector<std::string> args = {"redline", "--headless", "--frames",
+                                     "2",       "--data-dir", TempDir()};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    EXPECT_EQ(program::Run(static_cast<int>(argv.size()), argv.data(), std::span(&fake, 1)), 0);
+    EXPECT_EQ(calls, c.expectedCalls) << (c.flags.empty() ? "no flags" : c.flags[1]);
+    platform::SceneManager::ClearRegistry();
+  }
+}
+
 TEST(ProgramTest, FramesFlagStopsAtThatFrame) {
   const auto r = RunProgram({"--headless", "--frames", "12", "--report", "--data-dir", TempDir()});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -66,8 +99,11 @@ TEST(ProgramTest, FramesFlagStopsAtThatFrame) {
 
 TEST(ProgramTest, BadFlagsExitWithTwoAndSayWhy) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--variant", "plane"}, {"--bogus"},          {"--seconds", "-3"},
-      {"--window", "huge"},   {"--start-scene", "99", "--headless", "--frames", "1"},
+      {"--variant", "plane"},
+      {"--bogus"},
+      {"--seconds", "-3"},
+      {"--window", "huge"},
+      {"--start-scene", "99", "--headless", "--frames", "1"},
       {"--mode", "Fast"},
   };
   for (const auto& c : cases) {

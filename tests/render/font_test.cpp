@@ -9,6 +9,23 @@ namespace {
 
 using platform::Font;
 
+// A window starts both faces baking on another thread; whoever asks first
+// while that runs gets the one face the thread builds, not a second bake.
+TEST(Font, BackgroundBakeGivesTheSameFacesAsGet) {
+  Font::BakeInBackground();
+  Font::BakeInBackground();  // a second start is no second bake
+  Font& regular = Font::Get(false);
+  Font& bold = Font::Get(true);
+  Font::FinishBackgroundBake();
+  EXPECT_EQ(&regular, &Font::Get(false));
+  EXPECT_EQ(&bold, &Font::Get(true));
+  EXPECT_NE(&regular, &bold);
+  ASSERT_TRUE(regular.loaded());
+  ASSERT_TRUE(bold.loaded());
+  EXPECT_EQ(regular.atlas(), Font::Get(false).atlas());
+  EXPECT_GT(regular.MeasureText("Redline", 20).width, 0);
+}
+
 TEST(Font, AtlasIsWhiteWithCoverageInAlpha) {
   const Font& font = Font::Get();
   ASSERT_TRUE(font.loaded());

@@ -16,6 +16,7 @@
 #include "platform/imgui/gui.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/render/gl_resources.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -423,6 +424,65 @@ TEST_F(Offscreen, UnchangedFramesAreKeptAndEveryVisibleChangeRedraws) {
   r.SetSkipUnchangedFrames(false);
   EXPECT_TRUE(drawnAfterOneFrame());
   EXPECT_TRUE(drawnAfterOneFrame());
+}
+
+}  // namespace
+
+namespace {
+
+// Font atlases get their mip levels from the CPU: they must be the levels the
+// GL driver itself would build, so that small text looks as it did.
+TEST(CoverageMips, HalvingTable) {
+  struct Case {
+    std::vector<std::uint8_t> pixels;
+    int width, height;
+    std::vector<std::uint8_t> expected;
+  };
+  const Case cases[] = {
+      {{0, 1, 1, 1}, 2, 2, {1}},  // each halving rounds half up
+      {{255, 255, 255, 254}, 2, 2, {255}},
+      {{0, 0, 0, 3}, 2, 2, {1}},           // (0, 2) then (0 + 2 + 1) / 2
+      {{10, 20, 30, 41}, 4, 1, {15, 36}},  // a row halves along its length only
+      {{10, 20, 30, 41}, 1, 4, {15, 36}},
+      {{7}, 1, 1, {7}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(gl::HalveCoverage(c.pixels, c.width, c.height), c.expected)
+        << c.width << "x" << c.height;
+}
+
+TEST_F(Offscreen, CoverageMipLevelsMatchTheDriversOwn) {
+  constexpr int w = 64, h = 16;
+  std::vector<std::uint8_t> pixels(w * h);
+  std::uint32_t state = 12345;
+  for (auto& p : pixels) {
+    state = state * 1664525u + 1013904223u;
+    p = static_cast<std::uint8_t>(state >> 24);
+  }
+  auto texture = Texture::Alpha(w, h, pixels);
+  texture->mipmaps = true;
+  gl::BindTexture(*texture);
+
+  GLuint driver = 0;
+  glGenTextures(1, &driver);
+  glBindTexture(GL_TEXTURE_2D, driver);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+
+  int levels = 0;
+  for (int level = 1, lw = w / 2, lh = h / 2; lw >= 1; ++level, lw /= 2, lh = lh > 1 ? lh / 2 : 1) {
+    std::vector<std::uint8_t> ours(static_cast<std::size_t>(lw) * lh), theirs(ours.size());
+    glBindTexture(GL_TEXTURE_2D, texture->gpuHandle);
+    glGetTexImage(GL_TEXTURE_2D, level, GL_RED, GL_UNSIGNED_BYTE, ours.data());
+    glBindTexture(GL_TEXTURE_2D, driver);
+    glGetTexImage(GL_TEXTURE_2D, level, GL_RED, GL_UNSIGNED_BYTE, theirs.data());
+    EXPECT_EQ(ours, theirs) << "level " << level << " (" << lw << "x" << lh << ")";
+    ++levels;
+  }
+  EXPECT_EQ(levels, 6);  // 32x8 down to 1x1
+  glDeleteTextures(1, &driver);
 }
 
 }  // namespace

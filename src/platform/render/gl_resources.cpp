@@ -83,6 +83,10 @@ void Upload(Mesh& mesh) {
 }
 
 constexpr int kContextShift = 44;
+bool IsPowerOfTwo(int n) {
+  return n > 0 && (n & (n - 1)) == 0;
+}
+
 std::uint64_t Stamp(std::uint64_t version) {
   return (Queue().context << kContextShift) | (version & ((1ull << kContextShift) - 1));
 }
@@ -108,6 +112,25 @@ void ReleaseTexture(std::uint32_t texture, std::uint64_t stamp) {
 }  // namespace gpu
 
 namespace gl {
+
+std::vector<std::uint8_t> HalveCoverage(const std::vector<std::uint8_t>& pixels, int width,
+                                        int height) {
+  const int w = width > 1 ? width / 2 : 1, h = height > 1 ? height / 2 : 1;
+  const int dx = width > 1 ? 1 : 0;
+  const std::size_t dy = height > 1 ? static_cast<std::size_t>(width) : 0;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(dy ? 2 * y : y) * width;
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = row + (dx ? 2 * x : x);
+      // Two halvings, each rounded half up, as the GL driver's linear blit does.
+      const int top = (p[0] + p[dx] + 1) >> 1;
+      const int bottom = (p[dy] + p[dy + dx] + 1) >> 1;
+      out[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>((top + bottom + 1) >> 1);
+    }
+  }
+  return out;
+}
 
 void SetReleasesEnabled(bool enabled) {
   auto& q = Queue();
@@ -183,7 +206,23 @@ void BindTexture(const Texture& constTexture) {
   const GLint mag = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
   GLint min = mag;
   if (texture.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // A software rasteriser builds mip levels by compiling and running a blit
+    // shader, the dearest part of the first frame; a power-of-two coverage
+    // atlas (the fonts) gets the same levels, to the byte, computed here.
+    if (texture.format() == TextureFormat::Alpha8 && IsPowerOfTwo(w) && IsPowerOfTwo(h)) {
+      std::vector<std::uint8_t> level;
+      if (texture.pixels().empty()) level.assign(static_cast<std::size_t>(w) * h, 0);
+      int lw = w, lh = h;
+      for (GLint n = 1; lw > 1 || lh > 1; ++n) {
+        level =
+            HalveCoverage(n == 1 && !texture.pixels().empty() ? texture.pixels() : level, lw, lh);
+        lw = lw > 1 ? lw / 2 : 1;
+        lh = lh > 1 ? lh / 2 : 1;
+        glTexImage2D(GL_TEXTURE_2D, n, GL_R8, lw, lh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+      }
+    } else {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
     min = texture.linearFilter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);

@@ -4,6 +4,9 @@
 
 #include <glad/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 class Mesh;
 class Texture;
@@ -16,6 +19,10 @@ namespace platform::gl {
 GLsizei BindMesh(Mesh& mesh);
 // Binds the texture to unit 0, uploading it first when needed.
 void BindTexture(const Texture& texture);
+// The next mip level of a one-byte-a-pixel image (width x height, rows from the
+// top): each pixel the average of a 2x2 block (of a pair where a side is 1).
+std::vector<std::uint8_t> HalveCoverage(const std::vector<std::uint8_t>& pixels, int width,
+                                        int height);
 // Deletes the GPU objects queued by dying meshes and textures.
 void FlushReleases();
 // Turns the release queue on (renderer installed) or off; while off, nothing

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iterator>
 #include <string>
 #include <vector>
@@ -47,6 +51,33 @@ Font& Font::Get(bool bold) {
   }
   static Font regular(false);
   return regular;
+}
+
+namespace {
+std::future<void>& BackgroundBake() {
+  static std::future<void> bake;
+  return bake;
+}
+}  // namespace
+
+// The faces are function statics: a Get() on the main thread while the bake
+// thread builds the same face waits on the static's guard.
+void Font::BakeInBackground() {
+  std::future<void>& bake = BackgroundBake();
+  if (bake.valid()) return;
+  bake = std::async(std::launch::async, [] {
+    Get(false);
+    Get(true);
+#ifdef __GLIBC__
+    // The thread's own heap keeps the bake's scratch memory otherwise.
+    malloc_trim(0);
+#endif
+  });
+}
+
+void Font::FinishBackgroundBake() {
+  std::future<void>& bake = BackgroundBake();
+  if (bake.valid()) bake.wait();
 }
 
 Font::Font(bool bold) {

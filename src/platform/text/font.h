@@ -32,6 +32,11 @@ class Font {
  public:
   // The shared font; baked on first use.
   static Font& Get(bool bold = false);
+  // Starts baking both faces on another thread, so that a window's first
+  // frame finds them ready; Get() waits for a face still being baked.
+  static void BakeInBackground();
+  // Waits for that bake (before the program ends).
+  static void FinishBackgroundBake();
   // Pixel size of the baked atlas; text at other sizes is scaled from it.
   static constexpr float kBakeSize = 40.0f;
 

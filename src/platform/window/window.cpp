@@ -25,6 +25,7 @@
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/text/font.h"
 #include "platform/window/gl_context.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/splash.h"
@@ -288,6 +289,9 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   WindowState& s = W();
   if (s.window) return true;
   startup_trace::Mark("window opening");
+  // The first frame's text needs both faces: they bake on another core while
+  // the window and the GL driver come up.
+  Font::BakeInBackground();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -504,6 +508,7 @@ SDL_Window* Window::sdlWindow() {
 void Window::Close() {
   WindowState& s = W();
   if (s.window) startup_trace::Print("window closed before the picture settled");
+  Font::FinishBackgroundBake();
   if (s.frameInFlight) glDeleteSync(s.frameInFlight);
   if (s.context.valid()) Renderer::Uninstall();
   if (s.pad) SDL_GameControllerClose(s.pad);
