@@ -186,7 +186,10 @@ CarArt BuildCarArt(const CarDesign& d) {
   art.speedDial = {driverX - 0.1f, H + 0.2f, cab.front - 0.36f};
   art.gearDial = {driverX + 0.1f, H + 0.2f, cab.front - 0.36f};
   art.exhaust = {W * 0.5f, 0.3f, -L * 0.5f - 0.05f};
-  art.mirror = {0, open ? H + 0.36f : d.roofHeight - 0.08f, cab.frontTop + 0.05f};
+  // The mirror's eye rides above the tail: from the cabin it would see the seats.
+  art.mirror = {0, art.height + 0.3f, -L * 0.5f - 0.2f};
+  art.chase = {0, 2.3f, -L * 0.5f - 4.6f};
+  art.bonnet = {0, eyeY - 0.1f, cab.front + 0.5f};
   art.headLight = {0, H * bend.noseTop, L * 0.5f + 0.2f};
 
   art.paint = Done(paint);
@@ -282,6 +285,7 @@ TrafficArt BuildTrafficArt(const TrafficDesign& t) {
     lamps.Add(Box({0.3f, 0.12f, 0.04f}, kBrake), {side * W * 0.72f, lampY, -L * 0.5f - 0.06f});
   art.body = Done(body);
   art.brakeLamps = Done(lamps);
+  art.lampY = lampY;
   return art;
 }
 
