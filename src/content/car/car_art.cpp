@@ -222,10 +222,12 @@ CarArt BuildCarArt(const CarDesign& d) {
   art.hands = Done(hands);
 
   MeshBuilder dial;
-  dial.Add(Cylinder(0.075f, 0.01f, 14, Color::Rgb(20, 20, 24)), {0, 0, 0}, {90, 0, 0});
-  dial.Add(Ring(0.075f, 0.065f, 14, d.accent), {0, 0, -0.006f});
+  // Pale faces under a dark bezel: the needles read at a glance from the seat.
+  dial.Add(Cylinder(0.075f, 0.01f, 14, Color::Rgb(226, 226, 218)), {0, 0, 0}, {90, 0, 0});
+  dial.Add(Ring(0.082f, 0.07f, 14, kBlack), {0, 0, -0.006f});
+  dial.Add(Ring(0.07f, 0.064f, 14, d.accent), {0, 0, -0.007f});
   art.dial = Done(dial);
-  art.needle = Done(Box({0.008f, 0.06f, 0.004f}, Color::Rgb(255, 80, 40)));
+  art.needle = Done(Box({0.01f, 0.062f, 0.004f}, Color::Rgb(230, 40, 20)));
 
   MeshBuilder flame;
   flame.Add(Cylinder(0.07f, 0.5f, 6, Color::Rgb(120, 180, 255)), {0, 0, -0.25f}, {90, 0, 0});
