@@ -149,6 +149,8 @@ TEST_F(CarContentTest, FromTheFirstSceneThroughTheLoadingScreenIntoTheRace) {
   EXPECT_EQ(car::GameContext::Live()->ais.size(),
             static_cast<size_t>(content::car_art::kTrafficCount));
   car::MapManager::Instance->currentMap = &car::MapManager::Instance->mapList[1];
+  // The garage's paint, which the race copy of the car must wear.
+  car::CarManager::Instance->currentCar->color = platform::Color{0.1f, 0.8f, 0.3f, 1};
 
   // The menu's way there is the garage's to test; here the loading screen itself.
   platform::SceneManager::LoadScene(car::SceneNames::Loading);
@@ -170,6 +172,14 @@ TEST_F(CarContentTest, FromTheFirstSceneThroughTheLoadingScreenIntoTheRace) {
     contexts += root->GetComponent<car::GameContext>() ? 1 : 0;
   EXPECT_EQ(contexts, 0);
   EXPECT_TRUE(car::GameMgr::Instance->GameController()) << "the race of the map is on";
+  const car::PlayShare* share = nullptr;
+  for (auto* root : platform::SceneManager::GetActiveScene()->GetRootObjects())
+    if (root->tag == car::Tag::Player) share = root->GetComponent<car::PlayShare>();
+  ASSERT_TRUE(share) << "the race's car is the catalogue's, paint and all";
+  EXPECT_FLOAT_EQ(share->BodyColor().g, 0.8f);
+  const GameObject* player = share->gameObject();
+  EXPECT_EQ(player->FindChild("Body/Paint")->GetComponent<platform::MeshRenderer>()->material,
+            share->bodyMaterial);
 }
 
 }  // namespace

@@ -27,28 +27,36 @@
 //  "SpawnTime"       SpawnTime (mode Timer only) with the pickup template.
 //  "Police"          optional: a police car (PoliceCar) ahead of the start.
 //
-// CAR MODEL (template "CarModels/Car" + id)
+// CAR MODEL (template "CarModels/Car" + id): the catalogue's car, with the
+// children of car_model_names.h, fitted out for the race.
 //  root              tag "Player", layer kLayerPlayer: Rigidbody (kinematic:
 //                    the car is moved by code), BoxCollider, LineCarControl
-//                    (added last), LineCarAudio, HandAniController.
+//                    (added last), LineCarAudio, PlayShare.
 //  "Body"            the visible body; "Body/Light" the headlights (off at start);
-//                    "Body/Flame" the nitro flame; "Body/StopLight" brake lights.
+//                    "Body/Flame" the nitro flame; "Body/RearLight" brake lights;
+//                    "Body/Wheels/Wheel0".."3" the wheels.
 //  "Light"           the light object toggled by the horn.
-//  "CameraFollow1", "CameraFollow2", "CameraFollow4"  anchors of views 0, 1, 3.
+//  "CameraFollow1", "CameraFollow2", "CameraFollow4"  anchors of views 0, 1
+//                    (the driver's eye) and 3.
 //  "CameraContnier/CameraPivot/Camera"  the race camera rig (Camera tag
 //                    "MainCamera").
 //  "StartCamera"     StartCameraAni with its waypoint children "Path0_*",
 //                    "Path1_*".
 //  "BackCamera"      the rear-view mirror camera.
-//  "Dashboard"       cockpit: "SpeedPointer", "GearPointer", "SteeringWheel",
-//                    "Hand".
-//  "WheelRL", "WheelRR"  rear wheels with LineWheel; "Wheel0".."3" wheel meshes.
+//  cockpit           "SteeringWheel" with "SteeringWheel/Hand"
+//                    (HandAniController), "SpeedPointer", "GearPointer".
+//  "LeftSkid", "RightSkid"  the rear tyres' contact points, with LineWheel.
 //  "StarLeft", "StarRight"  TriggerStar spark triggers; "StarFont" the front
 //                    TriggerStarFont (layer kLayerPlayerTrigger).
 //
-// TRAFFIC MODELS ("CarAI/CarAI" + n): tag "AI", layer kLayerTraffic, dynamic
-// Rigidbody, BoxCollider, CarAI; children "RayPoint", "Stop", "TurnLeft",
-// "TurnRight", "FontWheel", "BackWheel".
+// TRAFFIC MODELS ("CarAI/CarAI" + n): the catalogue's traffic, tag "AI", layer
+// kLayerTraffic, Rigidbody moved by code, BoxCollider, CarAI; children
+// "Body/stops" (brake lamps), "RayPoint", "TurnLeft", "TurnRight",
+// "FontWheel", "BackWheel".
+//
+// POLICE ("CarModels/Police"): the catalogue's police car, tag "Police", layer
+// kLayerPolice, PoliceCar; "Body/LightRed", "Body/LightBlue", "Wheel1",
+// "Wheel2".
 
 namespace car::race_contract {
 

@@ -186,7 +186,10 @@ CarArt BuildCarArt(const CarDesign& d) {
   art.speedDial = {driverX - 0.1f, H + 0.2f, cab.front - 0.36f};
   art.gearDial = {driverX + 0.1f, H + 0.2f, cab.front - 0.36f};
   art.exhaust = {W * 0.5f, 0.3f, -L * 0.5f - 0.05f};
-  art.mirror = {0, open ? H + 0.36f : d.roofHeight - 0.08f, cab.frontTop + 0.05f};
+  // The mirror's eye rides above the tail: from the cabin it would see the seats.
+  art.mirror = {0, art.height + 0.3f, -L * 0.5f - 0.2f};
+  art.chase = {0, 2.3f, -L * 0.5f - 4.6f};
+  art.bonnet = {0, eyeY - 0.1f, cab.front + 0.5f};
   art.headLight = {0, H * bend.noseTop, L * 0.5f + 0.2f};
 
   art.paint = Done(paint);
@@ -219,10 +222,12 @@ CarArt BuildCarArt(const CarDesign& d) {
   art.hands = Done(hands);
 
   MeshBuilder dial;
-  dial.Add(Cylinder(0.075f, 0.01f, 14, Color::Rgb(20, 20, 24)), {0, 0, 0}, {90, 0, 0});
-  dial.Add(Ring(0.075f, 0.065f, 14, d.accent), {0, 0, -0.006f});
+  // Pale faces under a dark bezel: the needles read at a glance from the seat.
+  dial.Add(Cylinder(0.075f, 0.01f, 14, Color::Rgb(226, 226, 218)), {0, 0, 0}, {90, 0, 0});
+  dial.Add(Ring(0.082f, 0.07f, 14, kBlack), {0, 0, -0.006f});
+  dial.Add(Ring(0.07f, 0.064f, 14, d.accent), {0, 0, -0.007f});
   art.dial = Done(dial);
-  art.needle = Done(Box({0.008f, 0.06f, 0.004f}, Color::Rgb(255, 80, 40)));
+  art.needle = Done(Box({0.01f, 0.062f, 0.004f}, Color::Rgb(230, 40, 20)));
 
   MeshBuilder flame;
   flame.Add(Cylinder(0.07f, 0.5f, 6, Color::Rgb(120, 180, 255)), {0, 0, -0.25f}, {90, 0, 0});
@@ -282,6 +287,7 @@ TrafficArt BuildTrafficArt(const TrafficDesign& t) {
     lamps.Add(Box({0.3f, 0.12f, 0.04f}, kBrake), {side * W * 0.72f, lampY, -L * 0.5f - 0.06f});
   art.body = Done(body);
   art.brakeLamps = Done(lamps);
+  art.lampY = lampY;
   return art;
 }
 

@@ -27,6 +27,9 @@ struct CarArt {
   std::shared_ptr<Mesh> shadow;
   std::array<Vec3, 4> wheels;  // front left, front right, rear left, rear right
   Vec3 eye, steering, speedDial, gearDial, exhaust, mirror, headLight;
+  Vec3 chase, bonnet;      // the chase and bonnet cameras' anchors
+  float chasePitch = 12;   // degrees the chase camera looks down
+  float eyePitch = 3;      // and the driver's eye
   float steeringTilt = 0;  // degrees the wheel leans back
   float length = 4, width = 1.8f, height = 1.4f;
 };
@@ -37,6 +40,7 @@ CarArt BuildCarArt(const CarDesign& design);
 struct TrafficArt {
   std::shared_ptr<Mesh> body;
   std::shared_ptr<Mesh> brakeLamps;
+  float lampY = 0.7f;  // height of the brake lamps, where the indicators sit too
 };
 TrafficArt BuildTrafficArt(const TrafficDesign& design);
 

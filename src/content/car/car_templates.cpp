@@ -60,10 +60,10 @@ void Solid(GameObject& root, const Vec3& size, const char* tag) {
 
 }  // namespace
 
-std::shared_ptr<platform::Prefab> BuildCarTemplate(int id) {
-  return std::make_shared<platform::Prefab>("Car" + std::to_string(id), [id](GameObject& root) {
-    const CarDesign& design = CarDesignOf(id);
-    const CarArt art = BuildCarArt(design);
+CarArt BuildCarModel(GameObject& root, int id) {
+  const CarDesign& design = CarDesignOf(id);
+  CarArt art = BuildCarArt(design);
+  {
     Solid(root, {art.width, art.height, art.length}, car::Tag::Player);
 
     // Each car has its own paint material: the garage repaints one car only.
@@ -87,7 +87,6 @@ std::shared_ptr<platform::Prefab> BuildCarTemplate(int id) {
     flame->SetActive(false);
 
     Node(&root, lay::kLight, art.headLight);
-    Node(&root, lay::kCockpit, art.eye);
     GameObject* steering = Node(&root, lay::kSteeringWheel, art.steering, {art.steeringTilt, 0, 0});
     Draw(steering, art.steeringWheel, Shared(ShaderKind::Lit));
     Draw(Node(steering, "Hand"), art.hands, Shared(ShaderKind::Lit));
@@ -98,42 +97,55 @@ std::shared_ptr<platform::Prefab> BuildCarTemplate(int id) {
       GameObject* needle = Node(&root, name, at + Vec3{0, 0, -0.012f}, {art.steeringTilt, 0, 131});
       Draw(Node(needle, "Needle", {0, 0.03f, 0}), art.needle, Shared(ShaderKind::Unlit));
     }
-    const float back = -art.length * 0.5f;
-    Node(&root, lay::kFollow[0], {0, 2.3f, back - 4.6f}, {12, 0, 0});
-    Node(&root, lay::kFollow[1], {0, 1.4f, back - 3.0f}, {6, 0, 0});
-    Node(&root, lay::kFollow[2], {0, 4.4f, back - 8.5f}, {18, 0, 0});
+    Node(&root, lay::kFollow[0], art.chase, {art.chasePitch, 0, 0});
+    Node(&root, lay::kCockpit, art.eye, {art.eyePitch, 0, 0});
+    Node(&root, lay::kFollow[2], art.bonnet, {art.eyePitch, 0, 0});
     GameObject* mirror = Node(&root, lay::kBackCamera, art.mirror, {0, 180, 0});
     auto* mirrorCamera = mirror->AddComponent<platform::Camera>();
     mirrorCamera->SetEnabled(false);  // the race turns it on with the mirror setting
     Node(&root, lay::kLeftSkid, {art.wheels[2].x, 0.02f, art.wheels[2].z});
     Node(&root, lay::kRightSkid, {art.wheels[3].x, 0.02f, art.wheels[3].z});
     Draw(Node(&root, lay::kShadow, {0, 0.03f, 0}), art.shadow, Shadow());
-  });
+  }
+  return art;
+}
+
+std::shared_ptr<platform::Prefab> BuildCarTemplate(int id) {
+  return std::make_shared<platform::Prefab>("Car" + std::to_string(id),
+                                            [id](GameObject& root) { BuildCarModel(root, id); });
+}
+
+TrafficArt BuildTrafficModel(GameObject& root, int model) {
+  const TrafficDesign& design = TrafficDesignOf(model);
+  TrafficArt art = BuildTrafficArt(design);
+  Solid(root, {design.width, design.height, design.length}, car::Tag::AI);
+  GameObject* body = Node(&root, lay::kBody);
+  Draw(body, art.body, Shared(ShaderKind::Lit));
+  GameObject* stops = Node(body, "stops");
+  Draw(stops, art.brakeLamps, Shared(ShaderKind::Unlit));
+  stops->SetActive(false);
+  return art;
+}
+
+PoliceArt BuildPoliceModel(GameObject& root) {
+  PoliceArt art = BuildPoliceArt();
+  Solid(root, {art.width, art.height, art.length}, car::Tag::Police);
+  GameObject* body = Node(&root, lay::kBody);
+  Draw(body, art.body, Shared(ShaderKind::Lit));
+  Draw(Node(body, "LightRed"), art.red, Shared(ShaderKind::Unlit));
+  Draw(Node(body, "LightBlue"), art.blue, Shared(ShaderKind::Unlit));
+  return art;
 }
 
 std::shared_ptr<platform::Prefab> BuildTrafficTemplate(int model) {
   return std::make_shared<platform::Prefab>(
-      "CarAI" + std::to_string(model), [model](GameObject& root) {
-        const TrafficDesign& design = TrafficDesignOf(model);
-        const TrafficArt art = BuildTrafficArt(design);
-        Solid(root, {design.width, design.height, design.length}, car::Tag::AI);
-        GameObject* body = Node(&root, "Body");
-        Draw(body, art.body, Shared(ShaderKind::Lit));
-        GameObject* stops = Node(body, "stops");
-        Draw(stops, art.brakeLamps, Shared(ShaderKind::Unlit));
-        stops->SetActive(false);
-      });
+      "CarAI" + std::to_string(model),
+      [model](GameObject& root) { BuildTrafficModel(root, model); });
 }
 
 std::shared_ptr<platform::Prefab> BuildPoliceTemplate() {
-  return std::make_shared<platform::Prefab>("Police", [](GameObject& root) {
-    const PoliceArt art = BuildPoliceArt();
-    Solid(root, {art.width, art.height, art.length}, car::Tag::Police);
-    GameObject* body = Node(&root, "Body");
-    Draw(body, art.body, Shared(ShaderKind::Lit));
-    Draw(Node(body, "LightRed"), art.red, Shared(ShaderKind::Unlit));
-    Draw(Node(body, "LightBlue"), art.blue, Shared(ShaderKind::Unlit));
-  });
+  return std::make_shared<platform::Prefab>("Police",
+                                            [](GameObject& root) { BuildPoliceModel(root); });
 }
 
 void RegisterCarTemplates() {
