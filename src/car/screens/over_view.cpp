@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/gateway/game_manager.h"
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/car_build_settings.h"
 #include "car/catalogue/game_context.h"
