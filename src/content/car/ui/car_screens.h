@@ -20,5 +20,7 @@ void BuildGarageScene();
 void BuildResultsCanvas();
 // The race information screen the race controller writes to.
 void BuildRaceInfoCanvas();
+// The race's pause menu, its settings page and the resume countdown.
+void BuildPauseCanvas();
 
 }  // namespace content::car_ui

@@ -1,0 +1,82 @@
+#pragma once
+// The race's pause menu with its settings page, and the resume countdown.
+// Pausing freezes the game and silences every sound source but the button
+// sound; resuming runs a two-second countdown on real time first. The race
+// connects what only it can do: the controls' root, the control scheme and
+// the camera view (onController, onCamera).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "car/screens/panel_base.h"
+
+namespace platform {
+class Dropdown;
+class Image;
+class Sprite;
+}  // namespace platform
+
+namespace car {
+
+// Four pictures, half a second each on real time, then the action.
+class PauseAni : public platform::Component {
+ public:
+  platform::Ref<platform::Image> img;
+  std::vector<std::shared_ptr<platform::Sprite>> daosu;  // 0..3; 3 shows first
+  // Drawn in type instead of (or over) the pictures, by the same index.
+  platform::Ref<platform::Text> caption;
+  std::vector<std::string> captions;
+  float t = 0;
+  int num = 0;
+  std::function<void()> action;
+
+  void Show(std::function<void()> a);
+  void OnFrame() override;
+
+ private:
+  void Picture(int index);
+};
+
+class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
+ public:
+  // The race's own parts: the scheme (0 tilt, 1 buttons, 2 wheel) and the view.
+  static inline std::function<void(int controlType)> onController;
+  static inline std::function<void(int cameraIndex)> onCamera;
+
+  platform::Ref<platform::Button> btnResume, btnQuit, btnShowSet, btnRestart, btnMirrors, btnSound,
+      btnCloseSet;
+  platform::Ref<platform::Text> txtScore, txtDistance, txtMiss, txtHightSpeed;
+  platform::Ref<platform::GameObject> imgPause, imgSet, imgonmirrors, imgoffmirrors, imgonsound,
+      imgoffsound;
+  platform::Ref<platform::Dropdown> dropCamera, dropControl;
+  platform::Ref<PauseAni> pauseAni;
+  platform::Ref<platform::GameObject> raceControls;  // the race's buttons, hidden while paused
+
+  void OnCreated() override;
+  void Pause();
+  void Resume();
+  void ShowPanel();
+  void UpdatePauseInfo(int score, float dis, int miss, float high);
+  void ResumeGame();
+  void HidePanel() { ResumeGame(); }
+  void OnBtnQuitClick();
+  void OnBtnRestartClick();
+  void DropControlChange(int i);
+  void DropCameraChange(int i);
+  void SetDefController();
+  bool paused() const { return paused_; }
+
+  int Layer() const override { return 10; }
+  std::vector<std::string> FocusOrder() const override;
+  void Back() override;
+  std::string StateName() const override { return "PAUSE"; }
+
+ private:
+  void ShowToggles();
+  void EnableSources(bool restartLoops);
+  bool paused_ = false;
+};
+
+}  // namespace car

@@ -1,0 +1,105 @@
+#include <string>
+
+#include "car/screens/pause_view.h"
+#include "content/car/ui/car_screens.h"
+#include "content/car/ui/car_ui_kit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace content::car_ui {
+
+using platform::GameObject;
+namespace L = look;
+
+void BuildPauseCanvas() {
+  GameObject* canvas = Canvas("PauseCanvas", 12);
+  auto* pause = canvas->AddComponent<car::PauseViewPresenter>();
+  GameObject* root = Fill(canvas, "PauseRoot");
+  pause->uiRoot = root;
+  Shade(root, "imgShade");
+
+  auto* menu = Panel(root, "imgPause", {{0.5f, 0.5f}, {0, 0}, {640, 500}})->gameObject();
+  pause->imgPause = menu;
+  Label(menu, "txtPauseTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "PAUSED", 44);
+  const char* captions[] = {"SCORE", "DISTANCE", "NEAR MISSES", "HIGH SPEED"};
+  const char* names[] = {"txtScore", "txtDistance", "txtMiss", "txtHightSpeed"};
+  platform::Ref<platform::Text>* texts[] = {&pause->txtScore, &pause->txtDistance, &pause->txtMiss,
+                                            &pause->txtHightSpeed};
+  for (int i = 0; i < 4; ++i) {
+    const float y = -110.0f - 44.0f * static_cast<float>(i);
+    Label(menu, std::string(names[i]) + "Caption", {{0, 1}, {40, y}, {280, 36}, {0, 0.5f}},
+          captions[i], 22, L::kGrey, platform::TextAnchor::MiddleLeft);
+    *texts[i] = Label(menu, names[i], {{1, 1}, {-40, y}, {240, 36}, {1, 0.5f}}, "0", 26, L::kWhite,
+                      platform::TextAnchor::MiddleRight);
+  }
+  pause->btnResume =
+      Button(menu, "btnResume", {{0.5f, 0}, {0, 150}, {300, 76}}, "RESUME", L::kCyan, 32);
+  pause->btnRestart = Button(menu, "btnRestart", {{0.5f, 0}, {-200, 56}, {180, 64}}, "RESTART",
+                             L::kCarbonLight, 22);
+  pause->btnShowSet =
+      Button(menu, "btnShowSet", {{0.5f, 0}, {0, 56}, {180, 64}}, "SETTINGS", L::kCarbonLight, 22);
+  pause->btnQuit =
+      Button(menu, "btnQuit", {{0.5f, 0}, {200, 56}, {180, 64}}, "GARAGE", L::kRed, 22);
+
+  auto* set = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 480}})->gameObject();
+  pause->imgSet = set;
+  Label(set, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
+  auto toggle = [&](const char* name, float y, const char* caption,
+                    platform::Ref<platform::GameObject>& on,
+                    platform::Ref<platform::GameObject>& off) {
+    auto* b = Button(set, name, {{0.5f, 1}, {0, y}, {520, 66}}, "", L::kCarbonLight);
+    Label(b->gameObject(), std::string(name) + "Caption",
+          {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption, 26, L::kWhite,
+          platform::TextAnchor::MiddleLeft);
+    on =
+        Plate(b->gameObject(), std::string(name) + "On", {{1, 0.5f}, {-70, 0}, {110, 44}}, L::kCyan)
+            ->gameObject();
+    Label(on.get(), std::string(name) + "OnText", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "ON", 24,
+          L::kInk)
+        ->shadowColor = {0, 0, 0, 0};
+    off = Plate(b->gameObject(), std::string(name) + "Off", {{1, 0.5f}, {-70, 0}, {110, 44}},
+                L::kShade)
+              ->gameObject();
+    Label(off.get(), std::string(name) + "OffText", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "OFF", 24,
+          L::kGrey);
+    return b;
+  };
+  pause->btnSound = toggle("btnSound", -120, "SOUND", pause->imgonsound, pause->imgoffsound);
+  pause->btnMirrors =
+      toggle("btnMirrors", -196, "MIRRORS", pause->imgonmirrors, pause->imgoffmirrors);
+  auto drop = [&](const char* name, float y, const char* caption,
+                  std::vector<std::string> options) {
+    Label(set, std::string(name) + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24,
+          L::kGrey, platform::TextAnchor::MiddleLeft);
+    auto* box = Plate(set, name, {{0.5f, 1}, {120, y}, {280, 56}}, L::kCarbonLight);
+    box->raycastTarget = true;
+    auto* d = box->gameObject()->AddComponent<platform::Dropdown>();
+    d->options = std::move(options);
+    d->captionText = Label(box->gameObject(), std::string(name) + "Value",
+                           {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "", 24, L::kCyan);
+    d->listColor = L::kCarbon;
+    d->itemColor = L::kCarbonLight;
+    return d;
+  };
+  pause->dropCamera =
+      drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
+  pause->dropControl = drop("dropControl", -346, "CONTROLS", {"TILT", "ARROWS", "WHEEL"});
+  pause->btnCloseSet =
+      Button(set, "btnCloseSet", {{0.5f, 0}, {0, 50}, {260, 66}}, "BACK", L::kCyan);
+  set->SetActive(false);
+  root->SetActive(false);
+
+  // The resume countdown, over everything but outside the menu's root.
+  auto* count = Plate(canvas, "imgResume", {{0.5f, 0.5f}, {0, 0}, {220, 220}}, L::kCarbon, 110);
+  auto* ani = count->gameObject()->AddComponent<car::PauseAni>();
+  ani->img = count;
+  ani->caption = Label(count->gameObject(), "txtResume", {{0.5f, 0.5f}, {0, 0}, {220, 140}}, "",
+                       110, L::kCyan);
+  ani->captions = {"GO", "1", "2", "3"};
+  pause->pauseAni = ani;
+  count->gameObject()->SetActive(false);
+}
+
+}  // namespace content::car_ui
