@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/set.h"
 #include "car/screens/pause_view.h"
 #include "content/car/ui/car_screens.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "car/audio/sound_manager.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/set.h"
