@@ -8,7 +8,7 @@
 namespace racing {
 
 DriveKeys ReadDriveKeys() {
-  // The player's bindings (racing/bindings.h); out of the box, the keys named above.
+  // The player's bindings; out of the box, the keys the header names.
   const Bindings& b = Bindings::Current();
   DriveKeys k;
   k.gas = b.Held(RaceAction::Gas);

@@ -1,9 +1,11 @@
 #pragma once
-// Keyboard and gamepad play of a race on the desktop: arrows or A/D steer, Up
-// or W gas, Down or S brake, Space or Shift nitro, C changes the camera; on a
-// pad the right trigger is gas, the left one brake, A or the right shoulder
-// nitro, Y the camera, and the left stick or the d-pad steers. Each variant's
-// driver hands these to its vehicle through the inputs its HUD feeds.
+// Keyboard and gamepad play of a race on the desktop, through the player's
+// bindings (racing/bindings.h). Out of the box: arrows or A/D steer, Up or W
+// gas, Down or S brake, Space or left Shift nitro, C changes the camera, P
+// pauses, H sounds the horn; on a pad the right trigger is gas, the left one
+// brake, A or the right shoulder nitro, Y the camera, Start pauses, X the horn,
+// and the left stick or the d-pad steers. Each variant's driver hands these to
+// its vehicle through the inputs its HUD feeds.
 
 namespace racing {
 

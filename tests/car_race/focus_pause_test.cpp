@@ -1,5 +1,6 @@
 // The car race pauses through its pause screen when the window loses the
-// focus or a pad is pulled out, and not before its clock runs.
+// focus or a pad is pulled out, and not before its clock runs; its horn
+// answers the HORN binding.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,17 @@ TEST_F(CarRaceTest, LosingTheFocusOrThePadPausesARunningRaceOnly) {
   Input::InjectPadConnected(false);
   Frames(1);
   EXPECT_EQ(platform::Time::timeScale(), 0);
+  Input::Reset();
+}
+
+TEST_F(CarRaceTest, TheHornKeySoundsTheHorn) {
+  StartRace(RaceMode::One);
+  const int before = record.Count("Car_Horn2");
+  Input::InjectKey(platform::Key::H, true);
+  Frames(1);
+  Input::InjectKey(platform::Key::H, false);
+  Frames(1);
+  EXPECT_EQ(record.Count("Car_Horn2"), before + 1);
   Input::Reset();
 }
 

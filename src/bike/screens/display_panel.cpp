@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bike/screens/cue_colours_rk.h"
 #include "bike/screens/set_panel.h"
 #include "platform/ui/image.h"
 #include "platform/window/display.h"
@@ -104,6 +105,7 @@ void DisplayPanel::OnBtnClick(platform::GameObject* obj) {
     d.uiScalePercent = Next(scales, d.uiScalePercent);
   } else if (name == "btnColourBlind") {
     d.colourBlindCues = !d.colourBlindCues;
+    ApplyCueColoursEverywhere();
   } else if (name == "btnSoundCues") {
     d.soundCues = !d.soundCues;
   } else {

@@ -142,6 +142,8 @@ void InputSystem::Desktop(float dt) {
   nitro_ = keys.nitro;
   if (keys.cameraPressed)
     if (GameController* race = LiveRace()) race->SetCameraParent();
+  if (keys.hornPressed)
+    if (GameController* race = LiveRace(); race && race->start) race->CarHorn();
 
   const int steer = keys.steer;
   if (arrowInput) {

@@ -1,5 +1,6 @@
 #include "content/bike/ui/race_ui.h"
 
+#include "bike/screens/cue_colours_rk.h"
 #include "bike/screens/race_focus_pause.h"
 #include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_keys.h"
@@ -41,6 +42,7 @@ platform::GameObject* BuildBikeRaceUi() {
   bike::AddRaceFocusPause(canvas);
   bike::AddRaceTelemetry(canvas);
   bike::ShowSoundCuesInRace();
+  bike::ApplyCueColours(*canvas);
   return canvas;
 }
 
