@@ -63,50 +63,48 @@ void Solid(GameObject& root, const Vec3& size, const char* tag) {
 CarArt BuildCarModel(GameObject& root, int id) {
   const CarDesign& design = CarDesignOf(id);
   CarArt art = BuildCarArt(design);
-  {
-    Solid(root, {art.width, art.height, art.length}, car::Tag::Player);
+  Solid(root, {art.width, art.height, art.length}, car::Tag::Player);
 
-    // Each car has its own paint material: the garage repaints one car only.
-    auto paint = std::make_shared<Material>(ShaderKind::Lit);
-    paint->SetColor("_Color", design.paint);
-    root.AddComponent<car::PlayShare>()->bodyMaterial = paint;
+  // Each car has its own paint material: the garage repaints one car only.
+  auto paint = std::make_shared<Material>(ShaderKind::Lit);
+  paint->SetColor("_Color", design.paint);
+  root.AddComponent<car::PlayShare>()->bodyMaterial = paint;
 
-    GameObject* body = Node(&root, lay::kBody);
-    Draw(Node(body, "Paint"), art.paint, paint);
-    Draw(Node(body, "Trim"), art.trim, Shared(ShaderKind::Lit));
-    Draw(Node(body, "Light"), art.headLamps, Shared(ShaderKind::Unlit));
-    GameObject* brake = Node(body, "RearLight");
-    Draw(brake, art.brakeLamps, Shared(ShaderKind::Unlit));
-    brake->SetActive(false);
-    GameObject* wheels = Node(body, "Wheels");
-    for (int i = 0; i < 4; ++i)
-      Draw(Node(wheels, "Wheel" + std::to_string(i), art.wheels[i]), art.wheel,
-           Shared(ShaderKind::Lit));
-    GameObject* flame = Node(body, "Flame", art.exhaust);
-    Draw(flame, art.flame, Shared(ShaderKind::Unlit));
-    flame->SetActive(false);
+  GameObject* body = Node(&root, lay::kBody);
+  Draw(Node(body, "Paint"), art.paint, paint);
+  Draw(Node(body, "Trim"), art.trim, Shared(ShaderKind::Lit));
+  Draw(Node(body, "Light"), art.headLamps, Shared(ShaderKind::Unlit));
+  GameObject* brake = Node(body, "RearLight");
+  Draw(brake, art.brakeLamps, Shared(ShaderKind::Unlit));
+  brake->SetActive(false);
+  GameObject* wheels = Node(body, "Wheels");
+  for (int i = 0; i < 4; ++i)
+    Draw(Node(wheels, "Wheel" + std::to_string(i), art.wheels[i]), art.wheel,
+         Shared(ShaderKind::Lit));
+  GameObject* flame = Node(body, "Flame", art.exhaust);
+  Draw(flame, art.flame, Shared(ShaderKind::Unlit));
+  flame->SetActive(false);
 
-    Node(&root, lay::kLight, art.headLight);
-    GameObject* steering = Node(&root, lay::kSteeringWheel, art.steering, {art.steeringTilt, 0, 0});
-    Draw(steering, art.steeringWheel, Shared(ShaderKind::Lit));
-    Draw(Node(steering, "Hand"), art.hands, Shared(ShaderKind::Lit));
-    for (const auto& [name, at] : {std::pair{lay::kSpeedPointer, art.speedDial},
-                                   std::pair{lay::kGearPointer, art.gearDial}}) {
-      GameObject* dial = Node(&root, std::string(name) + "Dial", at, {art.steeringTilt, 0, 0});
-      Draw(dial, art.dial, Shared(ShaderKind::Unlit));
-      GameObject* needle = Node(&root, name, at + Vec3{0, 0, -0.012f}, {art.steeringTilt, 0, 131});
-      Draw(Node(needle, "Needle", {0, 0.03f, 0}), art.needle, Shared(ShaderKind::Unlit));
-    }
-    Node(&root, lay::kFollow[0], art.chase, {art.chasePitch, 0, 0});
-    Node(&root, lay::kCockpit, art.eye, {art.eyePitch, 0, 0});
-    Node(&root, lay::kFollow[2], art.bonnet, {art.eyePitch, 0, 0});
-    GameObject* mirror = Node(&root, lay::kBackCamera, art.mirror, {0, 180, 0});
-    auto* mirrorCamera = mirror->AddComponent<platform::Camera>();
-    mirrorCamera->SetEnabled(false);  // the race turns it on with the mirror setting
-    Node(&root, lay::kLeftSkid, {art.wheels[2].x, 0.02f, art.wheels[2].z});
-    Node(&root, lay::kRightSkid, {art.wheels[3].x, 0.02f, art.wheels[3].z});
-    Draw(Node(&root, lay::kShadow, {0, 0.03f, 0}), art.shadow, Shadow());
+  Node(&root, lay::kLight, art.headLight);
+  GameObject* steering = Node(&root, lay::kSteeringWheel, art.steering, {art.steeringTilt, 0, 0});
+  Draw(steering, art.steeringWheel, Shared(ShaderKind::Lit));
+  Draw(Node(steering, "Hand"), art.hands, Shared(ShaderKind::Lit));
+  for (const auto& [name, at] :
+       {std::pair{lay::kSpeedPointer, art.speedDial}, std::pair{lay::kGearPointer, art.gearDial}}) {
+    GameObject* dial = Node(&root, std::string(name) + "Dial", at, {art.steeringTilt, 0, 0});
+    Draw(dial, art.dial, Shared(ShaderKind::Unlit));
+    GameObject* needle = Node(&root, name, at + Vec3{0, 0, -0.012f}, {art.steeringTilt, 0, 131});
+    Draw(Node(needle, "Needle", {0, 0.03f, 0}), art.needle, Shared(ShaderKind::Unlit));
   }
+  Node(&root, lay::kFollow[0], art.chase, {art.chasePitch, 0, 0});
+  Node(&root, lay::kCockpit, art.eye, {art.eyePitch, 0, 0});
+  Node(&root, lay::kFollow[2], art.bonnet, {art.eyePitch, 0, 0});
+  GameObject* mirror = Node(&root, lay::kBackCamera, art.mirror, {0, 180, 0});
+  auto* mirrorCamera = mirror->AddComponent<platform::Camera>();
+  mirrorCamera->SetEnabled(false);  // the race turns it on with the mirror setting
+  Node(&root, lay::kLeftSkid, {art.wheels[2].x, 0.02f, art.wheels[2].z});
+  Node(&root, lay::kRightSkid, {art.wheels[3].x, 0.02f, art.wheels[3].z});
+  Draw(Node(&root, lay::kShadow, {0, 0.03f, 0}), art.shadow, Shadow());
   return art;
 }
 
