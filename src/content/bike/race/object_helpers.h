@@ -1,27 +1,10 @@
 #pragma once
-// Small shorthands the race builders share for making objects.
+// The bike's race builders make their objects with the kit's shorthands.
 
-#include <memory>
-#include <string>
-
-#include "platform/core/game_object.h"
-#include "platform/core/math.h"
-
-namespace platform {
-class BoxCollider;
-class Material;
-class Mesh;
-}  // namespace platform
+#include "content/kit/object_helpers.h"
 
 namespace content::bike_race {
-
-// A child at a local pose (Euler angles in degrees); a root when parent is null.
-platform::GameObject* Child(const std::string& name, platform::GameObject* parent,
-                            const platform::Vec3& position = {0, 0, 0},
-                            const platform::Vec3& eulerDegrees = {0, 0, 0});
-void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
-             std::shared_ptr<platform::Material> material);
-platform::BoxCollider* AddBox(platform::GameObject* go, const platform::Vec3& size,
-                              const platform::Vec3& center, bool isTrigger);
-
+using kit::AddBox;
+using kit::AddMesh;
+using kit::Child;
 }  // namespace content::bike_race

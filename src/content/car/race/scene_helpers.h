@@ -1,28 +1,26 @@
 #pragma once
-// Small shorthands the car race builders share for making objects.
+// The car race builders make their objects with the kit's shorthands, and
+// share two materials.
 
 #include <memory>
-#include <string>
 
-#include "platform/core/game_object.h"
-#include "platform/core/math.h"
+#include "content/kit/object_helpers.h"
 
 namespace platform {
-class BoxCollider;
 class Material;
 class Mesh;
 }  // namespace platform
 
 namespace content::car_race {
 
-// A child at a local pose (Euler angles in degrees); a root when parent is null.
-platform::GameObject* Child(const std::string& name, platform::GameObject* parent,
-                            const platform::Vec3& position = {0, 0, 0},
-                            const platform::Vec3& eulerDegrees = {0, 0, 0});
+using kit::AddBox;
+using kit::Child;
+
+// The kit's AddMesh, with the mesh marked changed: the car's shared meshes are
+// filled after they are made, and the renderer uploads them again.
 void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
              std::shared_ptr<platform::Material> material);
-platform::BoxCollider* AddBox(platform::GameObject* go, const platform::Vec3& size,
-                              const platform::Vec3& center, bool isTrigger);
+
 // Shared materials: lit vertex colours, and unlit glow (lights, flames, neon).
 std::shared_ptr<platform::Material> LitMaterial();
 std::shared_ptr<platform::Material> GlowMaterial();

@@ -1,9 +1,9 @@
-#include "content/bike/race/object_helpers.h"
+#include "content/kit/object_helpers.h"
 
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 
-namespace content::bike_race {
+namespace content::kit {
 
 using platform::GameObject;
 
@@ -29,4 +29,4 @@ platform::BoxCollider* AddBox(GameObject* go, const platform::Vec3& size,
   return box;
 }
 
-}  // namespace content::bike_race
+}  // namespace content::kit
