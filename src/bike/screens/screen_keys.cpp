@@ -32,17 +32,6 @@ bool ConsentAsking() {
 }
 }  // namespace
 
-void ScreenKeys::OnCreated() {
-  platform::Ref<ScreenKeys> self = this;
-  backListener_ = platform::EventSystem::Get().onBack.AddListener([self] {
-    if (self && self->isActiveAndEnabled()) self->Back();
-  });
-}
-
-void ScreenKeys::OnDestroyed() {
-  platform::EventSystem::Get().onBack.RemoveListener(backListener_);
-}
-
 void ScreenKeys::Back() {
   // The consent dialog is answered by its own buttons (its close button, once
   // offered, closes it).

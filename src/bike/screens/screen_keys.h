@@ -8,23 +8,20 @@
 // steering keys are the race's desktop driver.
 
 #include "bike/catalogue/enums_rk.h"
-#include "platform/core/component.h"
+#include "ui/back_key_listener.h"
 #include "platform/core/game_object.h"
 
 namespace bike {
 
-class ScreenKeys : public platform::Component {
+class ScreenKeys : public ui::BackKeyListener {
  public:
-  void OnCreated() override;
-  void OnDestroyed() override;
   void OnFrame() override;
 
   // What "back" does in the current screen state (public for tests).
-  void Back();
+  void Back() override;
 
  private:
   void FocusDefault();
-  int backListener_ = 0;
   // The state the focus was last placed for.
   GameState focusState_ = GameState::NONE;
 };

@@ -16,17 +16,6 @@ bool Under(const platform::Transform* t, const platform::GameObject* root) {
 }
 }  // namespace
 
-void ScreenKeys::OnCreated() {
-  platform::Ref<ScreenKeys> self = this;
-  backListener_ = platform::EventSystem::Get().onBack.AddListener([self] {
-    if (self && self->isActiveAndEnabled()) self->Back();
-  });
-}
-
-void ScreenKeys::OnDestroyed() {
-  platform::EventSystem::Get().onBack.RemoveListener(backListener_);
-}
-
 void ScreenKeys::Back() {
   if (ScreenBase* top = ScreenBase::Top()) top->Back();
 }

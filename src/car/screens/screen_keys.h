@@ -8,25 +8,22 @@
 
 #include <string>
 
-#include "platform/core/component.h"
+#include "ui/back_key_listener.h"
 
 namespace car {
 
 class ScreenBase;
 
-class ScreenKeys : public platform::Component {
+class ScreenKeys : public ui::BackKeyListener {
  public:
-  void OnCreated() override;
-  void OnDestroyed() override;
   void OnFrame() override;
 
-  void Back();
+  void Back() override;
   // Puts the focus on the first wanted button of the top screen that can
   // take it; false when none can.
   bool FocusDefault();
 
  private:
-  int backListener_ = 0;
   const ScreenBase* focusedFor_ = nullptr;
   std::string focusedState_;
 };

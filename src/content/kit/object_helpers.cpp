@@ -29,4 +29,12 @@ platform::BoxCollider* AddBox(GameObject* go, const platform::Vec3& size,
   return box;
 }
 
+GameObject* Volume(const std::string& name, GameObject* parent, const platform::Vec3& at,
+                   const platform::Vec3& size, int layer, bool isTrigger) {
+  GameObject* go = Child(name, parent, at);
+  go->layer = layer;
+  AddBox(go, size, {0, size.y * 0.5f, 0}, isTrigger);
+  return go;
+}
+
 }  // namespace content::kit

@@ -23,5 +23,10 @@ void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
              std::shared_ptr<platform::Material> material);
 platform::BoxCollider* AddBox(platform::GameObject* go, const platform::Vec3& size,
                               const platform::Vec3& center, bool isTrigger);
+// A box volume on a physics layer, standing on its origin (a trigger unless
+// told otherwise).
+platform::GameObject* Volume(const std::string& name, platform::GameObject* parent,
+                             const platform::Vec3& at, const platform::Vec3& size, int layer,
+                             bool isTrigger = true);
 
 }  // namespace content::kit

@@ -7,4 +7,5 @@ namespace content::bike_race {
 using kit::AddBox;
 using kit::AddMesh;
 using kit::Child;
+using kit::Volume;
 }  // namespace content::bike_race

@@ -53,14 +53,6 @@ const MapMeshes& MeshesOf(int mapId) {
   return *slot;
 }
 
-GameObject* Volume(const std::string& name, GameObject* parent, const Vec3& at, const Vec3& size,
-                   int layer, bool isTrigger = true) {
-  GameObject* go = Child(name, parent, at);
-  go->layer = layer;
-  AddBox(go, size, {0, size.y * 0.5f, 0}, isTrigger);
-  return go;
-}
-
 std::vector<platform::Ref<GameObject>> BuildRoad(const MapMeshes& meshes) {
   std::vector<platform::Ref<GameObject>> roads;
   for (int i = 0; i < kSegmentCount; ++i) {

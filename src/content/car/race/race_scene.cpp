@@ -57,14 +57,6 @@ const MapMeshes& MeshesOf(int mapId) {
   return *slot;
 }
 
-GameObject* Volume(const std::string& name, GameObject* parent, const Vec3& at, const Vec3& size,
-                   int layer, bool isTrigger = true) {
-  GameObject* go = Child(name, parent, at);
-  go->layer = layer;
-  AddBox(go, size, {0, size.y * 0.5f, 0}, isTrigger);
-  return go;
-}
-
 std::shared_ptr<platform::Prefab> Template(const std::string& path) {
   return platform::Resources::Has(path) ? platform::Resources::Load<platform::Prefab>(path)
                                         : nullptr;

@@ -15,6 +15,7 @@ namespace content::car_race {
 
 using kit::AddBox;
 using kit::Child;
+using kit::Volume;
 
 // The kit's AddMesh, with the mesh marked changed: the car's shared meshes are
 // filled after they are made, and the renderer uploads them again.
