@@ -34,6 +34,52 @@ TEST_F(SilentTest, PlayStateFollowsClipLengthAtPitchInRealTime) {
   EXPECT_EQ(normal->time(), 0);
 }
 
+// A deferred clip is made once, by the first thing that reads it (a Play()
+// that needs its length here), and never for a clip nobody plays.
+TEST_F(SilentTest, DeferredClipIsMadeOnceWhenFirstPlayed) {
+  int made = 0;
+  const auto sine = [&made] {
+    ++made;
+    AudioClip::Pcm pcm;
+    pcm.sampleRate = 22000;
+    pcm.samples.assign(22000 / 4, 1000);  // a quarter of a second
+    return pcm;
+  };
+  auto heard = AudioClip::Deferred("heard", sine);
+  auto unheard = AudioClip::Deferred("unheard", sine);
+  AudioSource* source = Source(heard, false);
+  Source(unheard, false);
+  Engine::Get().RunSeconds(0.1);
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(heard->made());
+  source->Play();
+  Engine::Get().RunSeconds(0.1);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(heard->length(), 0.25f);
+  EXPECT_EQ(heard->frequency(), 22000);
+  Engine::Get().RunSeconds(0.3);
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(unheard->made());
+}
+
+TEST_F(SilentTest, DeferredClipOfABadFormatIsEmptyAndSilent) {
+  auto bad = AudioClip::Deferred("bad", [] {
+    AudioClip::Pcm pcm;
+    pcm.channels = 3;
+    pcm.samples.assign(300, 1);
+    return pcm;
+  });
+  EXPECT_EQ(bad->frames(), 0);
+  EXPECT_EQ(bad->length(), 0.0f);
+  EXPECT_TRUE(bad->made());
+  AudioSource* source = Source(bad);
+  Engine::Get().RunSeconds(0.05);
+  EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(SilentTest, PauseStopAndLoop) {
   AudioSource* s = Source(Sine(440, 0.3f));
   s->loop = true;

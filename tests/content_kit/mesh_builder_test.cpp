@@ -86,6 +86,57 @@ TEST(MeshAppend, MirroringKeepsFacesOutward) {
   ExpectFacesOutward(m, "mirrored box");
 }
 
+// Appends grow the bounds by the new part only; they must still equal a full
+// measurement, also when vertices were added by hand in between (no
+// MarkChanged) and when the mesh was emptied and refilled.
+TEST(MeshAppend, BoundsMatchAFullMeasurementAfterEveryStep) {
+  const auto measured = [](const Mesh& m) {
+    Mesh copy;
+    copy.vertices = m.vertices;
+    copy.MarkChanged();
+    return copy.bounds();
+  };
+  const auto moved = [](Vec3 by) { return glm::translate(platform::Mat4(1.0f), by); };
+  const std::vector<std::function<void(Mesh&)>> steps = {
+      [&](Mesh& m) {
+        m.Append(Box({1, 1, 1}), moved({3, 0, 0}));
+      },
+      [&](Mesh& m) {
+        m.Append(Box({2, 1, 1}), moved({-5, 2, 0}));
+      },
+      [&](Mesh& m) {
+        m.Append(Box({1, 1, 1}));
+      },  // inside: nothing grows
+      [&](Mesh& m) {
+        m.vertices.push_back({0, 0, 40});
+      },
+      [&](Mesh& m) {
+        m.Append(Box({1, 1, 1}), moved({0, -9, 0}));
+      },
+      [&](Mesh& m) {
+        m.vertices.clear();
+        m.indices.clear();
+        m.normals.clear();
+        m.colors.clear();
+        m.MarkChanged();
+      },
+      [&](Mesh& m) {
+        m.Append(Box({1, 1, 1}), moved({7, 7, 7}));
+      },
+  };
+  Mesh m;
+  std::uint64_t version = m.version();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i](m);
+    if (m.vertices.empty()) continue;
+    if (i == 3) continue;  // a hand edit is seen at the next append or MarkChanged
+    EXPECT_EQ(m.bounds().min, measured(m).min) << "step " << i;
+    EXPECT_EQ(m.bounds().max, measured(m).max) << "step " << i;
+    EXPECT_GT(m.version(), version) << "step " << i;
+    version = m.version();
+  }
+}
+
 TEST(MeshAppend, MixedOptionalArraysArePaddedToMatch) {
   Mesh bare;  // positions and indices only
   bare.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};

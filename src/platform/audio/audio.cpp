@@ -54,6 +54,23 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<Pcm()> make) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::move(name);
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+void AudioClip::Make() const {
+  const std::function<Pcm()> make = std::move(make_);
+  make_ = nullptr;
+  Pcm pcm = make();
+  if (!CheckFormat(name_, pcm.sampleRate, pcm.channels, pcm.samples.size())) return;
+  sampleRate_ = pcm.sampleRate;
+  channels_ = pcm.channels;
+  samples_ = std::move(pcm.samples);
+}
+
 AudioClip::~AudioClip() {
   AudioSystem::Get().ClipDestroyed(this);
 }

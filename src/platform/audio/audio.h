@@ -14,6 +14,7 @@
 // Sound runs on real time: the time scale changes nothing here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,22 +40,40 @@ class AudioClip : public Resource {
                                               std::span<const std::int16_t> samples);
   static std::shared_ptr<AudioClip> FromFloat(std::string name, int sampleRate, int channels,
                                               std::span<const float> samples);
+  // A clip whose samples are made the first time anything reads them (its
+  // length, its format, or a Play() that needs them): a clip loaded by a scene
+  // but never heard costs nothing. A made clip of a bad format logs and stays
+  // silent and empty.
+  struct Pcm {
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<std::int16_t> samples;  // interleaved
+  };
+  static std::shared_ptr<AudioClip> Deferred(std::string name, std::function<Pcm()> make);
   ~AudioClip() override;
 
   const std::string& name() const { return name_; }
-  int frequency() const { return sampleRate_; }
-  int channels() const { return channels_; }
-  int frames() const { return static_cast<int>(samples_.size()) / channels_; }
+  int frequency() const { return Made().sampleRate_; }
+  int channels() const { return Made().channels_; }
+  int frames() const { return static_cast<int>(Made().samples_.size()) / channels_; }
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  const std::vector<std::int16_t>& samples() const { return Made().samples_; }
+  // False while a deferred clip's samples are still to be made.
+  bool made() const { return !make_; }
 
  private:
   friend class detail::AudioSystem;
   AudioClip() = default;
+  const AudioClip& Made() const {
+    if (make_) Make();
+    return *this;
+  }
+  void Make() const;
   std::string name_;
-  int sampleRate_ = 44100;
-  int channels_ = 1;
-  std::vector<std::int16_t> samples_;
+  mutable std::function<Pcm()> make_;
+  mutable int sampleRate_ = 44100;
+  mutable int channels_ = 1;
+  mutable std::vector<std::int16_t> samples_;
   unsigned alBuffer_ = 0;           // OpenAL buffer, made when first played
   std::uint32_t alGeneration_ = 0;  // the backend run the buffer belongs to
 };

@@ -178,6 +178,7 @@ ALuint AudioSystem::BufferFor(AudioClip* clip) {
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
+  clip->Made();
   const ALenum format = clip->channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   alBufferData(buffer, format, clip->samples_.data(),
                static_cast<ALsizei>(clip->samples_.size() * sizeof(std::int16_t)),

@@ -14,6 +14,7 @@ Mesh::~Mesh() {
 
 void Mesh::MarkChanged() {
   ++version_;
+  boundsVertexCount_ = vertices.size();
   if (vertices.empty()) {
     bounds_ = {};
     return;
@@ -77,7 +78,18 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color* tint) {
     for (std::size_t i = indices.size() - other.indices.size(); i + 2 < indices.size(); i += 3)
       std::swap(indices[i + 1], indices[i + 2]);
   }
-  MarkChanged();
+  // A builder appends hundreds of parts: the bounds grow by the new vertices
+  // instead of being measured again over the whole mesh each time.
+  if (base == 0 || base != boundsVertexCount_) {
+    MarkChanged();
+    return;
+  }
+  ++version_;
+  for (std::size_t i = base; i < vertices.size(); ++i) {
+    bounds_.min = glm::min(bounds_.min, vertices[i]);
+    bounds_.max = glm::max(bounds_.max, vertices[i]);
+  }
+  boundsVertexCount_ = vertices.size();
 }
 
 bool Mesh::IsValid() const {

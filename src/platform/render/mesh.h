@@ -51,6 +51,7 @@ class Mesh : public Resource {
 
  private:
   Bounds bounds_;
+  std::size_t boundsVertexCount_ = 0;  // the vertices bounds_ was measured over
   std::uint64_t version_ = 1;
 };
 

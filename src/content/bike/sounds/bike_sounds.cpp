@@ -63,13 +63,15 @@ std::shared_future<PcmClip> Samples(const std::string& path, const std::function
 
 // Clip names are the last part of the path: the settings screen tells the
 // music ("BGM0") from the effects by name.
+// A scene loads every clip it might play; each is synthesised when first
+// heard (or measured), not at the load.
 void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
   platform::Resources::Register(path, [path, make = std::move(make)] {
-    const std::shared_future<PcmClip> samples = Samples(path, make, std::launch::deferred);
-    const PcmClip& pcm = samples.get();
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    return platform::AudioClip::FromPcm16(name, pcm.sampleRate, pcm.channels,
-                                          std::span<const std::int16_t>(pcm.samples));
+    return platform::AudioClip::Deferred(name, [path, make] {
+      const PcmClip& pcm = Samples(path, make, std::launch::deferred).get();
+      return platform::AudioClip::Pcm{pcm.sampleRate, pcm.channels, pcm.samples};
+    });
   });
 }
 
