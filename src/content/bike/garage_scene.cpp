@@ -1,5 +1,7 @@
 #include "content/bike/garage_scene.h"
 
+#include "content/bike/sounds/bike_sounds.h"
+
 #include <memory>
 
 #include "bike/audio/audio_manager_rk.h"
@@ -60,6 +62,7 @@ void BuildStudio(GameObject*& stand) {
 }  // namespace
 
 void BuildBikeGarageScene() {
+  PrepareBikeRaceSounds();
   platform::GameObject::Create("AudioManager")->AddComponent<bike::AudioManagerRk>();
   GameObject* stand = nullptr;
   BuildStudio(stand);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "bike/catalogue/resource_path_rk.h"
 #include "content/bike/race/bike_designs.h"
@@ -65,7 +67,14 @@ std::shared_future<PcmClip> Samples(const std::string& path, const std::function
 // music ("BGM0") from the effects by name.
 // A scene loads every clip it might play; each is synthesised when first
 // heard (or measured), not at the load.
+// Every registered clip, for the race's sounds to be prepared ahead of it.
+std::vector<std::pair<std::string, std::function<PcmClip()>>>& Registered() {
+  static std::vector<std::pair<std::string, std::function<PcmClip()>>> clips;
+  return clips;
+}
+
 void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
+  Registered().emplace_back(path, make);
   platform::Resources::Register(path, [path, make = std::move(make)] {
     const std::string name = path.substr(path.find_last_of('/') + 1);
     return platform::AudioClip::Deferred(name, [path, make] {
@@ -87,7 +96,15 @@ void PrepareBikeSoundsEarly() {
   Samples(ResourcePathRk::Bg_Clip, bike_sounds::MenuMusic, std::launch::async);
 }
 
+void PrepareBikeRaceSounds() {
+  // Each clip starts on another core, so that the race finds it ready instead
+  // of synthesising it in the frame that first plays it (the nitro's loop, a
+  // crash): the garage gives them the time.
+  for (const auto& [path, make] : Registered()) Samples(path, make, std::launch::async);
+}
+
 void RegisterBikeSounds() {
+  Registered().clear();
   using namespace bike_sounds;
   RegisterClip(ResourcePathRk::Btn_Clip, ButtonClick);
   RegisterClip(ResourcePathRk::Bg_Clip, MenuMusic);

@@ -13,6 +13,10 @@ void RegisterBikeSounds();
 // their first load finds them ready. Optional; safe to call more than once.
 void PrepareBikeSoundsEarly();
 
+// Starts synthesising every sound a race may play on other threads, so that
+// no race frame waits for one. Optional; safe to call more than once.
+void PrepareBikeRaceSounds();
+
 // The engine loop of a vehicle id (ids outside 0..7 give bike 0's), the
 // template data of its vehicle's sound component.
 std::string BikeEngineClipPath(int vehicleId);
