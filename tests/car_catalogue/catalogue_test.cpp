@@ -126,6 +126,9 @@ TEST(CarSheetText, DamagedSheetsAreRejectedWithTheRowAndColumn) {
   };
   const Case cases[] = {
       {"{not json", "parse"},
+      // Found by the sheets' fuzz target: a number too large for a double
+      // escaped the reader as an exception.
+      {"1141e55554", "number overflow"},
       {R"({"Cars": []})", "CarInfoConfigs"},
       {R"({"CarInfoConfigs": [7]})", "row 0"},
       {R"({"CarInfoConfigs": [{"objid":0,"carid":0,"carname":"A","price":[0],"carMaxSpeed":[0,0,1],"carAcc":[0,0,1],"carBrake":[0,0,1],"carNos":[0,0,1]}]})",

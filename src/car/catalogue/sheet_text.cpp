@@ -61,7 +61,7 @@ const json* Rows(const json& doc, const char* field, std::string* error) {
 std::optional<json> Parse(const std::string& text, std::string* error) {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range
     if (error) *error = e.what();
     return std::nullopt;
   }
