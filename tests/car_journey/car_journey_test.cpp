@@ -37,8 +37,21 @@ class CarJourney : public CarScreens {
     ASSERT_TRUE(Press("btnNext"));
     ASSERT_EQ(State(), "MODE");
     ASSERT_TRUE(Press("btnPlay"));
+    ASSERT_TRUE(LoopUntil([] { return SceneIndex() >= car::SceneNames::kFirstPlayIndex; }, 15));
+    Loop(0.5);
+    PassTheTutorial();
     ASSERT_TRUE(LoopUntil([] { return car::LiveRace() && car::LiveRace()->start; }, 30));
     ASSERT_EQ(platform::Time::timeScale(), 1);
+  }
+  // The first race opens on the two-page tutorial, the game held still.
+  void PassTheTutorial() {
+    ASSERT_EQ(State(), "REMINDER");
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+    ASSERT_TRUE(Press("btnInputOk"));
+    EXPECT_EQ(State(), "REMINDER");
+    ASSERT_TRUE(Press("btnControlOk"));
+    EXPECT_NE(State(), "REMINDER");
+    EXPECT_EQ(platform::Time::timeScale(), 1);
   }
   // The crash as the traffic's collision reports it, then the crash view.
   void Crash() {
@@ -127,6 +140,7 @@ TEST_F(CarJourney, FromTheMenuThroughTheGarageAndTheMapIntoARace) {
   EXPECT_EQ(car::ScreensReport()["gameState"], "LOADING");
   ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex + 1; }, 15));
   Loop(0.5);
+  PassTheTutorial();
   EXPECT_EQ(car::ScreensReport()["gameState"], "RACE");
   EXPECT_EQ(maps().currentMap->type, car::ModeType::Two);
   EXPECT_EQ(cars().currentCar->id, 2);
@@ -206,6 +220,20 @@ TEST_F(CarJourney, ThePauseButtonStopsTheRaceAndResumeCountsItBackIn) {
   // The advert the pause brought may still cover the game; then the countdown.
   ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 6));
   EXPECT_EQ(State(), "RACE");
+}
+
+TEST_F(CarJourney, AOneTimeTipHoldsTheRaceUntilItIsAnsweredThenCountsBackIn) {
+  EnterGarage();
+  IntoTheRace();
+  car::RaceScreens::Current().CreateFristTs(car::TStype::OverTakeCombo);
+  Loop(0.1);
+  ASSERT_EQ(State(), "TIP");
+  EXPECT_EQ(Text("txtTipTitle"), "COMBO");
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  ASSERT_TRUE(Press("btnOk"));
+  EXPECT_EQ(State(), "RACE");
+  EXPECT_EQ(platform::Time::timeScale(), 0);  // the resume countdown first
+  ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 3));
 }
 
 TEST_F(CarJourney, TheAutopilotTakesTheAdvertContinueOnceThenTheResults) {

@@ -184,6 +184,12 @@ void RaceScreensLink::SetDefController() {
   Connect();
   if (PauseViewPresenter* pause = PauseView()) pause->SetDefController();
 }
+void RaceScreensLink::CreateFristTs(TStype type) {
+  if (PauseViewPresenter* pause = PauseView()) pause->CreateFristTs(static_cast<int>(type));
+}
+void RaceScreensLink::CreateReminder() {
+  if (PauseViewPresenter* pause = PauseView()) pause->CreateReminder();
+}
 void RaceScreensLink::ShowCountdown(std::function<void()> done) {
   PauseViewPresenter* pause = PauseView();
   if (!pause || !pause->pauseAni) {

@@ -44,6 +44,8 @@ class RaceScreensLink : public platform::Component, public RaceScreens {
   void Resume() override;
   void ShowPause() override;
   void SetDefController() override;
+  void CreateFristTs(TStype type) override;
+  void CreateReminder() override;
   void ShowCountdown(std::function<void()> done) override;
   void ShowResults(const RaceOver& args) override;
   void HideResults() override;

@@ -45,6 +45,10 @@ void ScreensAutopilot::OnFrame() {
     Press("btnNext");
   } else if (state == "MODE") {
     Press("btnPlay");
+  } else if (state == "TIP") {
+    Press("btnOk");
+  } else if (state == "REMINDER") {
+    if (!Press("btnInputOk")) Press("btnControlOk");
   } else if (state == "PAUSE") {
     Press("btnResume");
   } else if (state == "CONTINUE") {
