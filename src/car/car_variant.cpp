@@ -23,6 +23,7 @@ int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o
     GameContext::startMode = *mode;
   }
   EnableAutopilot(o.bot);
+  CarAutopilot::crashAfter = o.bot ? 45.0f : 0.0f;
   ScreensAutopilot::enabled = o.bot;
   // Every scene of the car brings the start-up object; the first one made
   // lives for the run, so a run that starts on a race scene is set up too.

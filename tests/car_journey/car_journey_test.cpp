@@ -8,8 +8,12 @@
 
 #include "app/player_prefs.h"
 #include "car/catalogue/game_imp_pz.h"
+#include "car/race/game_controller.h"
+#include "car/race/game_play.h"
 #include "car/screens/cars_view.h"
 #include "car/screens/map_view.h"
+#include "car/screens/over_view.h"
+#include "car/screens/pause_view.h"
 #include "car/screens/screens_autopilot.h"
 #include "car/screens/screens_report.h"
 #include "car_screens/screens_fixture.h"
@@ -26,6 +30,49 @@ class CarJourney : public CarScreens {
     for (int i = 0; i < 8 && cars().currentCar->id != id; ++i) ASSERT_TRUE(Press("btnNextCar"));
     ASSERT_EQ(cars().currentCar->id, id);
   }
+  // The garage's way on: map, mode, and the race until its clock runs.
+  void IntoTheRace() {
+    ASSERT_TRUE(Press("btnNext"));
+    ASSERT_EQ(State(), "MAP");
+    ASSERT_TRUE(Press("btnNext"));
+    ASSERT_EQ(State(), "MODE");
+    ASSERT_TRUE(Press("btnPlay"));
+    ASSERT_TRUE(LoopUntil([] { return SceneIndex() >= car::SceneNames::kFirstPlayIndex; }, 15));
+    Loop(0.5);
+    PassTheTutorial();
+    ASSERT_TRUE(LoopUntil([] { return car::LiveRace() && car::LiveRace()->start; }, 30));
+    ASSERT_EQ(platform::Time::timeScale(), 1);
+  }
+  // The first race opens on the two-page tutorial, the game held still.
+  void PassTheTutorial() {
+    ASSERT_EQ(State(), "REMINDER");
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+    ASSERT_TRUE(Press("btnInputOk"));
+    EXPECT_EQ(State(), "REMINDER");
+    ASSERT_TRUE(Press("btnControlOk"));
+    EXPECT_NE(State(), "REMINDER");
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+  }
+  // The crash as the traffic's collision reports it, then the crash view.
+  void Crash() {
+    car::GameController* race = car::LiveRace();
+    ASSERT_NE(race, nullptr);
+    race->CarCollisionOver(nullptr);
+    EXPECT_EQ(State(), "CRASHED");
+    ASSERT_TRUE(LoopUntil([] { return State() == "CONTINUE"; }, 4));
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+  }
+  // The results table, past the car offer a short race can bring.
+  void ReachResults() {
+    ASSERT_TRUE(
+        LoopUntil([] { return over().stage() == car::OverViewPresenter::Stage::Results; }, 10));
+    Loop(0.2);
+    if (State() == "OFFER") {
+      ASSERT_TRUE(Press("btnCanel"));
+    }
+    EXPECT_EQ(State(), "RESULTS");
+  }
+  static car::OverViewPresenter& over() { return *car::OverViewPresenter::Instance; }
   int PressUntilCoins(int more) {
     const int before = players().Coins();
     EXPECT_TRUE(Press("btnGetFree"));
@@ -93,6 +140,7 @@ TEST_F(CarJourney, FromTheMenuThroughTheGarageAndTheMapIntoARace) {
   EXPECT_EQ(car::ScreensReport()["gameState"], "LOADING");
   ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex + 1; }, 15));
   Loop(0.5);
+  PassTheTutorial();
   EXPECT_EQ(car::ScreensReport()["gameState"], "RACE");
   EXPECT_EQ(maps().currentMap->type, car::ModeType::Two);
   EXPECT_EQ(cars().currentCar->id, 2);
@@ -103,6 +151,104 @@ TEST_F(CarJourney, TheAutopilotTakesTheMenuGarageMapAndModeIntoTheRace) {
   const bool raced = LoopUntil([] { return SceneIndex() >= car::SceneNames::kFirstPlayIndex; }, 30);
   car::ScreensAutopilot::enabled = false;
   EXPECT_TRUE(raced);
+}
+
+TEST_F(CarJourney, FromTheGarageThroughACrashAContinueAndTheResultsBackToTheMenu) {
+  EnterGarage();
+  // A car for coins, one upgrade, a paint.
+  car::Car& mistral = cars().cars[1];
+  ShowCar(1);
+  players().AddCoins(12000 + mistral.NextBrakePrice() + 1000);
+  ASSERT_TRUE(Press("btnBuyCar"));
+  ASSERT_FALSE(mistral.Locked());
+  ASSERT_TRUE(Press("btnUpBrake"));
+  EXPECT_EQ(mistral.BrakeLevel(), 1);
+  ASSERT_TRUE(Press("btnColor"));
+  ASSERT_TRUE(Press("btnColor2"));
+  ASSERT_TRUE(Press("btnApplyColor"));
+  EXPECT_EQ(players().Coins(), 0);
+  IntoTheRace();
+  EXPECT_EQ(State(), "RACE");
+  EXPECT_EQ(cars().currentCar->id, 1);
+  // The race writes its figures on the information screen.
+  Loop(3);
+  car::GameController* race = car::LiveRace();
+  EXPECT_EQ(Text("txtScore"), std::to_string(static_cast<int>(race->score)));
+  EXPECT_NE(Text("txtCurrentSpeed"), "<no txtCurrentSpeed>");
+
+  // First crash: the continue offer pays out through the advert.
+  Crash();
+  const int afterFirst = players().Coins();
+  EXPECT_EQ(afterFirst, over().overArgs->totalCoins());
+  EXPECT_EQ(over().overArgs->score(), race->lastOver().score);
+  ASSERT_TRUE(Press("btnFree"));
+  ASSERT_TRUE(LoopUntil([&] { return !race->crashed(); }, 8));
+  EXPECT_EQ(over().stage(), car::OverViewPresenter::Stage::Hidden);
+  // The resume countdown runs, then the race goes on with its score.
+  ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 4));
+  EXPECT_EQ(race->countdowns(), 2);
+  EXPECT_EQ(State(), "RACE");
+  Loop(2);
+  EXPECT_FALSE(car::CarRace().over);
+
+  // Second crash: declined, the results table after the game-over event.
+  Crash();
+  ASSERT_TRUE(Press("btnCancel"));
+  ReachResults();
+  EXPECT_EQ(players().Coins(), afterFirst + over().overArgs->totalCoins());
+  EXPECT_EQ(Text("txtTotalCoins"), std::to_string(over().overArgs->totalCoins()));
+
+  // Back to the garage, then the menu.
+  ASSERT_TRUE(Press("btnMenu"));
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kGarageIndex; }, 10));
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  ASSERT_TRUE(LoopUntil([] { return State() == "GARAGE"; }, 5));
+  ASSERT_TRUE(Press("btnBack"));
+  ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kStartIndex; }, 10));
+  ASSERT_TRUE(LoopUntil([] { return State() == "MENU"; }, 5));
+}
+
+TEST_F(CarJourney, ThePauseButtonStopsTheRaceAndResumeCountsItBackIn) {
+  EnterGarage();
+  IntoTheRace();
+  ASSERT_TRUE(Press("btnPause"));
+  ASSERT_TRUE(LoopUntil([] { return State() == "PAUSE"; }, 6));
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_EQ(Text("txtScore"), std::to_string(static_cast<int>(car::LiveRace()->score)));
+  ASSERT_TRUE(Press("btnResume"));
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  // The advert the pause brought may still cover the game; then the countdown.
+  ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 6));
+  EXPECT_EQ(State(), "RACE");
+}
+
+TEST_F(CarJourney, AOneTimeTipHoldsTheRaceUntilItIsAnsweredThenCountsBackIn) {
+  EnterGarage();
+  IntoTheRace();
+  car::RaceScreens::Current().CreateFristTs(car::TStype::OverTakeCombo);
+  Loop(0.1);
+  ASSERT_EQ(State(), "TIP");
+  EXPECT_EQ(Text("txtTipTitle"), "COMBO");
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  ASSERT_TRUE(Press("btnOk"));
+  EXPECT_EQ(State(), "RACE");
+  EXPECT_EQ(platform::Time::timeScale(), 0);  // the resume countdown first
+  ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 3));
+}
+
+TEST_F(CarJourney, TheAutopilotTakesTheAdvertContinueOnceThenTheResults) {
+  EnterGarage();
+  IntoTheRace();
+  car::ScreensAutopilot::enabled = true;
+  car::GameController* race = car::LiveRace();
+  Crash();
+  ASSERT_TRUE(LoopUntil([&] { return !race->crashed(); }, 10));
+  ASSERT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 4));
+  Crash();
+  const bool results = LoopUntil([] { return State() == "RESULTS"; }, 10);
+  car::ScreensAutopilot::enabled = false;
+  EXPECT_TRUE(results);
+  EXPECT_EQ(race->countdowns(), 2);
 }
 
 // What a device that cancels or cannot fill adverts leaves: nothing granted,
@@ -146,6 +292,25 @@ TEST_P(CarJourneyRefused, AdvertsThatNeverPayLeaveEverythingAsItWas) {
   ASSERT_TRUE(Press("btnNext"));
   ASSERT_TRUE(Press("btnPlay"));
   EXPECT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex; }, 15));
+}
+
+TEST_P(CarJourneyRefused, AContinueThatNeverPaysLeavesTheCrashAndTheResultsComeAnyway) {
+  sim->SetPolicy(GetParam());
+  EnterGarage();
+  IntoTheRace();
+  car::GameController* race = car::LiveRace();
+  Crash();
+  const int coins = players().Coins();
+  ASSERT_TRUE(Press("btnFree"));
+  Loop(1);
+  EXPECT_TRUE(race->crashed());
+  // The countdown runs out on its own: the results, no continue.
+  ReachResults();
+  EXPECT_TRUE(race->crashed());
+  EXPECT_EQ(race->countdowns(), 1);
+  EXPECT_EQ(players().Coins(), coins);
+  ASSERT_TRUE(Press("btnMenu"));
+  EXPECT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kGarageIndex; }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, CarJourneyRefused,

@@ -1,7 +1,5 @@
 #include "car/race/autopilot.h"
 
-#include "racing/lane_choice.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/time/time.h"
+#include "racing/lane_choice.h"
 
 namespace car {
 
@@ -177,11 +176,38 @@ void CarAutopilot::OnFrame() {
   InputSystem* input = InputSystem::Instance.get();
   auto* car = gameObject()->GetComponent<LineCarControl>();
   if (!race || !input || !car || race->lineCarControl.get() != car) return;
-  if (CarRace().over) return;
+  if (CarRace().over) {
+    // The crash let go of every input: after a continue they are pressed anew.
+    pedal_ = -1;
+    if (burning_) {  // a nitro held into the crash would burn on after a continue
+      race->useFull = false;
+      race->CarFull(false);
+    }
+    burning_ = false;
+    lifeTime_ = 0;
+    return;
+  }
+  if (race->start) lifeTime_ += platform::Time::deltaTime();
   sinceLaneChange_ += platform::Time::deltaTime();
   ChooseLane(*car, *race);
   if (lane_ < 0) return;
-  Pedals(*car, *race, *input);
+  const bool seeking = crashAfter > 0 && lifeTime_ > crashAfter;
+  if (seeking) {
+    // The lane whose traffic it reaches first, at full throttle.
+    int worst = 0;
+    for (int i = 1; i < kLanes; ++i)
+      if (clear_[i] < clear_[worst]) worst = i;
+    lane_ = worst;
+    if (const RoadSetting* road = RoadSetting::Instance.get())
+      targetX_ = road->roadWay[static_cast<std::size_t>(lane_)];
+    if (pedal_ != 0) {
+      input->Brake(false);
+      input->Accel(true);
+      pedal_ = 0;
+    }
+  } else {
+    Pedals(*car, *race, *input);
+  }
   // The sideways speed wanted, then the steering that gives it.
   const float x = car->transform()->position().x;
   const float forward = std::max(car->speed * 1.3f, 1.0f);

@@ -19,6 +19,9 @@ class GameController;
 class CarAutopilot : public platform::Component {
  public:
   float horizon = 5;  // seconds of clear road a lane is worth at most
+  // Seconds of racing per life after which it stops avoiding traffic (0:
+  // never), so that a bot run reaches the crash, the continue and the results.
+  static inline float crashAfter = 0;
 
   void OnFrame() override;
   void OnDisabled() override;
@@ -41,6 +44,7 @@ class CarAutopilot : public platform::Component {
   bool burning_ = false;
   int pedal_ = -1;  // what it last pressed: 0 throttle, 1 brake
   bool tilting_ = false;
+  float lifeTime_ = 0;
 };
 
 // The autopilot drives every race car created while it is on.

@@ -315,7 +315,7 @@ void GameController::EndRace(platform::GameObject*) {
   crashed_ = true;
   RaceContext& c = CarRace();
   c.over = true;
-  OverArgs args;
+  RaceOver args;
   args.mode = mode;
   args.score = static_cast<int>(score);
   args.distance = distance;

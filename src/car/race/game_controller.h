@@ -76,7 +76,7 @@ class GameController {
   int bestCombo() const { return bestCombo_; }
   bool crashed() const { return crashed_; }
   bool timeOver() const { return timeOver_; }
-  const OverArgs& lastOver() const { return lastOver_; }
+  const RaceOver& lastOver() const { return lastOver_; }
   int countdowns() const { return countdowns_; }
 
  private:
@@ -100,7 +100,7 @@ class GameController {
   bool crashed_ = false;
   bool timeOver_ = false;
   int countdowns_ = 0;
-  OverArgs lastOver_;
+  RaceOver lastOver_;
 };
 
 }  // namespace car

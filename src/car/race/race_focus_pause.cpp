@@ -16,7 +16,7 @@ void AddRaceFocusPause(platform::GameObject* host) {
     const GameController* race = LiveRace();
     return race && race->start && !race->over && platform::Time::timeScale() > 0;
   };
-  guard->pause = [] { RaceScreens::Current().Pause(); };
+  guard->pause = [] { RaceScreens::Current().ShowPause(); };
 }
 
 }  // namespace car

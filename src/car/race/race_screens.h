@@ -11,8 +11,8 @@
 
 namespace car {
 
-// The results record.
-struct OverArgs {
+// The race's figures when it ends; the results screen turns them into coins.
+struct RaceOver {
   RaceMode mode = RaceMode::One;
   int score = 0;
   float distance = 0;  // km
@@ -53,13 +53,16 @@ class RaceScreens {
   // Pause screen. Pause and Resume stop and restart game time.
   virtual void Pause();
   virtual void Resume();
+  // The pause menu itself (the player left the game mid-race); without
+  // screens it only stops game time.
+  virtual void ShowPause() { Pause(); }
   virtual void CreateFristTs(TStype /*type*/) {}
   virtual void CreateReminder() {}
   virtual void SetDefController() {}
   // The countdown before the race clock runs; calls done when it has run.
   virtual void ShowCountdown(std::function<void()> done) { done(); }
   // Results screen.
-  virtual void ShowResults(const OverArgs& /*args*/) {}
+  virtual void ShowResults(const RaceOver& /*args*/) {}
   virtual void HideResults() {}
 };
 

@@ -5,9 +5,9 @@
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
 #include "car/race/line_car_control.h"
-#include "platform/routine/routine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/ui_draw_list.h"
+#include "platform/routine/routine.h"
 #include "platform/text/font.h"
 #include "platform/time/time.h"
 
@@ -78,7 +78,7 @@ void RaceStandIn::ShowCountdown(std::function<void()> done) {
   }(this, std::move(done)));
 }
 
-void RaceStandIn::ShowResults(const OverArgs& args) {
+void RaceStandIn::ShowResults(const RaceOver& args) {
   results_ = "SCORE " + std::to_string(args.score);
   // As the results screen will: the slide plays out, then game time stops.
   ++resultsShown_;

@@ -20,7 +20,7 @@ class RaceStandIn : public platform::Component, public RaceScreens {
 
   void UpdateGear(int gear) override { gear_ = gear; }
   void ShowCountdown(std::function<void()> done) override;
-  void ShowResults(const OverArgs& args) override;
+  void ShowResults(const RaceOver& args) override;
   void HideResults() override { results_.clear(); }
 
   // The line shown now (tests, the report).

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "app/gateway/game_manager.h"
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/car_build_settings.h"
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/player.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/screens/cars_view.h"
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"
@@ -158,6 +158,7 @@ void OverTanKuang::UpdateInfoByMoney() {
 
 void OverTanKuang::Close() {
   closed_ = true;
+  gameObject()->SetActive(false);
   platform::Destroy(gameObject());
 }
 

@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/set.h"
+#include "car/catalogue/sound_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/render/texture.h"
+#include "platform/resources/prefab.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
@@ -203,6 +204,31 @@ void PauseViewPresenter::SetDefController() {
 void PauseViewPresenter::DropCameraChange(int i) {
   if (SetManager::Instance) SetManager::Instance->SetCameraType(i);
   if (onCamera) onCamera(i);
+}
+
+namespace {
+platform::GameObject* CopyBeside(platform::GameObject* from, platform::GameObject* root) {
+  if (!from || !root) return nullptr;
+  platform::Transform* parent = root->transform().parent();
+  platform::GameObject* copy = platform::Instantiate(*from, parent);
+  copy->transform().SetLocalPosition({0, 0, 0});
+  copy->transform().SetLocalEulerAngles({0, 0, 0});
+  copy->SetActive(true);
+  return copy;
+}
+}  // namespace
+
+void PauseViewPresenter::CreateReminder() {
+  CopyBeside(Reminder.get(), uiRoot.get());
+  Pause();
+}
+
+void PauseViewPresenter::CreateFristTs(int ts) {
+  const platform::Ref<platform::GameObject>* tips[] = {&tsHighSpeed, &tsOverTake, &tsOverTakeCombo,
+                                                       &tsErrorRoad};
+  if (ts < 0 || ts > 3) return;
+  CopyBeside(tips[ts]->get(), uiRoot.get());
+  Pause();
 }
 
 std::vector<std::string> PauseViewPresenter::FocusOrder() const {

@@ -53,6 +53,10 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
   platform::Ref<platform::Dropdown> dropCamera, dropControl;
   platform::Ref<PauseAni> pauseAni;
   platform::Ref<platform::GameObject> raceControls;  // the race's buttons, hidden while paused
+  // The first-race tutorial and the four one-time tips (inactive templates),
+  // by tip kind: high speed, overtake, overtake combo, wrong side.
+  platform::Ref<platform::GameObject> Reminder, tsHighSpeed, tsOverTake, tsOverTakeCombo,
+      tsErrorRoad;
 
   void OnCreated() override;
   void Pause();
@@ -66,6 +70,8 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
   void DropControlChange(int i);
   void DropCameraChange(int i);
   void SetDefController();
+  void CreateReminder();
+  void CreateFristTs(int ts);
   bool paused() const { return paused_; }
 
   int Layer() const override { return 10; }

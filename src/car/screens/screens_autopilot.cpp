@@ -1,6 +1,7 @@
 #include "car/screens/screens_autopilot.h"
 
 #include "car/catalogue/car.h"
+#include "car/screens/over_view.h"
 #include "car/screens/panel_base.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
@@ -44,6 +45,21 @@ void ScreensAutopilot::OnFrame() {
     Press("btnNext");
   } else if (state == "MODE") {
     Press("btnPlay");
+  } else if (state == "TIP") {
+    Press("btnOk");
+  } else if (state == "REMINDER") {
+    if (!Press("btnInputOk")) Press("btnControlOk");
+  } else if (state == "PAUSE") {
+    Press("btnResume");
+  } else if (state == "CONTINUE") {
+    // One continue per race by advert, then the results.
+    OverViewPresenter* over = OverViewPresenter::Instance.get();
+    if (over && continuedIn_.get() != over) {
+      continuedIn_ = over;
+      Press("btnFree");
+    } else {
+      Press("btnCancel");
+    }
   }
 }
 

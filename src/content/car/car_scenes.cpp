@@ -9,12 +9,13 @@
 #include "car/catalogue/load_img.h"
 #include "car/catalogue/map.h"
 #include "car/catalogue/race_link.h"
-#include "content/car/race/race_scene.h"
 #include "car/screens/cars_view.h"
+#include "car/screens/race_screens_link.h"
 #include "content/car/car_art.h"
 #include "content/car/car_designs.h"
 #include "content/car/car_model_layout.h"
 #include "content/car/map_looks.h"
+#include "content/car/race/race_scene.h"
 #include "content/car/ui/car_screens.h"
 #include "content/kit/models.h"
 #include "content/kit/painter.h"
@@ -240,6 +241,13 @@ void BuildCarRaceScene(int mapId) {
   BuildCarStartUp();
   // The race reads the catalogue once, as its scene is built.
   car::LinkCarRace();
+  // The screens come first, so that the race finds them as it sets up.
+  car_ui::BuildScreenServices();
+  car_ui::BuildRaceInfoCanvas();
+  car_ui::BuildGameViewCanvas();
+  car_ui::BuildPauseCanvas();
+  car_ui::BuildResultsCanvas();
+  GameObject::Create("RaceScreens")->AddComponent<car::RaceScreensLink>();
   car_race::BuildCarRaceScene(mapId);
 }
 

@@ -20,6 +20,9 @@ void BuildGarageScene();
 void BuildResultsCanvas();
 // The race information screen the race controller writes to.
 void BuildRaceInfoCanvas();
+// The race's controls: the pedals and steering of each control scheme, the
+// nitro and its gauge, horn, camera and pause.
+void BuildGameViewCanvas();
 // The race's pause menu, its settings page and the resume countdown.
 void BuildPauseCanvas();
 

@@ -1,8 +1,11 @@
 #include <string>
+#include <tuple>
 
 #include "car/screens/game_info_view.h"
+#include "car/screens/game_view.h"
 #include "content/car/ui/car_screens.h"
 #include "content/car/ui/car_ui_kit.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -78,6 +81,58 @@ void BuildRaceInfoCanvas() {
       Label(root, "txtRightScore", {{0.5f, 0.5f}, {260, 60}, {240, 40}}, "", 30, L::kAmber);
   info->LeftScoreAni->gameObject()->SetActive(false);
   info->RightScoreAni->gameObject()->SetActive(false);
+}
+
+void BuildGameViewCanvas() {
+  GameObject* canvas = Canvas("GameCanvas", 4);
+  auto* view = canvas->AddComponent<car::GameViewPresenter>();
+  GameObject* root = Fill(canvas, "GameRoot");
+  view->uiRoot = root;
+
+  // Horn, camera and pause along the top right.
+  view->btnPause =
+      Button(root, "btnPause", {{1, 1}, {-60, -50}, {84, 64}}, "II", L::kCarbonLight, 30);
+  view->btnCamera =
+      Button(root, "btnCamera", {{1, 1}, {-160, -50}, {100, 64}}, "VIEW", L::kCarbonLight, 22);
+  view->btnHorn =
+      Button(root, "btnHorn", {{1, 1}, {-276, -50}, {116, 64}}, "HORN", L::kCarbonLight, 22);
+
+  // The nitro, above the pedals on the right, with its gauge.
+  view->btnFull = Button(root, "btnFull", {{1, 0}, {-110, 330}, {150, 70}}, "NITRO", L::kAmber, 26);
+  auto* gaugeBack = Plate(root, "imgFullBack", {{1, 0}, {-110, 282}, {150, 12}}, L::kCarbon, 3);
+  auto* gauge =
+      Plate(gaugeBack->gameObject(), "imgFull", {{0.5f, 0.5f}, {0, 0}, {146, 8}}, L::kCyan, 2);
+  gauge->type = platform::Image::Type::Filled;
+  gauge->fillMethod = platform::Image::FillMethod::Horizontal;
+  gauge->SetFillAmount(0.5f);
+  view->imgFull = gauge;
+
+  // One pair of pedals per scheme; the arrows bring the steering buttons.
+  auto pedals = [&](const std::string& group, const std::string& brake,
+                    const std::string& throttle) {
+    GameObject* g = Fill(root, group);
+    auto* b = Button(g, brake, {{1, 0}, {-290, 130}, {150, 150}}, "BRAKE", L::kRed, 26);
+    auto* t = Button(g, throttle, {{1, 0}, {-110, 150}, {150, 190}}, "GAS", L::kCyan, 30);
+    return std::make_tuple(g, b, t);
+  };
+  auto [wheel, brakeW, throttleW] = pedals("wControll", "btnBrakeW", "btnThrottleW");
+  view->wControll = wheel;
+  view->btnBrakeW = brakeW;
+  view->btnThrottleW = throttleW;
+  auto [tilt, brakeG, throttleG] = pedals("gControll", "btnBrakeG", "btnThrottleG");
+  view->gControll = tilt;
+  view->btnBrakeG = brakeG;
+  view->btnThrottleG = throttleG;
+  auto [arrows, brakeA, throttleA] = pedals("aControll", "btnBrakeA1", "btnThrottleA");
+  view->aControll = arrows;
+  view->btnBrakeA = brakeA;
+  view->btnThrottleA = throttleA;
+  view->btnSteerLeft =
+      Button(arrows, "btnSteerLeft", {{0, 0}, {330, 130}, {150, 150}}, "<", L::kCarbonLight, 56);
+  view->btnSteerRight =
+      Button(arrows, "btnSteerRight", {{0, 0}, {500, 130}, {150, 150}}, ">", L::kCarbonLight, 56);
+  wheel->SetActive(false);
+  tilt->SetActive(false);
 }
 
 }  // namespace content::car_ui

@@ -1,5 +1,7 @@
 #include <string>
+#include <utility>
 
+#include "car/screens/first_tips.h"
 #include "car/screens/pause_view.h"
 #include "content/car/ui/car_screens.h"
 #include "content/car/ui/car_ui_kit.h"
@@ -12,6 +14,50 @@ namespace content::car_ui {
 
 using platform::GameObject;
 namespace L = look;
+
+namespace {
+
+GameObject* TipTemplate(GameObject* canvas, const std::string& name, const std::string& title,
+                        const std::string& body) {
+  GameObject* root = Fill(canvas, name);
+  auto* tip = root->AddComponent<car::FristTs>();
+  Shade(root, "imgShade");
+  auto* panel = Panel(root, "imgTip", {{0.5f, 0.5f}, {0, 0}, {620, 300}})->gameObject();
+  Label(panel, "txtTipTitle", {{0.5f, 1}, {0, -50}, {560, 50}}, title, 36, L::kAmber);
+  Label(panel, "txtTipBody", {{0.5f, 0.5f}, {0, 12}, {560, 40}}, body, 22, L::kGrey);
+  tip->btnOk = Button(panel, "btnOk", {{0.5f, 0}, {0, 56}, {240, 72}}, "GOT IT", L::kCyan);
+  root->SetActive(false);
+  return root;
+}
+
+GameObject* ReminderTemplate(GameObject* canvas) {
+  GameObject* root = Fill(canvas, "ReminderTemplate");
+  auto* reminder = root->AddComponent<car::FristReminder>();
+  Shade(root, "imgShade");
+  auto page = [&](const std::string& name, const std::string& title, const std::string& line1,
+                  const std::string& line2, const std::string& button, const std::string& caption) {
+    auto* panel = Panel(root, name, {{0.5f, 0.5f}, {0, 0}, {680, 360}})->gameObject();
+    Label(panel, name + "Title", {{0.5f, 1}, {0, -50}, {600, 50}}, title, 38, L::kAmber);
+    Label(panel, name + "Line1", {{0.5f, 0.5f}, {0, 40}, {620, 36}}, line1, 24);
+    Label(panel, name + "Line2", {{0.5f, 0.5f}, {0, -4}, {620, 36}}, line2, 24, L::kGrey);
+    auto* b = Button(panel, button, {{0.5f, 0}, {0, 58}, {260, 72}}, caption, L::kCyan);
+    return std::make_pair(panel, b);
+  };
+  auto [input, inputOk] =
+      page("imgReminderInput", "FIRST DRIVE", "GAS and BRAKE on the right,",
+           "steer with the arrows, the tilt or the wheel", "btnInputOk", "NEXT");
+  auto [control, controlOk] =
+      page("imgReminderControl", "GO FAST, GO CLOSE", "Pass cars at speed for combo points,",
+           "NITRO for a burst; the pause menu picks the controls", "btnControlOk", "DRIVE");
+  reminder->imgReminderInput = input;
+  reminder->imgReminderControl = control;
+  reminder->btnInputOk = inputOk;
+  reminder->btnControlOk = controlOk;
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace
 
 void BuildPauseCanvas() {
   GameObject* canvas = Canvas("PauseCanvas", 12);
@@ -100,6 +146,17 @@ void BuildPauseCanvas() {
   ani->captions = {"GO", "1", "2", "3"};
   pause->pauseAni = ani;
   count->gameObject()->SetActive(false);
+
+  // What the race teaches once, copied beside the menu when it is due.
+  pause->Reminder = ReminderTemplate(canvas);
+  pause->tsHighSpeed =
+      TipTemplate(canvas, "TsHighSpeed", "HIGH SPEED", "Over 100 km/h every second scores more");
+  pause->tsOverTake =
+      TipTemplate(canvas, "TsOverTake", "NEAR MISS", "Pass a car at over 100 km/h for points");
+  pause->tsOverTakeCombo = TipTemplate(canvas, "TsOverTakeCombo", "COMBO",
+                                       "Pass again within 3 seconds: each pass scores more");
+  pause->tsErrorRoad = TipTemplate(canvas, "TsErrorRoad", "WRONG SIDE",
+                                   "Driving against the traffic earns extra coins");
 }
 
 }  // namespace content::car_ui
