@@ -23,8 +23,7 @@ struct Spinner : platform::Component {
 void BM_LoopWith1000Objects(benchmark::State& state) {
   auto& engine = platform::Engine::Get();
   engine.UseVirtualClock(1.0 / 60.0);
-  for (int i = 0; i < 1000; ++i)
-    platform::GameObject::Create("spinner")->AddComponent<Spinner>();
+  for (int i = 0; i < 1000; ++i) platform::GameObject::Create("spinner")->AddComponent<Spinner>();
   engine.Frame();  // starts everything
   for (auto _ : state) engine.Frame();
   // Time per iteration is the cost of one frame.

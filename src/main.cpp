@@ -1,3 +1,5 @@
 #include "program/program.h"
 
-int main(int argc, char** argv) { return program::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return program::Main(argc, argv);
+}

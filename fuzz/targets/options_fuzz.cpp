@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   program::Options o;
-  const auto rc = program::ParseOptions(static_cast<int>(args.size()), argv.data(), {"bike", "car"}, o);
+  const auto rc =
+      program::ParseOptions(static_cast<int>(args.size()), argv.data(), {"bike", "car"}, o);
   if (rc) {
     if (*rc != 0 && *rc != 2) std::abort();
     return 0;

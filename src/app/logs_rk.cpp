@@ -16,7 +16,9 @@ void LogsRk::Log(const std::string& str) {
   logstr += "\r\n";
 }
 
-void LogsRk::OnGui() { platform::Gui::Label(rect(), logstr); }
+void LogsRk::OnGui() {
+  platform::Gui::Label(rect(), logstr);
+}
 
 void Log::OnCreated() {
   sb.clear();

@@ -19,7 +19,11 @@ std::shared_ptr<platform::Resource> ResManager::LoadPrefab(const std::string& pr
   return it->second.Prefab;
 }
 
-void ResManager::UnLoadPrefab(const std::string& prefabName) { loadedPrefabDict.erase(prefabName); }
-void ResManager::UnLoadAll() { loadedPrefabDict.clear(); }
+void ResManager::UnLoadPrefab(const std::string& prefabName) {
+  loadedPrefabDict.erase(prefabName);
+}
+void ResManager::UnLoadAll() {
+  loadedPrefabDict.clear();
+}
 
 }  // namespace app

@@ -11,7 +11,7 @@ namespace program {
 struct Options {
   std::string variant;  // the first of the table when not given
   bool headless = false;
-  std::optional<double> seconds;     // loop time, unscaled
+  std::optional<double> seconds;  // loop time, unscaled
   std::optional<long> frames;
   std::optional<std::uint64_t> seed;
   std::string dataDir;
@@ -22,7 +22,7 @@ struct Options {
   bool fullscreen = false;
   int fps = 60;
   bool vsync = true;
-  std::string mode;                  // race mode: One, Two, Timer, No
+  std::string mode;  // race mode: One, Two, Timer, No
   bool bot = false;
   std::string script;
   std::string services = "simulator";  // simulator | editor

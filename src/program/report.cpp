@@ -20,7 +20,9 @@ void AddReportSection(const std::string& name, std::function<nlohmann::json()> s
   Sections().emplace_back(name, std::move(section));
 }
 
-void ClearReportSections() { Sections().clear(); }
+void ClearReportSections() {
+  Sections().clear();
+}
 
 nlohmann::json BuildReport() {
   nlohmann::json out = nlohmann::json::object();

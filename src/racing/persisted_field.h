@@ -36,7 +36,7 @@ inline void WriteThrough(platform::Color& field, const std::string& key,
 
 // Enumerations are stored by their number.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void WriteThrough(E& field, const std::string& key, E value) {
   field = value;
   app::PlayerPrefs::SetInt(key, static_cast<int>(value));

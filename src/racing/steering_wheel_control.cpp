@@ -22,7 +22,9 @@ void SteeringWheelControl::OnPointerDown(const platform::PointerEvent& e) {
   lastPointerAngle_ = PointerAngle(e.position);
 }
 
-void SteeringWheelControl::OnPointerUp(const platform::PointerEvent&) { held_ = false; }
+void SteeringWheelControl::OnPointerUp(const platform::PointerEvent&) {
+  held_ = false;
+}
 
 void SteeringWheelControl::OnDrag(const platform::PointerEvent& e) {
   if (!held_) return;

@@ -18,4 +18,6 @@ const std::vector<racing::Variant>& GameVariants() {
 }  // namespace variants
 
 // The whole game's entry point: the program with every variant.
-int program::Main(int argc, char** argv) { return Run(argc, argv, variants::GameVariants()); }
+int program::Main(int argc, char** argv) {
+  return Run(argc, argv, variants::GameVariants());
+}

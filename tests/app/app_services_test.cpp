@@ -93,7 +93,8 @@ TEST(TimePZTest, KeepsAdvancingWhileTheTimeScaleIsZero) {
   platform::GameObject::Create("clock")->AddComponent<app::TimePZ>();
   platform::Time::SetTimeScale(0);
   engine.Frame();
-  EXPECT_NEAR(app::TimePZ::DeltaTime, 0.05f, 1e-4) << "the first step is one frame, not the time since start";
+  EXPECT_NEAR(app::TimePZ::DeltaTime, 0.05f, 1e-4)
+      << "the first step is one frame, not the time since start";
   engine.Frame();
   EXPECT_NEAR(app::TimePZ::DeltaTime, 0.05f, 1e-4);
   EXPECT_FLOAT_EQ(platform::Time::deltaTime(), 0.0f);
@@ -101,7 +102,8 @@ TEST(TimePZTest, KeepsAdvancingWhileTheTimeScaleIsZero) {
 }
 
 TEST(FileManagerTest, PathsWriteAndReadAndRefuseUnsafeNames) {
-  const auto dir = std::filesystem::temp_directory_path() / ("redline-files-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("redline-files-" + std::to_string(::getpid()));
   platform::Application::SetUserDataPath(dir.string());
   app::FileManager files;
   const std::string path = files.PathForFile("WL.wat");

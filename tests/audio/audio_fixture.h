@@ -1,7 +1,6 @@
 #pragma once
 // Headless sound: synthesised clips and measurements of the mixed output.
 
-#include "support/signal.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "support/signal.h"
 
 namespace audio_test {
 

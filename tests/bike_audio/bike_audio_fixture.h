@@ -3,7 +3,6 @@
 // registered, a settings record in memory, and a stand-in vehicle whose
 // speed, gear and pedals a test sets by hand (its own controller never runs).
 
-#include "support/signal.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "support/signal.h"
 
 namespace bike_audio_test {
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/player_prefs.h"
-
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/screens/offer_panels.h"

@@ -166,7 +166,7 @@ TEST(Simulator, ResumeAfterACoverDoesNotCountThePausedSpan) {
   sim->Update(0.3);  // the store dialog opens
   ASSERT_TRUE(sim->covering());
   nanos += 150'000'000;  // the player looks at the dialog
-  sim->Update(2.0);  // ...and closes it
+  sim->Update(2.0);      // ...and closes it
   ASSERT_FALSE(sim->covering());
   Engine::Get().Frame();
   EXPECT_LT(platform::Time::unscaledDeltaTime(), 0.1f);

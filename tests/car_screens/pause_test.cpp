@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/set.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/screens/pause_view.h"
 #include "content/car/ui/car_screens.h"
 #include "platform/audio/audio.h"

@@ -166,9 +166,9 @@ TEST_F(CoreTest, ObjectsCreatedDuringAPassStartNextFrame) {
   GameObject::Create("s")->AddComponent<Spawner>();
   Engine::Get().Frame();
   Engine::Get().Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"late.created", "late.enabled", "late.start",
-                                           "late.step", "late.frame", "late.late", "late.gui",
-                                           "late.endOfFrame"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"late.created", "late.enabled", "late.start", "late.step",
+                                      "late.frame", "late.late", "late.gui", "late.endOfFrame"}));
 }
 
 TEST_F(CoreTest, FixedStepsFollowGameTime) {

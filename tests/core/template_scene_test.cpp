@@ -17,8 +17,8 @@ struct Wheel : Component {
 };
 struct Car : Component {
   int speed = 0;
-  Ref<Wheel> frontWheel;        // inside the template: must follow the copy
-  Ref<GameObject> world;        // outside: must stay
+  Ref<Wheel> frontWheel;  // inside the template: must follow the copy
+  Ref<GameObject> world;  // outside: must stay
   bool sawWheelOnCreate = false;
   void OnCreated() override { sawWheelOnCreate = static_cast<bool>(frontWheel); }
 };

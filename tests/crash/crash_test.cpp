@@ -64,7 +64,7 @@ class CrashTest : public ::testing::Test {
     if (kill == Kill::BetweenSaves) faults::KillAfterCommit(at);
     std::vector<std::string> args = {
         "redline", "--headless",        "--variant", "bike",    "--mode",     "One",
-        "--bot",   "--seconds",         "150",        "--quiet", "--data-dir", dir.string(),
+        "--bot",   "--seconds",         "150",       "--quiet", "--data-dir", dir.string(),
         "--seed",  std::to_string(seed)};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -96,7 +96,8 @@ TEST_F(HostileInput, FlagValuesThatAreNotWhatTheyClaimExitWithTwo) {
     for (auto& a : argv) raw.push_back(a.data());
     program::Options o;
     testing::internal::CaptureStderr();
-    const auto rc = program::ParseOptions(static_cast<int>(raw.size()), raw.data(), {"bike", "car"}, o);
+    const auto rc =
+        program::ParseOptions(static_cast<int>(raw.size()), raw.data(), {"bike", "car"}, o);
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(rc.has_value()) << c.args[0] << " " << c.args[1] << " was accepted";
     EXPECT_EQ(*rc, 2) << c.args[1];
@@ -110,7 +111,8 @@ TEST_F(HostileInput, FlagValuesThatAreNotWhatTheyClaimExitWithTwo) {
   std::vector<char*> raw;
   for (auto& a : good) raw.push_back(a.data());
   program::Options o;
-  EXPECT_FALSE(program::ParseOptions(static_cast<int>(raw.size()), raw.data(), {"bike", "car"}, o).has_value());
+  EXPECT_FALSE(program::ParseOptions(static_cast<int>(raw.size()), raw.data(), {"bike", "car"}, o)
+                   .has_value());
   EXPECT_EQ(*o.seconds, 2.5);
   EXPECT_EQ(*o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.windowWidth, 640);

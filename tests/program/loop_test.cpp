@@ -1,10 +1,11 @@
 // The program's loop with the device services in it.
 
+#include "program/loop.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
 #include "gateway/services_fixture.h"
-#include "program/loop.h"
 
 namespace {
 

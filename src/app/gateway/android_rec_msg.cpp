@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "app/gateway/gateway_events.h"
 #include "app/gateway/game_interface.h"
+#include "app/gateway/gateway_events.h"
 #include "platform/log/log.h"
 
 namespace app {

@@ -1,9 +1,9 @@
 #include "app/gateway/device_services.h"
 
-#include "app/gateway/gateway_events.h"
 #include "app/build_settings.h"
 #include "app/gateway/android_rec_msg.h"
 #include "app/gateway/game_rk.h"
+#include "app/gateway/gateway_events.h"
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
 #include "platform/java/java_bridge.h"

@@ -1,8 +1,8 @@
 #include "app/gateway/u3d_call.h"
 
-#include "app/gateway/gateway_events.h"
 #include "app/build_settings.h"
 #include "app/gateway/game_rk.h"
+#include "app/gateway/gateway_events.h"
 #include "platform/app/application.h"
 #include "platform/java/java_bridge.h"
 #include "platform/log/log.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "racing/sound_pool.h"
 #include "bike/race/vehicle_sound_rk.h"
 #include "platform/core/object.h"
+#include "racing/sound_pool.h"
 
 namespace platform {
 class AudioClip;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/player_prefs.h"
-#include "racing/persisted_field.h"
 #include "bike/catalogue/game_data_rk.h"
 #include "platform/log/log.h"
+#include "racing/persisted_field.h"
 
 namespace bike {
 
@@ -70,11 +70,17 @@ void CarRk::SetSpeedLevel(int value) {
   PlayerPrefs::Flush();
 }
 
-void CarRk::SetBrakeLevel(int value) { racing::WriteThrough(brakeLevel, Key(INT_BRAKELEVEL), value); }
+void CarRk::SetBrakeLevel(int value) {
+  racing::WriteThrough(brakeLevel, Key(INT_BRAKELEVEL), value);
+}
 
-void CarRk::SetFuelLevel(int value) { racing::WriteThrough(fuelLevel, Key(INT_FUELLEVEL), value); }
+void CarRk::SetFuelLevel(int value) {
+  racing::WriteThrough(fuelLevel, Key(INT_FUELLEVEL), value);
+}
 
-void CarRk::SetAccLevel(int value) { racing::WriteThrough(accLevel, Key(INT_ACCLEVEL), value); }
+void CarRk::SetAccLevel(int value) {
+  racing::WriteThrough(accLevel, Key(INT_ACCLEVEL), value);
+}
 
 void CarRk::SetAdNum(int value) {
   adNum = value;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/player_prefs.h"
-#include "racing/persisted_field.h"
 #include "bike/catalogue/player_vehicle_probe.h"
 #include "platform/log/log.h"
+#include "racing/persisted_field.h"
 
 namespace bike {
 
@@ -49,18 +49,32 @@ float GamesRk::Sensitivity() const {
                                 vehicle->speed);
 }
 
-void GamesRk::SetSensitivity(float value) { racing::WriteThrough(sensitivity, FLOAT_SENSITIVITY, value); }
+void GamesRk::SetSensitivity(float value) {
+  racing::WriteThrough(sensitivity, FLOAT_SENSITIVITY, value);
+}
 
-void GamesRk::SetVolume(float value) { racing::WriteThrough(volume, FLOAT_VOLUME, value); }
+void GamesRk::SetVolume(float value) {
+  racing::WriteThrough(volume, FLOAT_VOLUME, value);
+}
 
-void GamesRk::SetMusic(float value) { racing::WriteThrough(music, FLOAT_MUSIC, value); }
+void GamesRk::SetMusic(float value) {
+  racing::WriteThrough(music, FLOAT_MUSIC, value);
+}
 
-void GamesRk::SetRemoveAds(bool value) { racing::WriteThrough(removeAds, BOOL_REMOVE_ADS, value); }
+void GamesRk::SetRemoveAds(bool value) {
+  racing::WriteThrough(removeAds, BOOL_REMOVE_ADS, value);
+}
 
-void GamesRk::SetIsMirrorsOpened(bool value) { racing::WriteThrough(isMirrorsOpened, BOOL_MIRRORS_OPENED, value); }
+void GamesRk::SetIsMirrorsOpened(bool value) {
+  racing::WriteThrough(isMirrorsOpened, BOOL_MIRRORS_OPENED, value);
+}
 
-void GamesRk::SetCameraCar(CameraCarRk value) { racing::WriteThrough(cameraCar, INT_CAMERA_CAR, value); }
+void GamesRk::SetCameraCar(CameraCarRk value) {
+  racing::WriteThrough(cameraCar, INT_CAMERA_CAR, value);
+}
 
-void GamesRk::SetControl(ControlRk value) { racing::WriteThrough(control, INT_CONTROL, value); }
+void GamesRk::SetControl(ControlRk value) {
+  racing::WriteThrough(control, INT_CONTROL, value);
+}
 
 }  // namespace bike

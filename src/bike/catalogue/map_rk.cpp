@@ -17,10 +17,16 @@ void MapRk::Init() {
   highScore = PlayerPrefs::GetInt(Key(INT_HIGHCORE), 0);
 }
 
-void MapRk::SetLocked(bool value) { racing::WriteThrough(locked, Key(BOOL_LOCKED), value); }
+void MapRk::SetLocked(bool value) {
+  racing::WriteThrough(locked, Key(BOOL_LOCKED), value);
+}
 
-void MapRk::SetAdNum(int value) { racing::WriteThrough(adNum, Key(INT_AD_NUM), value); }
+void MapRk::SetAdNum(int value) {
+  racing::WriteThrough(adNum, Key(INT_AD_NUM), value);
+}
 
-void MapRk::SetHighScore(int value) { racing::WriteThrough(highScore, Key(INT_HIGHCORE), value); }
+void MapRk::SetHighScore(int value) {
+  racing::WriteThrough(highScore, Key(INT_HIGHCORE), value);
+}
 
 }  // namespace bike

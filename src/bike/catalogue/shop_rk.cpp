@@ -1,9 +1,9 @@
 #include "bike/catalogue/shop_rk.h"
 
 #include "app/saturating.h"
+#include "bike/catalogue/catalogue_notices.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/catalogue/string_rk.h"
-#include "bike/catalogue/catalogue_notices.h"
 
 namespace bike {
 

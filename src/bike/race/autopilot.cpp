@@ -1,7 +1,5 @@
 #include "bike/race/autopilot.h"
 
-#include "racing/lane_choice.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/time/time.h"
+#include "racing/lane_choice.h"
 
 namespace bike {
 

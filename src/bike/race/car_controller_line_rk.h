@@ -77,7 +77,8 @@ class CarControllerLineRk : public platform::Component {
   float bodyRotationX = -2, bodyRotationY = 3, bodyRotationZ = 1.5f;
   float carCameraSpeedUpZ = -0.05f, carCameraSpeedUpZSpeed = 2;
   float carCameraGearZ = -0.05f, carCameraGearZSpeed = 4;
-  platform::AnimationCurve bodyAnimationCurve = platform::AnimationCurve({{0, 0}, {0.7f, 0.05f}, {1.4f, 0}});
+  platform::AnimationCurve bodyAnimationCurve =
+      platform::AnimationCurve({{0, 0}, {0.7f, 0.05f}, {1.4f, 0}});
   platform::AnimationCurve btnSteerAnimationCurve = platform::AnimationCurve::Constant(1);
   float carCameraXAngle = 5, carCameraXAngleSpeed = 5;
   platform::Ref<platform::GameObject> car;  // "Body"

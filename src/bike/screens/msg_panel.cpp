@@ -1,9 +1,8 @@
 #include "bike/screens/msg_panel.h"
 
-#include "bike/catalogue/catalogue_notices.h"
-
 #include <string>
 
+#include "bike/catalogue/catalogue_notices.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "platform/log/log.h"
 #include "platform/tween/tween.h"

@@ -17,12 +17,12 @@
 #include "bike/screens/race_coins.h"
 #include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_links.h"
-#include "racing/hud_format.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "racing/hud_format.h"
 
 namespace bike {
 

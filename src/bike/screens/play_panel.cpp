@@ -14,7 +14,6 @@
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
-#include "racing/hud_format.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/resources/prefab.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/hud_format.h"
 
 namespace bike {
 
@@ -168,7 +168,8 @@ void PlayPanel::UpdateReadouts() {
 
   if (gameMode == GameModeRk::Timer && txtGameModeTimerLeftTime) {
     // The rule ends the race at or below zero; the read-out never goes negative.
-    txtGameModeTimerLeftTime->SetText(racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
+    txtGameModeTimerLeftTime->SetText(
+        racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
   }
   if (car.isHighSpeed) {
     ShowHighSpeedRunTime();

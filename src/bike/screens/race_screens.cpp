@@ -44,7 +44,9 @@ void SetRaceScreenListener(RaceScreenCalls calls) {
   auto held = std::make_shared<const RaceScreenCalls>(std::move(calls));
   Listener() = [held] { return held.get(); };
 }
-void SetNearMissSound(std::function<void()> sound) { NearMissSound() = std::move(sound); }
+void SetNearMissSound(std::function<void()> sound) {
+  NearMissSound() = std::move(sound);
+}
 
 bool RaceScreens::HasPlayPanel() {
   return static_cast<bool>(PlayPanel::Instance);

@@ -8,8 +8,8 @@
 // steering keys are the race's desktop driver.
 
 #include "bike/catalogue/enums_rk.h"
-#include "ui/back_key_listener.h"
 #include "platform/core/game_object.h"
+#include "ui/back_key_listener.h"
 
 namespace bike {
 

@@ -1,10 +1,9 @@
 #include "bike/screens/top_panel.h"
 
-#include "bike/catalogue/catalogue_notices.h"
-
 #include <map>
 #include <string>
 
+#include "bike/catalogue/catalogue_notices.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 

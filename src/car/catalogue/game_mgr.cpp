@@ -7,7 +7,9 @@
 
 namespace car {
 
-GameController* GameMgr::GameController() const { return LiveRace(); }
+GameController* GameMgr::GameController() const {
+  return LiveRace();
+}
 
 GameMgr::GameMgr() {
   Instance = this;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/map.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/set.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/race/race_context.h"
 
 namespace car {
@@ -91,9 +91,7 @@ void LinkProfile(RaceContext& race) {
   race.addCoins = [](int coins) {
     if (PlayerManager::Instance) PlayerManager::Instance->AddCoins(coins);
   };
-  race.rateShowed = [] {
-    return PlayerManager::Instance && PlayerManager::Instance->RateShowed();
-  };
+  race.rateShowed = [] { return PlayerManager::Instance && PlayerManager::Instance->RateShowed(); };
 }
 
 void LinkSounds(RaceContext& race) {

@@ -1,9 +1,9 @@
 #include "car/menu/menu_view.h"
 
 #include "app/gateway/game_manager.h"
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/screens/offers.h"
 #include "car/screens/sign.h"
 #include "platform/app/application.h"

@@ -5,10 +5,10 @@
 #include "car/race/line_car_control.h"
 #include "car/race/race_context.h"
 #include "car/race/skid_marks.h"
-#include "platform/routine/routine.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/routine/routine.h"
 #include "platform/time/time.h"
 
 namespace car {

@@ -1,7 +1,5 @@
 #include "content/bike/garage_scene.h"
 
-#include "content/bike/sounds/bike_sounds.h"
-
 #include <memory>
 
 #include "bike/audio/audio_manager_rk.h"
@@ -11,6 +9,7 @@
 #include "bike/screens/screens_autopilot.h"
 #include "content/bike/race/object_helpers.h"
 #include "content/bike/race/race_materials.h"
+#include "content/bike/sounds/bike_sounds.h"
 #include "content/bike/ui/controls_ui.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/menu_ui.h"

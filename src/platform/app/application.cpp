@@ -50,8 +50,12 @@ bool SpawnOpener(const std::string& url) {
 }
 }  // namespace
 
-RuntimePlatform Application::platform() { return S().platform; }
-void Application::SetPlatform(RuntimePlatform p) { S().platform = p; }
+RuntimePlatform Application::platform() {
+  return S().platform;
+}
+void Application::SetPlatform(RuntimePlatform p) {
+  S().platform = p;
+}
 
 std::string Application::systemLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -66,14 +70,22 @@ std::string Application::systemLanguage() {
   return "en";
 }
 
-int Application::screenWidth() { return S().width; }
-int Application::screenHeight() { return S().height; }
+int Application::screenWidth() {
+  return S().width;
+}
+int Application::screenHeight() {
+  return S().height;
+}
 void Application::SetScreenSize(int w, int h) {
   S().width = w;
   S().height = h;
 }
-int Application::sleepTimeout() { return S().sleepTimeout; }
-void Application::SetSleepTimeout(int value) { S().sleepTimeout = value; }
+int Application::sleepTimeout() {
+  return S().sleepTimeout;
+}
+void Application::SetSleepTimeout(int value) {
+  S().sleepTimeout = value;
+}
 
 std::string Application::DefaultUserDataPath(const std::string& variant) {
   std::string base;
@@ -100,8 +112,12 @@ void Application::SetUserDataPath(const std::string& path) {
   Ensure(path);
 }
 
-std::string Application::persistentDataPath() { return Ensure(userDataPath() + "/files"); }
-std::string Application::dataPath() { return Ensure(userDataPath() + "/app"); }
+std::string Application::persistentDataPath() {
+  return Ensure(userDataPath() + "/files");
+}
+std::string Application::dataPath() {
+  return Ensure(userDataPath() + "/app");
+}
 
 bool Application::OpenURL(const std::string& url) {
   const bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ||
@@ -119,10 +135,18 @@ bool Application::OpenURL(const std::string& url) {
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
   S().opener = std::move(opener);
 }
-const std::string& Application::lastOpenedUrl() { return S().lastUrl; }
+const std::string& Application::lastOpenedUrl() {
+  return S().lastUrl;
+}
 
-void Application::Quit() { S().quit = true; }
-bool Application::quitRequested() { return S().quit; }
-void Application::ClearQuit() { S().quit = false; }
+void Application::Quit() {
+  S().quit = true;
+}
+bool Application::quitRequested() {
+  return S().quit;
+}
+void Application::ClearQuit() {
+  S().quit = false;
+}
 
 }  // namespace platform

@@ -6,7 +6,11 @@ namespace {
 std::vector<RefBase*>* activeCapture = nullptr;
 }
 
-std::vector<RefBase*>* ActiveRefCapture() { return activeCapture; }
-void SetActiveRefCapture(std::vector<RefBase*>* capture) { activeCapture = capture; }
+std::vector<RefBase*>* ActiveRefCapture() {
+  return activeCapture;
+}
+void SetActiveRefCapture(std::vector<RefBase*>* capture) {
+  activeCapture = capture;
+}
 
 }  // namespace platform::detail

@@ -17,8 +17,12 @@ void Random::Seed(std::uint64_t seed) {
   S().seed = seed;
   S().engine.seed(seed);
 }
-std::uint64_t Random::seed() { return S().seed; }
-std::mt19937_64& Random::generator() { return S().engine; }
+std::uint64_t Random::seed() {
+  return S().seed;
+}
+std::mt19937_64& Random::generator() {
+  return S().engine;
+}
 
 float Random::value() {
   // 24 random bits: every float in [0, 1] with equal steps, 1 included.
@@ -26,7 +30,9 @@ float Random::value() {
   return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;

@@ -7,15 +7,21 @@
 
 namespace platform {
 
-Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vec3& d) { localRotation_ = EulerDegrees(d.x, d.y, d.z); }
+Vec3 Transform::localEulerAngles() const {
+  return ToEulerDegrees(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const Vec3& d) {
+  localRotation_ = EulerDegrees(d.x, d.y, d.z);
+}
 
 Mat4 Transform::localToWorld() const {
   Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                glm::scale(Mat4(1), localScale_);
   return parent_ ? parent_->localToWorld() * local : local;
 }
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -33,8 +39,12 @@ void Transform::SetPosition(const Vec3& world) {
 void Transform::SetRotation(const Quat& world) {
   localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
-Vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void Transform::SetEulerAngles(const Vec3& d) { SetRotation(EulerDegrees(d.x, d.y, d.z)); }
+Vec3 Transform::eulerAngles() const {
+  return ToEulerDegrees(rotation());
+}
+void Transform::SetEulerAngles(const Vec3& d) {
+  SetRotation(EulerDegrees(d.x, d.y, d.z));
+}
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   Vec3 p = localRotation_ * (localScale_ * local) + localPosition_;

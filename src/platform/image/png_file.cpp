@@ -4,8 +4,8 @@
 
 namespace platform {
 
-bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width,
-              int height, std::string* error) {
+bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height,
+              std::string* error) {
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return false;

@@ -37,10 +37,20 @@ void Log(LogLevel level, std::string_view line) {
   }
 }
 
-void LogInfo(std::string_view line) { Log(LogLevel::Info, line); }
-void LogWarning(std::string_view line) { Log(LogLevel::Warning, line); }
-void LogError(std::string_view line) { Log(LogLevel::Error, line); }
-void SetLogCapture(LogCapture capture) { S().capture = std::move(capture); }
-void SetLogQuiet(bool quiet) { S().quiet = quiet; }
+void LogInfo(std::string_view line) {
+  Log(LogLevel::Info, line);
+}
+void LogWarning(std::string_view line) {
+  Log(LogLevel::Warning, line);
+}
+void LogError(std::string_view line) {
+  Log(LogLevel::Error, line);
+}
+void SetLogCapture(LogCapture capture) {
+  S().capture = std::move(capture);
+}
+void SetLogQuiet(bool quiet) {
+  S().quiet = quiet;
+}
 
 }  // namespace platform

@@ -28,7 +28,9 @@ void Resources::ClearRegistry() {
   S().factories.clear();
   S().loaded.clear();
 }
-bool Resources::Has(const std::string& path) { return S().factories.count(path) > 0; }
+bool Resources::Has(const std::string& path) {
+  return S().factories.count(path) > 0;
+}
 
 std::shared_ptr<Resource> Resources::Load(const std::string& path) {
   auto& s = S();
@@ -54,7 +56,11 @@ int Resources::UnloadUnusedAssets() {
   return dropped;
 }
 
-int Resources::loadedCount() { return static_cast<int>(S().loaded.size()); }
-int Resources::factoryCalls() { return S().factoryCalls; }
+int Resources::loadedCount() {
+  return static_cast<int>(S().loaded.size());
+}
+int Resources::factoryCalls() {
+  return S().factoryCalls;
+}
 
 }  // namespace platform

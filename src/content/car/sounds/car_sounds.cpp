@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
+#include "car/catalogue/sound_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/resources/resources.h"
 
