@@ -1,8 +1,9 @@
 #pragma once
 // The calls the race makes on its screens (the race information, race, pause
-// and results screens). The car screens implement them; until they exist the
-// race's stand-in does (race_stand_in.h). With no screen registered the calls
-// go nowhere and a countdown ends at once.
+// and results screens). The car screens implement them (RaceScreensLink); a
+// race scene without them (the race's own tests) gets the stand-in of
+// race_stand_in.h. With no screen registered the calls go nowhere and a
+// countdown ends at once.
 
 #include <functional>
 #include <string>
