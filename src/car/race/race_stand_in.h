@@ -1,9 +1,8 @@
 #pragma once
-// For a race scene without the car's screens (the race's tests): a one-line HUD across the top of the
-// screen (speed, gear, score, distance, combo, nitro, the Timer mode's clock),
-// the "3", "2", "1", "GO" countdown in real time, and the score when the race
-// has ended (game time stops 2 s later, as on the results screen). It stands
-// aside when other screens have registered.
+// For a race scene without the car's screens (the race's tests): a one-line HUD across the top of
+// the screen (speed, gear, score, distance, combo, nitro, the Timer mode's clock), the "3", "2",
+// "1", "GO" countdown in real time, and the score when the race has ended (game time stops 2 s
+// later, as on the results screen). It stands aside when other screens have registered.
 
 #include <string>
 

@@ -6,10 +6,10 @@
 
 #include "app/gateway/game_manager.h"
 #include "app/player_prefs.h"
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/screens/map_view.h"
 #include "car/screens/message_window.h"
 #include "car/screens/offers.h"

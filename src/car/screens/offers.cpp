@@ -2,12 +2,12 @@
 
 #include "ads/ads_wl.h"
 #include "app/gateway/game_manager.h"
-#include "car/catalogue/sound_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/set.h"
+#include "car/catalogue/sound_manager.h"
 #include "car/screens/cars_view.h"
 #include "platform/core/random.h"
 #include "platform/render/texture.h"
