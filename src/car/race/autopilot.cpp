@@ -184,7 +184,9 @@ void CarAutopilot::OnFrame() {
       race->CarFull(false);
     }
     burning_ = false;
-    lifeTime_ = 0;
+    // A continued race does not start the clock of its life again: the
+    // autopilot comes out of the continue seeking its crash, before a slow
+    // restart can pen it in behind traffic that soft bumps never get past.
     return;
   }
   if (race->start) lifeTime_ += platform::Time::deltaTime();
