@@ -4,9 +4,6 @@
 // the race, and the car race no slower than the bike race.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-
 #include "bench_shared.h"
 #include "car/race/autopilot.h"
 #include "car/race/game_controller.h"
@@ -25,8 +22,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kMinutes = 10;
-constexpr int kFramesPerMinute = 3600;
 
 void SetUpCarRace() {
   platform::SetLogQuiet(true);
@@ -55,37 +50,8 @@ void TearDownCarRace() {
 }
 
 void BM_CarBotRaceModeNoTenMinutes(benchmark::State& state) {
-  long long perMinute[kMinutes] = {};
-  double wall = 0;
-  nlohmann::json report;
-  for (auto _ : state) {
-    state.PauseTiming();
-    SetUpCarRace();
-    state.ResumeTiming();
-    const auto begin = std::chrono::steady_clock::now();
-    for (int minute = 0; minute < kMinutes; ++minute) {
-      bench::Allocations() = 0;
-      bench::AllocationCounting() = true;
-      platform::Engine::Get().RunFrames(kFramesPerMinute);
-      bench::AllocationCounting() = false;
-      perMinute[minute] = bench::Allocations();
-    }
-    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    state.PauseTiming();
-    report = car::RaceReport();
-    TearDownCarRace();
-    state.ResumeTiming();
-  }
-  state.counters["wallSeconds"] = wall;
-  state.counters["timesRealTime"] = kMinutes * 60 / wall;
-  state.counters["allocsPerFrameFirstMinute"] =
-      static_cast<double>(perMinute[0]) / kFramesPerMinute;
-  state.counters["allocsPerFrameLastMinute"] =
-      static_cast<double>(perMinute[kMinutes - 1]) / kFramesPerMinute;
-  std::printf("car race allocations per frame, minute by minute:");
-  for (long long n : perMinute) std::printf(" %.2f", static_cast<double>(n) / kFramesPerMinute);
-  std::printf("\ncar race: %s\n", report.dump().c_str());
-  bench::ReportRaceSpeed("car", kMinutes * 60 / wall);
+  bench::RunTenMinuteRace(
+      state, "car", SetUpCarRace, [] { return car::RaceReport(); }, TearDownCarRace);
 }
 BENCHMARK(BM_CarBotRaceModeNoTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -69,8 +67,6 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kMinutes = 10;
-constexpr int kFramesPerMinute = 3600;
 
 void SetUpRace() {
   platform::SetLogQuiet(true);
@@ -94,37 +90,8 @@ void TearDownRace() {
 }
 
 void BM_BotRaceModeNoTenMinutes(benchmark::State& state) {
-  long long perMinute[kMinutes] = {};
-  double wall = 0;
-  nlohmann::json report;
-  for (auto _ : state) {
-    state.PauseTiming();
-    SetUpRace();
-    state.ResumeTiming();
-    const auto begin = std::chrono::steady_clock::now();
-    for (int minute = 0; minute < kMinutes; ++minute) {
-      bench::Allocations() = 0;
-      bench::AllocationCounting() = true;
-      platform::Engine::Get().RunFrames(kFramesPerMinute);
-      bench::AllocationCounting() = false;
-      perMinute[minute] = bench::Allocations();
-    }
-    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    state.PauseTiming();
-    report = bike::RaceReport();
-    TearDownRace();
-    state.ResumeTiming();
-  }
-  state.counters["wallSeconds"] = wall;
-  state.counters["timesRealTime"] = kMinutes * 60 / wall;
-  state.counters["allocsPerFrameFirstMinute"] =
-      static_cast<double>(perMinute[0]) / kFramesPerMinute;
-  state.counters["allocsPerFrameLastMinute"] =
-      static_cast<double>(perMinute[kMinutes - 1]) / kFramesPerMinute;
-  std::printf("allocations per frame, minute by minute:");
-  for (long long n : perMinute) std::printf(" %.2f", static_cast<double>(n) / kFramesPerMinute);
-  std::printf("\nrace: %s\n", report.dump().c_str());
-  bench::ReportRaceSpeed("bike", kMinutes * 60 / wall);
+  bench::RunTenMinuteRace(
+      state, "bike", SetUpRace, [] { return bike::RaceReport(); }, TearDownRace);
 }
 BENCHMARK(BM_BotRaceModeNoTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
