@@ -19,6 +19,7 @@
 #include "platform/render/ui_draw_list.h"
 #include "program/options.h"
 #include "program/program.h"
+#include "program/run_program.h"
 #include "program/saves.h"
 #include "program/script.h"
 
@@ -26,30 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Run RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "redline");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int code = program::Main(static_cast<int>(argv.size()), argv.data());
-  Run r{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-  return r;
-}
-
-nlohmann::json LastLineJson(const std::string& out) {
-  std::istringstream in(out);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  return nlohmann::json::parse(last, nullptr, false);
-}
+using program_test::LastLineJson;
+using program_test::Run;
+using program_test::RunProgram;
 
 class HostileInput : public ::testing::Test {
  protected:

@@ -11,33 +11,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
+#include "program/run_program.h"
 
 namespace {
 
-struct Run {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Run RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "redline");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int code = program::Main(static_cast<int>(argv.size()), argv.data());
-  Run r{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-  return r;
-}
-
-nlohmann::json LastLineJson(const std::string& out) {
-  std::istringstream in(out);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  return nlohmann::json::parse(last, nullptr, false);
-}
+using program_test::LastLineJson;
+using program_test::Run;
+using program_test::RunProgram;
 
 std::string TempDir() {
   auto dir =
