@@ -41,6 +41,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/device_loop.h"
 
 namespace bike::testing {
 namespace {
@@ -56,11 +57,9 @@ class GarageJourney : public ::testing::Test {
     platform::Physics::Install();
     platform::Application::SetScreenSize(1280, 720);
     platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    app::DeviceServicesChoice services;
-    services.drawOverlays = false;
-    ASSERT_EQ(app::InstallDeviceServices(services), "");
-    sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
-    ASSERT_NE(sim, nullptr);
+    std::string error;
+    sim = redline_test::InstallJourneyServices("grant", &error);
+    ASSERT_NE(sim, nullptr) << error;
 
     platform::SceneManager::Register(0, "Title", [] {
       content::BuildBikeTitleScene();
@@ -80,16 +79,10 @@ class GarageJourney : public ::testing::Test {
     platform::java::Java::Uninstall();
   }
 
-  void Loop(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) sim->LoopStep();
-  }
+  void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
   template <class Done>
   bool LoopUntil(Done done, double limit) {
-    for (double t = 0; t < limit; t += kFrame) {
-      if (done()) return true;
-      sim->LoopStep();
-    }
-    return done();
+    return redline_test::LoopUntil(*sim, done, limit, kFrame);
   }
   static int SceneIndex() {
     platform::Scene* s = platform::SceneManager::GetActiveScene();

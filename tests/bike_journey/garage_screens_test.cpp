@@ -41,6 +41,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/device_loop.h"
 
 namespace bike::testing {
 namespace {
@@ -57,11 +58,9 @@ class GarageScreens : public ::testing::Test {
     platform::Physics::Install();
     platform::Application::SetScreenSize(1280, 720);
     platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    app::DeviceServicesChoice services;
-    services.drawOverlays = false;
-    ASSERT_EQ(app::InstallDeviceServices(services), "");
-    sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
-    ASSERT_NE(sim, nullptr);
+    std::string error;
+    sim = redline_test::InstallJourneyServices("grant", &error);
+    ASSERT_NE(sim, nullptr) << error;
     platform::SceneManager::Register(1, "Garage", [] {
       platform::GameObject::Create("GameContextInit")->AddComponent<GameContextInitRk>();
       content::BuildBikeGarageScene();
@@ -83,9 +82,7 @@ class GarageScreens : public ::testing::Test {
     Loop(0.2);
     ASSERT_TRUE(CarsPanel::Instance);
   }
-  void Loop(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) sim->LoopStep();
-  }
+  void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
   static bool Click(const std::string& name) {
     return platform::EventSystem::Get().ClickByName(name);
   }

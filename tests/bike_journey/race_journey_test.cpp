@@ -33,6 +33,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
+#include "support/device_loop.h"
 
 namespace bike::testing {
 namespace {
@@ -49,11 +50,9 @@ class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
     platform::Physics::Install();
     platform::Application::SetScreenSize(1280, 720);
     platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    app::DeviceServicesChoice services;
-    services.drawOverlays = false;
-    ASSERT_EQ(app::InstallDeviceServices(services), "");
-    sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
-    ASSERT_NE(sim, nullptr);
+    std::string error;
+    sim = redline_test::InstallJourneyServices("grant", &error);
+    ASSERT_NE(sim, nullptr) << error;
 
     platform::SceneManager::Register(0, "Title", [] {
       content::BuildBikeTitleScene();
@@ -78,16 +77,10 @@ class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
 
   // Loop time as the program spends it: a frame unless a device screen covers
   // the game, then the simulator's own clock.
-  void Loop(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) sim->LoopStep();
-  }
+  void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
   template <class Done>
   bool LoopUntil(Done done, double limit) {
-    for (double t = 0; t < limit; t += kFrame) {
-      if (done()) return true;
-      sim->LoopStep();
-    }
-    return done();
+    return redline_test::LoopUntil(*sim, done, limit, kFrame);
   }
 
   CarControllerLineRk* car() { return PlayerCarsInPlayRk::Instance().playerCar.get(); }

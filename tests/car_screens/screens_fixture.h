@@ -31,6 +31,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "support/device_loop.h"
 
 namespace car_test {
 
@@ -50,12 +51,9 @@ class CarScreens : public ::testing::Test {
     platform::Application::SetUrlOpener([](const std::string&) { return true; });
     platform::SetLogCapture([this](platform::LogLevel, const std::string& l) { log.push_back(l); });
     car::Player::today = [] { return 12; };
-    app::DeviceServicesChoice services;
-    services.policy = Policy();
-    services.drawOverlays = false;
-    ASSERT_EQ(app::InstallDeviceServices(services), "");
-    sim = dynamic_cast<platform::java::DeviceSimulator*>(platform::java::Java::bridge());
-    ASSERT_NE(sim, nullptr);
+    std::string error;
+    sim = redline_test::InstallJourneyServices(Policy(), &error);
+    ASSERT_NE(sim, nullptr) << error;
     content::RegisterCarContent();
     platform::SceneManager::LoadSceneImmediately(car::SceneNames::kStartIndex);
     app::CreateServicesObject();
@@ -76,16 +74,10 @@ class CarScreens : public ::testing::Test {
     platform::Prefs::Close();
   }
 
-  void Loop(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) sim->LoopStep();
-  }
+  void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
   template <class Done>
   bool LoopUntil(Done done, double limit) {
-    for (double t = 0; t < limit; t += kFrame) {
-      if (done()) return true;
-      sim->LoopStep();
-    }
-    return done();
+    return redline_test::LoopUntil(*sim, done, limit, kFrame);
   }
   static int SceneIndex() {
     platform::Scene* s = platform::SceneManager::GetActiveScene();
