@@ -160,17 +160,7 @@ void CarsViewPresenter::UpdatePanel() {
 }
 
 void CarsViewPresenter::UpdateCoins(bool showParticel) {
-  if (txtPlayerCoin && PlayerManager::Instance)
-    txtPlayerCoin->text = std::to_string(PlayerManager::Instance->Coins());
-  if (showParticel) {
-    if (goldCoinsPF) {
-      if (auto* burst = goldCoinsPF->GetComponent<ui::BurstAni>())
-        burst->Play();
-      else
-        goldCoinsPF->SetActive(true);
-    }
-    Sound(MusicName::FreeCoins);
-  }
+  ShowCoinBalance(txtPlayerCoin.get(), goldCoinsPF.get(), showParticel);
 }
 
 void CarsViewPresenter::ShowCurrCar() {

@@ -247,17 +247,7 @@ void MapViewPresenter::FreeCoins() {
 }
 
 void MapViewPresenter::UpdateCoins(bool showParticel) {
-  if (txtPlayerCoin && PlayerManager::Instance)
-    txtPlayerCoin->text = std::to_string(PlayerManager::Instance->Coins());
-  if (showParticel) {
-    if (goldCoinsPF) {
-      if (auto* burst = goldCoinsPF->GetComponent<ui::BurstAni>())
-        burst->Play();
-      else
-        goldCoinsPF->SetActive(true);
-    }
-    Sound(MusicName::FreeCoins);
-  }
+  ShowCoinBalance(txtPlayerCoin.get(), goldCoinsPF.get(), showParticel);
 }
 
 void MapViewPresenter::UpdateMapbg() {

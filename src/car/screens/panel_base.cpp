@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "car/catalogue/enums.h"
+#include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/anim/effects.h"
 
 namespace car {
 
@@ -104,6 +107,19 @@ void ScreenBase::OnDestroyed() {
   all.erase(std::remove_if(all.begin(), all.end(),
                            [this](const auto& r) { return !r || r.get() == this; }),
             all.end());
+}
+
+void ShowCoinBalance(platform::Text* txtPlayerCoin, platform::GameObject* goldCoinsPF, bool burst) {
+  if (txtPlayerCoin && PlayerManager::Instance)
+    txtPlayerCoin->text = std::to_string(PlayerManager::Instance->Coins());
+  if (!burst) return;
+  if (goldCoinsPF) {
+    if (auto* effect = goldCoinsPF->GetComponent<ui::BurstAni>())
+      effect->Play();
+    else
+      goldCoinsPF->SetActive(true);
+  }
+  ScreenBase::Sound(MusicName::FreeCoins);
 }
 
 }  // namespace car

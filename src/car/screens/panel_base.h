@@ -97,4 +97,8 @@ class PanelBase : public ScreenBase {
   }
 };
 
+// The coin balance on a screen's coin text; with `burst`, the coin effect
+// bursts (or shows) and the free-coins sound plays, as after a rewarded advert.
+void ShowCoinBalance(platform::Text* txtPlayerCoin, platform::GameObject* goldCoinsPF, bool burst);
+
 }  // namespace car
