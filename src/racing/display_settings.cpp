@@ -55,7 +55,7 @@ void DisplaySettings::Load() {
   vsync = PlayerPrefs::GetBool(kVsync, d.vsync);
   frameCap = NearestFrameCap(PlayerPrefs::GetInt(kFrameCap, d.frameCap));
   renderScalePercent = std::clamp(PlayerPrefs::GetInt(kRenderScale, 100), 50, 100);
-  uiScalePercent = std::clamp(PlayerPrefs::GetInt(kUiScale, 100), 75, 100);
+  uiScalePercent = std::clamp(PlayerPrefs::GetInt(kUiScale, 100), 75, 150);
   colourBlindCues = PlayerPrefs::GetBool(kColourBlind, false);
   soundCues = PlayerPrefs::GetBool(kSoundCues, false);
 }

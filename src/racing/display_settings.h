@@ -20,11 +20,13 @@ struct DisplaySettings {
   bool vsync = true;
   int frameCap = 60;             // frames a second without vsync; 0 uncapped
   int renderScalePercent = 100;  // 50..100
-  int uiScalePercent = 100;      // 75..100 (the canvas allows no more)
+  int uiScalePercent = 100;      // 75..150 (the canvas fits larger screens back inside)
   bool colourBlindCues = false;
   bool soundCues = false;
 
   static constexpr int kFrameCaps[] = {30, 60, 120, 144, 0};
+  // The UI scale's choices, in the order a settings button steps through them.
+  static constexpr int kUiScales[] = {100, 125, 150, 75, 90};
 
   // This run's settings, loaded from the preferences at first use.
   static DisplaySettings& Current();

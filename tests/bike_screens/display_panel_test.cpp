@@ -40,11 +40,13 @@ TEST_F(DisplayPanelTest, EachButtonStepsStoresAndAppliesItsSetting) {
   EXPECT_TRUE(panel.isShown());
   EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
   ASSERT_TRUE(Click("btnUiScale"));
-  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "75 %");
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
-  EXPECT_EQ(app::PlayerPrefs::GetInt("INT_UI_SCALE"), 75);
-  Click("btnUiScale");
-  Click("btnUiScale");
+  EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "125 %");
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.25f);
+  EXPECT_EQ(app::PlayerPrefs::GetInt("INT_UI_SCALE"), 125);
+  for (const char* shown : {"150 %", "75 %", "90 %", "100 %"}) {
+    Click("btnUiScale");
+    EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), shown);
+  }
   EXPECT_EQ(TextOf(panel, "btnUiScaleCaption"), "100 %");
 
   Click("btnFrameCap");

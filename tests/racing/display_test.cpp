@@ -92,12 +92,11 @@ TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
   EXPECT_EQ(d.windowMode, racing::WindowMode::Windowed);
   EXPECT_EQ(d.width, 640);
   EXPECT_EQ(d.frameCap, 120);
-  EXPECT_EQ(d.uiScalePercent, 100);
+  EXPECT_EQ(d.uiScalePercent, 150);
   EXPECT_EQ(d.renderScalePercent, 50);
-  // The canvases take no scale outside the range either: above 1 a screen's
-  // edges, and their buttons, would leave the window.
+  // The canvases take no scale outside the range either.
   platform::Canvas::SetUiScale(9);
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.0f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.5f);
   platform::Canvas::SetUiScale(0.1f);
   EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
 }

@@ -101,8 +101,7 @@ void DisplayPanel::OnBtnClick(platform::GameObject* obj) {
     constexpr int scales[] = {100, 90, 80, 70, 60, 50};
     d.renderScalePercent = Next(scales, d.renderScalePercent);
   } else if (name == "btnUiScale") {
-    constexpr int scales[] = {100, 75, 90};
-    d.uiScalePercent = Next(scales, d.uiScalePercent);
+    d.uiScalePercent = Next(DisplaySettings::kUiScales, d.uiScalePercent);
   } else if (name == "btnColourBlind") {
     d.colourBlindCues = !d.colourBlindCues;
     ApplyCueColoursEverywhere();

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/ui_draw_list.h"
+#include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace platform {
 namespace {
@@ -77,6 +80,155 @@ float& UiScaleSetting() {
 }
 }  // namespace
 
+namespace {
+
+// A screen's frames as they rest, without the scale and turn of a running
+// animation: every element that draws or takes the pointer, in hierarchy order,
+// active or not, so that showing a part of a screen never changes its scale. A
+// text counts by its ink: boxes are often drawn generously wider than their words.
+void CollectRestBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
+  bool counted = false;
+  for (const Text* t : go.GetComponents<Text>())
+    if (const auto ink = t->GlyphBounds(frame)) {
+      out.push_back(*ink);
+      counted = true;
+    }
+  for (const auto& c : go.components()) {
+    if (counted) break;
+    if (dynamic_cast<const Text*>(c.get())) continue;
+    if (dynamic_cast<const Graphic*>(c.get()) || dynamic_cast<const Selectable*>(c.get())) {
+      out.push_back(frame.ScreenBounds());
+      counted = true;
+    }
+  }
+  for (const Transform* child : go.transform().children())
+    CollectRestBounds(*child->gameObject(), RestChildFrame(frame, *child->gameObject()), out);
+}
+
+// Where every element of a screen rests, to the pixel, and how many there are.
+std::uint64_t LayoutSignature(const GameObject& go, const UiFrame& frame,
+                              std::uint64_t hash = 1469598103934665603ull) {
+  const UiRect r = frame.ScreenBounds();
+  for (float v : {r.x, r.y, r.width, r.height})
+    hash = (hash ^ static_cast<std::uint64_t>(std::lround(v) + (1 << 20))) * 1099511628211ull;
+  for (const Transform* child : go.transform().children())
+    hash = LayoutSignature(*child->gameObject(), RestChildFrame(frame, *child->gameObject()), hash);
+  return hash;
+}
+
+// The root frame at another UI scale: ratio is the new scale over the current.
+UiFrame Rescaled(const UiFrame& root, float ratio) {
+  UiFrame f = root;
+  f.rect = {root.rect.x / ratio, root.rect.y / ratio, root.rect.width / ratio,
+            root.rect.height / ratio};
+  f.toScreen[0] *= ratio;
+  f.toScreen[1] *= ratio;
+  return f;
+}
+
+constexpr float kSlack = 0.5f;  // pixels
+
+bool Inside(const UiRect& r, const UiRect& window) {
+  return r.x >= window.x - kSlack && r.y >= window.y - kSlack &&
+         r.x + r.width <= window.x + window.width + kSlack &&
+         r.y + r.height <= window.y + window.height + kSlack;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > kSlack &&
+         std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > kSlack;
+}
+
+// Whether the screen laid out at `at` keeps what the reference layout (at 1)
+// promised: what was inside the window stays inside, and what stood apart
+// still does.
+bool KeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRect>& at,
+                    const UiRect& window) {
+  if (reference.size() != at.size()) return false;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    if (Inside(reference[i], window) && !Inside(at[i], window)) return false;
+    for (std::size_t j = i + 1; j < at.size(); ++j)
+      if (!Overlap(reference[i], reference[j]) && Overlap(at[i], at[j])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const {
+  const float scale = uiScale();
+  if (scale <= 1) return scale;
+  const UiRect window = root.ScreenBounds();
+  const std::int64_t frame = Time::frameCount();
+  // A screen gone (and perhaps another at its address since) loses its entry.
+  std::erase_if(screenScales_, [](const ScreenScale& e) {
+    const auto life = e.life.lock();
+    return !life || !life->alive;
+  });
+  ScreenScale* entry = nullptr;
+  for (ScreenScale& e : screenScales_)
+    if (e.screen == &screen) entry = &e;
+  if (!entry) {
+    screenScales_.push_back({});
+    entry = &screenScales_.back();
+    entry->screen = &screen;
+    entry->life = screen.life();
+  } else if (entry->uiScale != scale || entry->window.width != window.width ||
+             entry->window.height != window.height) {
+    entry->measured = false;
+  }
+  const UiFrame reference = Rescaled(root, 1 / scale);
+  if (entry->frame != frame) {
+    // Once a frame the screen's layout is followed. A screen shown again is
+    // measured at once; one whose elements moved (a page sliding in, a list
+    // filled) once they have stood still for a moment, so that the scale does
+    // not follow an animation about.
+    constexpr std::int64_t kSettleFrames = 10;
+    entry->frame = frame;
+    const std::uint64_t layout = LayoutSignature(screen, RestChildFrame(reference, screen));
+    if (layout != entry->seenLayout) {
+      entry->seenLayout = layout;
+      entry->changedFrame = frame;
+    }
+    const bool active = screen.activeInHierarchy();
+    if (active && !entry->active) entry->measured = false;
+    entry->active = active;
+    if (layout != entry->measuredLayout && frame - entry->changedFrame >= kSettleFrames)
+      entry->measured = false;
+  }
+  if (entry->measured) return entry->scale;
+
+  entry->measured = true;
+  // What is measured is the layout now, which may have moved since last looked at.
+  entry->measuredLayout = LayoutSignature(screen, RestChildFrame(reference, screen));
+  if (entry->measuredLayout != entry->seenLayout) {
+    entry->seenLayout = entry->measuredLayout;
+    entry->changedFrame = frame;
+  }
+  entry->uiScale = scale;
+  entry->window = window;
+  std::vector<UiRect> atOne, at;
+  CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
+  entry->scale = 1;
+  // The largest of the steps down from the player's scale that keeps the layout.
+  constexpr float kStep = 0.05f;
+  for (float s = scale; s > 1 + kStep * 0.5f; s -= kStep) {
+    at.clear();
+    CollectRestBounds(screen, RestChildFrame(Rescaled(root, s / scale), screen), at);
+    if (KeepsTheLayout(atOne, at, window)) {
+      entry->scale = s;
+      break;
+    }
+  }
+  return entry->scale;
+}
+
+UiFrame Canvas::ScreenRootFrame(const UiFrame& root, const GameObject& screen) const {
+  const float scale = uiScale();
+  if (scale <= 1) return root;
+  return Rescaled(root, ScreenUiScale(root, screen) / scale);
+}
+
 void Canvas::SetUiScale(float scale) {
   UiScaleSetting() = std::isfinite(scale) ? std::clamp(scale, kMinUiScale, kMaxUiScale) : 1.0f;
 }
@@ -133,6 +285,12 @@ void Canvas::OnLateFrame() {
   // The overlay's place among the others is fixed when added: follow a change
   // of sort order.
   if (overlayId_ && registeredOrder_ != sortOrder) OnEnabled();
+  // Each screen's layout followed every frame, drawn or not (a headless run).
+  if (uiScale() > 1 && isRootCanvas()) {
+    const UiFrame root = RootFrame(Application::screenWidth(), Application::screenHeight());
+    for (const Transform* child : transform()->children())
+      ScreenUiScale(root, *child->gameObject());
+  }
 }
 
 void Canvas::OnDisabled() {

@@ -7,7 +7,19 @@
 // the two logarithmically, so that 0.5 treats doubling one side and halving
 // the other as no change. A canvas below another canvas is part of its
 // parent's drawing; only top-level canvases are drawn and hit-tested.
+//
+// UI scale: below 1 the canvas lays out on a larger reference, so every screen
+// simply has more room. Above 1 it lays out on a smaller one (1280/s x 720/s):
+// edge-anchored elements stay at the edges and grow, while centred ones move
+// towards the edges. Each screen (a child object of a top-level canvas) grows as
+// a whole, by the largest step of 5 % up to the player's scale at which its
+// layout still holds: nothing that was inside the window leaves it, and no two
+// elements that stood apart at 1 overlap. A dense screen therefore grows less
+// than a popup, but none is ever pushed off the window or into itself.
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -32,17 +44,23 @@ class Canvas : public Component {
 
   // Canvas units to pixels for a screen size (times the UI scale).
   float ScaleFactor(int screenWidth, int screenHeight) const;
-  // The player's UI scale for every canvas (1 unless set). Never above 1: the
-  // canvas already fits the reference screen to the window, so anything
-  // larger pushes the screens' edges, and their buttons, out of the window.
+  // The player's UI scale for every canvas (1 unless set).
   static constexpr float kMinUiScale = 0.75f;
-  static constexpr float kMaxUiScale = 1.0f;
+  static constexpr float kMaxUiScale = 1.5f;
   static void SetUiScale(float scale);
   static float uiScale();
   // The canvas's own frame: its rectangle is the whole screen in canvas units,
   // centred on its pivot.
   UiFrame RootFrame(int screenWidth, int screenHeight) const;
   bool isRootCanvas() const;
+  // The UI scale a screen (a child object of this top-level canvas) is laid out
+  // at, given this canvas's root frame: the player's scale, or the largest step
+  // below it that keeps the screen's layout (see above). Measured again when
+  // the window or the scale changes, the screen is shown, or its elements
+  // have moved and come to rest.
+  float ScreenUiScale(const UiFrame& root, const GameObject& screen) const;
+  // The root frame that screen is laid out in (root itself at a scale of 1 or less).
+  UiFrame ScreenRootFrame(const UiFrame& root, const GameObject& screen) const;
 
   // Fills a draw list with everything active under this canvas (the overlay
   // calls this every frame; tests may call it directly).
@@ -60,6 +78,19 @@ class Canvas : public Component {
   int overlayId_ = 0;
   int registeredOrder_ = 0;
   long enableSerial_ = 0;
+  struct ScreenScale {
+    const GameObject* screen = nullptr;
+    std::weak_ptr<LifeToken> life;
+    float uiScale = 0;
+    UiRect window;
+    std::int64_t frame = -1;  // when the layout was last looked at
+    std::uint64_t seenLayout = 0, measuredLayout = 0;
+    std::int64_t changedFrame = 0;
+    bool active = false;
+    bool measured = false;
+    float scale = 1;
+  };
+  mutable std::vector<ScreenScale> screenScales_;
 };
 
 }  // namespace platform

@@ -75,7 +75,9 @@ Canvas* RectTransform::canvas() const {
   return gameObject()->GetComponentInParent<Canvas>();
 }
 
-UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
+namespace {
+
+UiFrame PlaceChild(const UiFrame& parent, const GameObject& child, bool rest) {
   Vec2 aMin{0, 0}, aMax{1, 1}, piv{0.5f, 0.5f}, delta{0, 0};
   if (const auto* rt = child.GetComponent<RectTransform>()) {
     aMin = rt->anchorMin;
@@ -95,8 +97,8 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
   const Vec2 pos = reference + Vec2(lp.x, lp.y);
   // The rotation seen from the front: its x and y axes flattened onto the
   // screen, so a turn about z spins the element and others foreshorten it.
-  const Quat q = t.localRotation();
-  const Vec3 s = t.localScale();
+  const Quat q = rest ? glm::identity<Quat>() : t.localRotation();
+  const Vec3 s = rest ? Vec3(1, 1, 1) : t.localScale();
   const Vec3 ax = q * Vec3(s.x, 0, 0);
   const Vec3 ay = q * Vec3(0, s.y, 0);
   glm::mat3 local(1.0f);
@@ -108,6 +110,28 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
   f.toScreen = parent.toScreen * local;
   f.rect = {-piv.x * size.x, -piv.y * size.y, size.x, size.y};
   return f;
+}
+
+// The top-level canvas whose direct child this object is, while the UI scale
+// is above 1 (below it every screen simply has more room).
+const Canvas* ScreenCanvasOf(const GameObject& child) {
+  if (Canvas::uiScale() <= 1) return nullptr;
+  const Transform* parent = child.transform().parent();
+  if (!parent) return nullptr;
+  const Canvas* c = parent->gameObject()->GetComponent<Canvas>();
+  return c && c->isRootCanvas() ? c : nullptr;
+}
+
+}  // namespace
+
+UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
+  if (const Canvas* c = ScreenCanvasOf(child))
+    return PlaceChild(c->ScreenRootFrame(parent, child), child, false);
+  return PlaceChild(parent, child, false);
+}
+
+UiFrame RestChildFrame(const UiFrame& parent, const GameObject& child) {
+  return PlaceChild(parent, child, true);
 }
 
 std::optional<UiFrame> ComputeFrame(const GameObject& go, int screenWidth, int screenHeight) {

@@ -78,8 +78,12 @@ class RectTransform : public Component {
 };
 
 // The layout of one object inside its parent's frame. Used by the canvas walk
-// and by look-ups of a single element.
+// and by look-ups of a single element. A screen directly under a top-level
+// canvas is laid out in the canvas's frame for that screen's UI scale.
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child);
+// The same as it rests: without the object's own scale and rotation, and
+// without the screen's UI scale (the canvas measures layouts with it).
+UiFrame RestChildFrame(const UiFrame& parent, const GameObject& child);
 // The frame of any object under a canvas for a screen size; nullopt when the
 // object is under no canvas.
 std::optional<UiFrame> ComputeFrame(const GameObject& go, int screenWidth, int screenHeight);

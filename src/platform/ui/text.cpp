@@ -23,6 +23,29 @@ TextLayout Text::Layout(const UiRect& rect) const {
   return LayoutText(spans, {rect.width, rect.height}, o);
 }
 
+std::optional<UiRect> Text::GlyphBounds(const UiFrame& frame) const {
+  if (text.empty()) return std::nullopt;
+  const UiRect& r = frame.rect;
+  const TextLayout layout = Layout(r);
+  bool any = false;
+  Vec2 lo{0, 0}, hi{0, 0};
+  for (const LaidGlyph& g : layout.glyphs) {
+    const Glyph& glyph = Font::Get(g.bold).GlyphFor(g.codePoint);
+    if (glyph.x1 <= glyph.x0) continue;
+    const float k = g.size / Font::kBakeSize;
+    const float x0 = g.baseline.x + glyph.x0 * k, x1 = g.baseline.x + glyph.x1 * k;
+    const float y0 = g.baseline.y + glyph.y0 * k, y1 = g.baseline.y + glyph.y1 * k;
+    for (const Vec2 box : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
+      const Vec2 p = frame.ToScreen({r.x + box.x, r.y + r.height - box.y});
+      lo = any ? glm::min(lo, p) : p;
+      hi = any ? glm::max(hi, p) : p;
+      any = true;
+    }
+  }
+  if (!any) return std::nullopt;
+  return UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void Text::Paint(UiPaint& paint) const {
   if (text.empty()) return;
   const UiRect& r = paint.frame.rect;

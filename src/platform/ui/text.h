@@ -2,6 +2,7 @@
 // Texts: a string drawn in the element's rectangle, with colour tags, wrapping,
 // alignment and optional best-fit shrinking (see text_layout.h).
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -32,6 +33,9 @@ class Text : public Graphic {
   std::string PlainText() const { return StripRichText(text); }
   // The layout for this element's rectangle now.
   TextLayout Layout(const UiRect& rect) const;
+  // Where the laid-out glyphs' ink lands on screen for a frame (the shadow left
+  // out); null when nothing is drawn.
+  std::optional<UiRect> GlyphBounds(const UiFrame& frame) const;
 
   void Paint(UiPaint& paint) const override;
 };

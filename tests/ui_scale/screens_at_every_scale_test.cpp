@@ -1,0 +1,342 @@
+// Every screen of both games at the smallest, the normal and the largest UI
+// scales, reached as a player reaches it (named presses, the virtual clock):
+// no text may leave its panel or the window, and no button the window. Each
+// screen is one row of its game's walk; a new screen is a new row.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/gateway/device_services.h"
+#include "bike/catalogue/game_mgr_rk.h"
+#include "bike/race/autopilot.h"
+#include "bike/race/car_controller_line_rk.h"
+#include "bike/race/play_game_manager_rk.h"
+#include "bike/race/player_cars_in_play_rk.h"
+#include "bike/race/race_program.h"
+#include "bike/screens/cars_panel.h"
+#include "bike/screens/menu_panels.h"
+#include "bike/screens/over_panel.h"
+#include "car/menu/menu_view.h"
+#include "car/race/game_controller.h"
+#include "car/race/game_play.h"
+#include "car/screens/offers.h"
+#include "car/screens/over_view.h"
+#include "car_screens/screens_fixture.h"
+#include "content/bike/garage_scene.h"
+#include "content/bike/race/race_content.h"
+#include "content/bike/title_scene.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout_check.h"
+
+namespace {
+
+constexpr float kScales[] = {0.75f, 1.0f, 1.25f, 1.5f};
+
+// What leaves its panel or the window on the screens shown now, at each scale.
+void ExpectEveryScaleFits(const std::string& screen) {
+  for (float scale : kScales) {
+    platform::Canvas::SetUiScale(scale);
+    std::string found;
+    for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
+      found += "\n  " + platform::Describe(o);
+    EXPECT_TRUE(found.empty()) << screen << " at " << scale * 100 << " %:" << found;
+  }
+  platform::Canvas::SetUiScale(1);
+}
+
+template <class Game>
+struct Row {
+  const char* screen;
+  const char* state;                 // what the game's screens say is on top
+  std::function<void(Game&)> reach;  // from the row before
+};
+
+template <class Game>
+void Walk(Game& game, const std::vector<Row<Game>>& rows) {
+  for (const Row<Game>& row : rows) {
+    SCOPED_TRACE(row.screen);
+    row.reach(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(Game::Shown(), row.state);
+    ExpectEveryScaleFits(row.screen);
+  }
+}
+
+}  // namespace
+
+// --- the bike --------------------------------------------------------------------------
+
+namespace bike::testing {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class BikeScreensAtEveryScale : public ::testing::Test {
+ public:
+  void SetUp() override {
+    platform::Prefs::OpenMemory();
+    platform::Random::Seed(20261225);
+    platform::Engine::Get().UseVirtualClock(kFrame);
+    platform::Physics::Install();
+    platform::Application::SetScreenSize(1280, 720);
+    platform::Application::SetUrlOpener([](const std::string&) { return true; });
+    std::string error;
+    sim = redline_test::InstallJourneyServices("grant", &error);
+    ASSERT_NE(sim, nullptr) << error;
+    platform::SceneManager::Register(0, "Title", [] {
+      content::BuildBikeTitleScene();
+      app::CreateServicesObject();
+    });
+    platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeGarageScene(); });
+    content::RegisterBikeRaceContent();
+    // The steering buttons let the walk ride into a wall like a player would.
+    GameMgrRk::Instance().game.SetControl(ControlRk::Button);
+    platform::SceneManager::LoadSceneImmediately(0);
+    Loop(0.5);
+  }
+  void TearDown() override {
+    platform::Canvas::SetUiScale(1);
+    EnableAutopilot(false);
+    platform::Input::Reset();
+    platform::Engine::Shutdown();
+    platform::java::Java::Uninstall();
+  }
+
+  void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
+  template <class Done>
+  bool LoopUntil(Done done, double limit) {
+    return redline_test::LoopUntil(*sim, done, limit, kFrame);
+  }
+  void Press(const std::string& name) {
+    ASSERT_TRUE(platform::EventSystem::Get().ClickByName(name)) << name;
+    Loop(0.4);
+  }
+  void Key(platform::Key k) {
+    platform::Input::InjectKey(k, true);
+    Loop(kFrame);
+    platform::Input::InjectKey(k, false);
+    Loop(0.4);
+  }
+  static std::string Shown() { return GameStateName(GameMgrRk::GameState()); }
+  static OverPanel::Stage Stage() {
+    return OverPanel::Instance ? OverPanel::Instance->stage() : OverPanel::Stage::None;
+  }
+  // Rides into the wall: full throttle, hard right, no autopilot.
+  void CrashIntoTheWall() {
+    if (auto* car = PlayerCarsInPlayRk::Instance().playerCar.get())
+      if (auto* pilot = car->gameObject()->GetComponent<AutopilotRk>()) pilot->SetEnabled(false);
+    ASSERT_TRUE(platform::EventSystem::Get().PressByName("btnThrottleG2"));
+    ASSERT_TRUE(platform::EventSystem::Get().PressByName("btnSteerRight"));
+    const bool crashed = LoopUntil([] { return Stage() != OverPanel::Stage::None; }, 40.0);
+    platform::EventSystem::Get().ReleaseAllNamed();
+    ASSERT_TRUE(crashed);
+  }
+
+  platform::java::DeviceSimulator* sim = nullptr;
+};
+
+using B = BikeScreensAtEveryScale;
+
+TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
+  const std::vector<Row<B>> rows = {
+      {"title", "FIRST_PANEL", [](B&) {}},
+      // What the device's back key brings up on the title.
+      {"leave the road?", "EXIT_PANEL",
+       [](B& b) {
+         ASSERT_TRUE(ExitPanel::Instance);
+         ExitPanel::Instance->ShowPanel();
+         b.Loop(0.4);
+       }},
+      {"garage", "CARS_PANEL",
+       [](B& b) {
+         b.Press("btnNo");
+         b.Press("btnPlay");
+         ASSERT_TRUE(b.LoopUntil([] { return CarsPanel::Instance.get() != nullptr; }, 5));
+         b.Loop(0.5);
+       }},
+      {"paint shop", "PAINT_PANEL", [](B& b) { b.Press("btnColor"); }},
+      {"settings", "SET_PANEL",
+       [](B& b) {
+         b.Key(platform::Key::Escape);
+         b.Press("btnSet");
+       }},
+      {"controls", "SET_PANEL", [](B& b) { b.Press("btnControls"); }},
+      {"display", "SET_PANEL",
+       [](B& b) {
+         b.Press("btnClose");
+         b.Press("btnDisplay");
+       }},
+      {"vip club", "Subscribe_Panel",
+       [](B& b) {
+         b.Press("btnClose");
+         b.Press("btnClose");
+         b.Press("btnVip");
+       }},
+      {"super gift", "SuperGift_Panel",
+       [](B& b) {
+         b.Press("btnClose");
+         b.Press("btnGift");
+       }},
+      {"more bikes", "ShopCar_Panel",
+       [](B& b) {
+         b.Press("btnClose");
+         b.Press("btnMoreCar");
+       }},
+      {"map", "MAP_PANEL",
+       [](B& b) {
+         b.Press("btnClose");
+         b.Press("btnNext");
+       }},
+      {"mode", "MODE_PANEL", [](B& b) { b.Press("btnNext"); }},
+      {"race", "PLAY_PANEL",
+       [](B& b) {
+         b.Press("btnPlay");
+         ASSERT_TRUE(b.LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 20));
+         b.Loop(1);
+       }},
+      {"pause", "PAUSE_PANEL", [](B& b) { b.Press("btnPause"); }},
+      {"continue offer", "OVER_PANEL",
+       [](B& b) {
+         b.Press("btnResume");
+         b.Loop(3.5);
+         b.CrashIntoTheWall();
+         ASSERT_TRUE(b.LoopUntil([] { return Stage() == OverPanel::Stage::Continue; }, 10));
+         b.Loop(0.5);
+       }},
+      {"results", "OVER_PANEL",
+       [](B& b) {
+         b.Press("btnCancel");
+         ASSERT_TRUE(b.LoopUntil([] { return Stage() == OverPanel::Stage::Results; }, 20));
+         b.Loop(2);
+       }},
+  };
+  Walk<B>(*this, rows);
+}
+
+}  // namespace
+}  // namespace bike::testing
+
+// --- the car ---------------------------------------------------------------------------
+
+namespace car_test {
+namespace {
+
+class CarScreensAtEveryScale : public CarScreens {
+ public:
+  void TearDown() override {
+    platform::Canvas::SetUiScale(1);
+    CarScreens::TearDown();
+  }
+  void Go(const std::string& name) { ASSERT_TRUE(Press(name)) << name; }
+  void Garage() { EnterGarage(); }
+  static std::string Shown() { return State(); }
+  using CarScreens::Loop;
+  using CarScreens::LoopUntil;
+  using CarScreens::State;
+};
+
+using C = CarScreensAtEveryScale;
+
+TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
+  const std::vector<Row<C>> rows = {
+      {"menu", "MENU", [](C&) {}},
+      {"sign-in", "SIGN", [](C& c) { c.Go("btnDaily"); }},
+      // The menu shows these when it starts and after MORE GAMES.
+      {"promotion", "PROMOTION",
+       [](C& c) {
+         c.Go("btnClose");
+         // It opens on a feed of games, which a test run has none of: one
+         // entry with a long name stands in.
+         car::PopularizeViewPresenter* promo = car::PopularizeViewPresenter::Instance.get();
+         ASSERT_TRUE(promo && promo->uiRoot && promo->TGXc);
+         promo->TGXc->text = "HIGHWAY TRAFFIC RIDER DELUXE";
+         promo->uiRoot->SetActive(true);
+         c.Loop(0.4);
+       }},
+      {"quit", "QUIT",
+       [](C& c) {
+         c.Go("btnClose");
+         ASSERT_TRUE(car::ShareViewPresenter::Instance);
+         car::ShareViewPresenter::Instance->ShowPanel();
+         c.Loop(0.4);
+       }},
+      {"garage", "GARAGE",
+       [](C& c) {
+         c.Go("btnNo");
+         c.Garage();
+       }},
+      {"paint", "PAINT", [](C& c) { c.Go("btnColor"); }},
+      {"settings", "SETTINGS",
+       [](C& c) {
+         c.Go("btnBack");
+         c.Go("btnSet");
+       }},
+      {"gift offer", "OFFER",
+       [](C& c) {
+         c.Go("btnClose");
+         c.Go("btnGift");
+       }},
+      {"map", "MAP",
+       [](C& c) {
+         c.Go("btnCanel");
+         c.Go("btnNext");
+         c.Loop(1);  // the cards fly in
+       }},
+      {"mode", "MODE",
+       [](C& c) {
+         c.Go("btnNext");
+         c.Loop(1);
+       }},
+      {"tutorial", "REMINDER",
+       [](C& c) {
+         c.Go("btnPlay");
+         ASSERT_TRUE(c.LoopUntil([] { return C::State() == "REMINDER"; }, 20));
+         c.Loop(0.5);
+       }},
+      {"tutorial, second page", "REMINDER", [](C& c) { c.Go("btnInputOk"); }},
+      {"race", "RACE",
+       [](C& c) {
+         c.Go("btnControlOk");
+         ASSERT_TRUE(c.LoopUntil([] { return car::LiveRace() && car::LiveRace()->start; }, 30));
+         c.Loop(1);
+       }},
+      {"pause", "PAUSE",
+       [](C& c) {
+         c.Go("btnPause");
+         // The advert a pause brings may cover the game first.
+         ASSERT_TRUE(c.LoopUntil([] { return C::State() == "PAUSE"; }, 6));
+       }},
+      {"pause settings", "PAUSE", [](C& c) { c.Go("btnShowSet"); }},
+      {"continue offer", "CONTINUE",
+       [](C& c) {
+         c.Go("btnCloseSet");
+         c.Go("btnResume");
+         ASSERT_TRUE(c.LoopUntil([] { return platform::Time::timeScale() == 1; }, 6));
+         c.Loop(2);
+         car::GameController* race = car::LiveRace();
+         ASSERT_NE(race, nullptr);
+         race->CarCollisionOver(nullptr);
+         ASSERT_TRUE(c.LoopUntil([] { return C::State() == "CONTINUE"; }, 4));
+       }},
+      {"results", "RESULTS",
+       [](C& c) {
+         c.Go("btnCancel");
+         ASSERT_TRUE(c.LoopUntil(
+             [] {
+               return car::OverViewPresenter::Instance->stage() ==
+                      car::OverViewPresenter::Stage::Results;
+             },
+             10));
+         c.Loop(0.3);
+       }},
+  };
+  Walk<C>(*this, rows);
+}
+
+}  // namespace
+}  // namespace car_test
