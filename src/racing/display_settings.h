@@ -24,8 +24,9 @@ struct DisplaySettings {
   bool colourBlindCues = false;
   bool soundCues = false;
 
+  // The choices the settings screens step through, in their order.
   static constexpr int kFrameCaps[] = {30, 60, 120, 144, 0};
-  // The UI scale's choices, in the order a settings button steps through them.
+  static constexpr int kRenderScales[] = {100, 90, 80, 70, 60, 50};
   static constexpr int kUiScales[] = {100, 125, 150, 75, 90};
 
   // This run's settings, loaded from the preferences at first use.

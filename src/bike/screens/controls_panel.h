@@ -5,10 +5,10 @@
 // The pad column binds the next pad button the same way. The bindings are the
 // racing kit's (racing/bindings.h), so the race reads them at once.
 
-#include <cstdint>
+#include <iterator>
 
 #include "bike/screens/base_panel.h"
-#include "racing/bindings.h"
+#include "racing/controls_screen_model.h"
 
 namespace bike {
 
@@ -28,18 +28,12 @@ class ControlsPanel : public BasePanel<ControlsPanel> {
   // Hides the settings and shows this screen; closing shows the settings again.
   static void OpenFromSettings();
 
-  bool capturing() const { return captureAction_ != racing::RaceAction::Count; }
-  // The captions of the controls from the bindings.
+  bool capturing() const { return model_.capturing(); }
+  // The captions of the controls from the bindings, and the hint.
   void Refresh();
 
  private:
-  void StartCapture(racing::RaceAction a, int slot, bool pad);
-  void EndCapture(const std::string& hint);
-  racing::RaceAction captureAction_ = racing::RaceAction::Count;
-  int captureSlot_ = 0;
-  bool capturePad_ = false;
-  // Keys of the frame that opened the capture (Enter on a focused box) bind nothing.
-  std::int64_t captureFrame_ = -1;
+  racing::ControlsScreenModel model_{{std::begin(kActions), std::end(kActions)}};
 };
 
 }  // namespace bike

@@ -2,33 +2,20 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/graphic.h"
-#include "racing/cue_palette.h"
+#include "racing/cue_paint.h"
 
 namespace bike {
 
 namespace {
-void Paint(platform::GameObject& canvas, const char* name, const platform::Color& color) {
-  platform::GameObject* go = platform::FindUiObject(canvas, name, true);
-  if (!go) return;
-  if (auto* g = go->GetComponent<platform::Graphic>()) {
-    const float alpha = g->color.a;
-    g->color = color;
-    g->color.a = alpha;
-  }
-}
+using racing::Cue;
+constexpr racing::CueTarget kTargets[] = {
+    {"txtScoreLeft", Cue::NearMiss}, {"txtScoreRight", Cue::NearMiss}, {"txtCombo", Cue::NearMiss},
+    {"imgComboTime", Cue::NearMiss}, {"imgErrorRoad", Cue::Danger},    {"imgAddTimeBg", Cue::Go}};
 }  // namespace
 
 void ApplyCueColours(platform::GameObject& canvas) {
-  const racing::CuePalette& p = racing::CuePalette::Active();
-  for (const char* name : {"txtScoreLeft", "txtScoreRight", "txtCombo", "imgComboTime"})
-    Paint(canvas, name, p.nearMiss);
-  Paint(canvas, "imgErrorRoad", p.danger);
-  Paint(canvas, "imgAddTimeBg", p.go);
-  for (const char* name : {"txtScoreCoins", "txtDistanceCoins", "txtMissCoins", "txtHighSpeedCoins",
-                           "txtErrorRoadCoins", "txtTotalCoins"})
-    Paint(canvas, name, p.coin);
+  racing::PaintCues(canvas, kTargets, racing::CuePalette::Active());
+  racing::PaintCues(canvas, racing::kCoinLineCues, racing::CuePalette::Active());
 }
 
 void ApplyCueColoursEverywhere() {

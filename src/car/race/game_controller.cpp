@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "racing/sound_cues.h"
 
 namespace car {
 
@@ -272,6 +273,7 @@ void GameController::OverTake(bool isRight) {
   if (!car || car->CurrentSpeed < HighSpeed) return;
   Tip(RaceTip::OverTake, TStype::OverTake);
   if (CarRace().playSound) CarRace().playSound("CC");
+  racing::SoundCues::Post(racing::SoundCue::NearMiss);
   miss += 1;
   if (miss >= 30) {
     Earn(Ach::Undeath, 1);
@@ -391,6 +393,7 @@ void GameController::CarFull(bool b) {
 void GameController::CarHorn() {
   if (LineCarControl* car = lineCarControl.get()) car->OpenOrCloseFontLight();
   if (CarRace().playSound) CarRace().playSound("Car_Horn2");
+  racing::SoundCues::Post(racing::SoundCue::Horn);
 }
 
 void GameController::SetCameraParent() {

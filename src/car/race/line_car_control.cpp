@@ -25,6 +25,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "racing/sound_cues.h"
 
 namespace car {
 
@@ -429,6 +430,7 @@ void LineCarControl::OnTrafficHit(const platform::Collision& c) {
   }
   if (context.mode == RaceMode::No || context.over) return;
   if (context.playSound) context.playSound("Collsion");
+  racing::SoundCues::Post(racing::SoundCue::Crash);
   if (lineCarAudio) lineCarAudio->StopEngine();
   context.over = true;
   if (GameController* race = LiveRace()) race->CarCollisionOver(other);

@@ -9,6 +9,8 @@
 #include "car/catalogue/set.h"
 #include "car/catalogue/sound_manager.h"
 #include "car/screens/cars_view.h"
+#include "car/screens/controls_view.h"
+#include "car/screens/display_view.h"
 #include "platform/core/random.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
@@ -42,6 +44,43 @@ void SetViewPresenter::OnCreated() {
   RegisterBtn(btnSound.get(), RegisterNull([this] { ToggleSound(); }));
   RegisterBtn(btnMirrors.get(), RegisterNull([this] { ToggleMirrors(); }));
   RegisterBtn(btnClose.get(), RegisterNull([this] { HidePanel(); }));
+  RegisterBtn(btnControls.get(), RegisterNull([this] { Open("btnControls"); }));
+  RegisterBtn(btnDisplay.get(), RegisterNull([this] { Open("btnDisplay"); }));
+}
+
+std::vector<std::string> SetViewPresenter::FocusOrder() const {
+  if (openedFrom_.empty()) return {"btnClose"};
+  return {openedFrom_, "btnClose"};
+}
+
+void SetViewPresenter::Open(const char* button) {
+  Play(MusicName::ButtonClick);
+  openedFrom_ = button;
+  if (openedFrom_ == "btnControls") {
+    if (ControlsViewPresenter* controls = ControlsViewPresenter::Instance.get())
+      controls->ShowPanel();
+  } else if (DisplayViewPresenter* display = DisplayViewPresenter::Instance.get()) {
+    display->ShowPanel();
+  }
+}
+
+void SetViewPresenter::ShowPage(ScreenBase& page) {
+  if (SetViewPresenter* set = Instance.get()) SetShown(set->uiRoot, false);
+  SetShown(page.uiRoot, true);
+}
+
+void SetViewPresenter::HidePage(ScreenBase& page) {
+  SetShown(page.uiRoot, false);
+  if (SetViewPresenter* set = Instance.get()) set->ShowSeting();
+}
+
+void SetViewPresenter::SetUpPage(ScreenBase& page, platform::Button* back) {
+  platform::Ref<ScreenBase> self = &page;
+  RegisterBtn(back, RegisterNull([self] {
+                Play(MusicName::ButtonClick);
+                if (self) self->Back();
+              }));
+  SetShown(page.uiRoot, false);
 }
 
 void SetViewPresenter::ShowSeting() {
@@ -79,6 +118,7 @@ void SetViewPresenter::ToggleMirrors() {
 
 void SetViewPresenter::HidePanel() {
   Play(MusicName::ButtonClick);
+  openedFrom_.clear();
   SetShown(uiRoot, false);
   if (CarsViewPresenter* garage = CarsViewPresenter::Instance.get()) garage->ShowPanel();
 }

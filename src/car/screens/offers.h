@@ -19,6 +19,8 @@ namespace car {
 class SetViewPresenter : public PanelBase<SetViewPresenter> {
  public:
   platform::Ref<platform::Button> btnSound, btnMirrors, btnClose;
+  // The controls and the display screens, which stand in for this window.
+  platform::Ref<platform::Button> btnControls, btnDisplay;
   platform::Ref<platform::GameObject> imgSet, imgonsound, imgoffsound, imgonmirrors, imgoffmirrors;
   platform::Ref<platform::Dropdown> dropCamera, dropControl;
 
@@ -28,13 +30,24 @@ class SetViewPresenter : public PanelBase<SetViewPresenter> {
   void ToggleSound();
   void ToggleMirrors();
 
+  // The window's own screens (controls, display) stand in for it: the window
+  // hides while one is up and comes back when it goes, with the focus on the
+  // button that opened it. A page starts hidden; its back button clicks,
+  // then calls the page's Back().
+  static void SetUpPage(ScreenBase& page, platform::Button* back);
+  static void ShowPage(ScreenBase& page);
+  static void HidePage(ScreenBase& page);
+
   int Layer() const override { return 10; }
-  std::vector<std::string> FocusOrder() const override { return {"btnClose"}; }
+  std::vector<std::string> FocusOrder() const override;
   void Back() override { HidePanel(); }
   std::string StateName() const override { return "SETTINGS"; }
 
  private:
   void ShowToggles();
+  void Open(const char* button);
+  // The screen this window last opened, where the focus lands on coming back.
+  std::string openedFrom_;
 };
 
 // Made from a template by the garage; destroys itself when done.

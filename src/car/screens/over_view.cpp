@@ -20,6 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/sound_cues.h"
 
 namespace car {
 
@@ -62,6 +63,7 @@ void TangkuangAni::OnEnabled() {
   transform()->SetLocalScale({0, 0, 0});
   if (img) img->SetFillAmount(1);
   if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayAudio(MusicName::ClockTicking);
+  racing::SoundCues::Post(racing::SoundCue::Clock);
 }
 
 void TangkuangAni::OnFrame() {

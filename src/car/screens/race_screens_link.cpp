@@ -11,6 +11,7 @@
 #include "car/screens/game_view.h"
 #include "car/screens/over_view.h"
 #include "car/screens/pause_view.h"
+#include "car/screens/race_cues.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 
@@ -151,8 +152,7 @@ void RaceScreensLink::ShowTimeDisplay(bool show) {
 void RaceScreensLink::SetTimeAttention(bool on) {
   GameInfoViewPresenter* info = Info();
   if (info && info->txtTime)
-    info->txtTime->color =
-        on ? platform::Color{0.91f, 0.11f, 0.16f, 1} : platform::Color{1.0f, 0.74f, 0.12f, 1};
+    info->txtTime->color = on ? RaceCuePalette().timerLow : platform::Color{1.0f, 0.74f, 0.12f, 1};
 }
 void RaceScreensLink::ShowInfoPanel() {
   if (GameInfoViewPresenter* info = Info()) info->ShowPanel();

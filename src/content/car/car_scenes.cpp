@@ -247,6 +247,7 @@ void BuildCarRaceScene(int mapId) {
   car_ui::BuildGameViewCanvas();
   car_ui::BuildPauseCanvas();
   car_ui::BuildResultsCanvas();
+  car_ui::BuildRaceCues();
   GameObject::Create("RaceScreens")->AddComponent<car::RaceScreensLink>();
   car_race::BuildCarRaceScene(mapId);
 }

@@ -9,6 +9,8 @@
 #include "content/bike/ui/layout_helpers.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/controls_screen_model.h"
+#include "racing/display_steps.h"
 
 namespace content::bike_ui {
 
@@ -42,10 +44,10 @@ GameObject* BuildControlsPanel(GameObject* canvas) {
     Label(card, "lblAction" + action, {{0.5f, 0.5f}, {-450, y}, {240, 44}, {0, 0.5f}}, action, 24,
           palette::kTextSoft, TextAnchor::MiddleLeft);
     for (int slot = 0; slot < racing::kSlots; ++slot)
-      ButtonBox(card, "btnKey" + action + std::to_string(slot),
+      ButtonBox(card, racing::ControlsScreenModel::KeyBox(a, slot),
                 {{0.5f, 0.5f}, {kKeyX[slot], y}, {180, 46}}, "-", palette::kGlassLight, 22);
-    ButtonBox(card, "btnPad" + action, {{0.5f, 0.5f}, {kPadX, y}, {220, 46}}, "-",
-              palette::kGlassLight, 18);
+    ButtonBox(card, racing::ControlsScreenModel::PadBox(a), {{0.5f, 0.5f}, {kPadX, y}, {220, 46}},
+              "-", palette::kGlassLight, 18);
     y -= 56;
   }
 
@@ -67,22 +69,10 @@ GameObject* BuildDisplayPanel(GameObject* canvas) {
       Panel(root, "DisplayCard", {{0.5f, 0.5f}, {0, 0}, {820, 680}}, kSolidGlass, 28)->gameObject();
   Label(card, "DisplayCardTitle", {{0.5f, 1}, {0, -16}, {780, 56}, {0.5f, 1}},
         "DISPLAY & ACCESSIBILITY", 36);
-  struct Row {
-    const char* button;
-    const char* caption;
-  };
-  const Row rows[] = {{"btnWindowMode", "WINDOW"},
-                      {"btnResolution", "RESOLUTION"},
-                      {"btnVsync", "VSYNC"},
-                      {"btnFrameCap", "FRAME CAP"},
-                      {"btnRenderScale", "3D SCALE"},
-                      {"btnUiScale", "UI SCALE"},
-                      {"btnColourBlind", "COLOUR-BLIND CUES"},
-                      {"btnSoundCues", "SOUND CUES"}};
   float y = 220;
-  for (const Row& row : rows) {
+  for (const racing::DisplayRowName& row : racing::kDisplayRows) {
     Label(card, std::string("lbl") + row.button, {{0.5f, 0.5f}, {-360, y}, {340, 44}, {0, 0.5f}},
-          row.caption, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
+          row.label, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
     ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 46}}, "-", palette::kGlassLight, 22);
     y -= 56;
   }

@@ -25,5 +25,10 @@ void BuildRaceInfoCanvas();
 void BuildGameViewCanvas();
 // The race's pause menu, its settings page and the resume countdown.
 void BuildPauseCanvas();
+// The controls and the display screens the garage's settings open.
+void BuildSettingsScreens();
+// The race's caption line for the sounds that carry meaning, its sound cues
+// wired to it and its cue colours painted (after the race's other canvases).
+void BuildRaceCues();
 
 }  // namespace content::car_ui

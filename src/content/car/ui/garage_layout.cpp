@@ -290,7 +290,7 @@ void BuildSettings() {
   GameObject* root = Fill(canvas, "SetRoot");
   set->uiRoot = root;
   Shade(root, "imgShade");
-  auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 480}})->gameObject();
+  auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   set->imgSet = panel;
   Label(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
   auto toggle = [&](const char* name, float y, const char* onName, const char* offName,
@@ -334,6 +334,11 @@ void BuildSettings() {
   };
   set->dropCamera = drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
   set->dropControl = drop("dropControl", -346, "CONTROLS", {"TILT", "ARROWS", "WHEEL"});
+  // The desktop's own settings, each on its screen (settings_layout.cpp).
+  set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
+                            L::kCarbonLight, 24);
+  set->btnDisplay = Button(panel, "btnDisplay", {{0.5f, 0}, {135, 132}, {250, 62}}, "DISPLAY",
+                           L::kCarbonLight, 24);
   set->btnClose = Button(panel, "btnClose", {{0.5f, 0}, {0, 50}, {260, 66}}, "CLOSE", L::kCyan);
   root->SetActive(false);
 }
@@ -499,6 +504,7 @@ void BuildGarageScene() {
   garage->ggo = overlay;
   BuildMessageWindow(garage);
   BuildSettings();
+  BuildSettingsScreens();
   BuildMapPage(container);
 }
 

@@ -1,0 +1,95 @@
+#include "racing/controls_screen_model.h"
+
+#include "platform/time/time.h"
+
+namespace racing {
+
+ControlsScreenModel::ControlsScreenModel(std::vector<RaceAction> actions)
+    : actions_(std::move(actions)) {}
+
+std::string ControlsScreenModel::KeyBox(RaceAction a, int slot) {
+  return "btnKey" + std::string(Bindings::ActionName(a)) + std::to_string(slot);
+}
+
+std::string ControlsScreenModel::PadBox(RaceAction a) {
+  return "btnPad" + std::string(Bindings::ActionName(a));
+}
+
+std::string ControlsScreenModel::PadCaption(const ActionBinding& b) {
+  std::string s;
+  for (platform::PadButton p : b.buttons)
+    if (p != platform::PadButton::Count) s += (s.empty() ? "" : " ") + Bindings::ButtonName(p);
+  if (b.axis.sign != 0) s += (s.empty() ? "" : " ") + Bindings::AxisName(b.axis);
+  return s.empty() ? "-" : s;
+}
+
+std::vector<std::pair<std::string, std::string>> ControlsScreenModel::Captions() const {
+  const Bindings& b = Bindings::Current();
+  std::vector<std::pair<std::string, std::string>> out;
+  for (RaceAction a : actions_) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const bool waits = action_ == a && !pad_ && slot_ == slot;
+      out.emplace_back(KeyBox(a, slot) + "Caption",
+                       waits ? "..." : Bindings::KeyName(b.Of(a).keys[slot]));
+    }
+    const bool waits = action_ == a && pad_;
+    out.emplace_back(PadBox(a) + "Caption", waits ? "..." : PadCaption(b.Of(a)));
+  }
+  return out;
+}
+
+ControlsScreenModel::Pressed ControlsScreenModel::Press(const std::string& button) {
+  if (capturing()) Cancel();
+  if (button == kResetButton) {
+    Bindings::Current().ResetToDefaults();
+    End("BACK TO THE DEFAULT CONTROLS");
+    return Pressed::Reset;
+  }
+  for (RaceAction a : actions_) {
+    for (int slot = 0; slot <= kSlots; ++slot) {
+      const bool pad = slot == kSlots;
+      if (button != (pad ? PadBox(a) : KeyBox(a, slot))) continue;
+      action_ = a;
+      slot_ = pad ? 0 : slot;
+      pad_ = pad;
+      openedOnFrame_ = platform::Time::frameCount();
+      hint_ = std::string(pad ? "PRESS A PAD BUTTON FOR " : "PRESS A KEY FOR ") +
+              Bindings::ActionName(a) + "  -  ESC CANCELS";
+      return Pressed::Capture;
+    }
+  }
+  return Pressed::Other;
+}
+
+void ControlsScreenModel::Cancel() {
+  End(kIdleHint);
+}
+
+void ControlsScreenModel::End(std::string hint) {
+  action_ = RaceAction::Count;
+  hint_ = std::move(hint);
+}
+
+bool ControlsScreenModel::Poll() {
+  if (!capturing() || platform::Time::frameCount() == openedOnFrame_) return false;
+  Bindings& b = Bindings::Current();
+  const RaceAction a = action_;
+  RaceAction gaveUp = RaceAction::Count;
+  if (pad_) {
+    const platform::PadButton button = Bindings::PadButtonDownThisFrame();
+    // Pad B is back: the screen cancels on it, as on Escape.
+    if (button == platform::PadButton::Count || button == platform::PadButton::B) return false;
+    gaveUp = b.SetButton(a, slot_, button);
+  } else {
+    const platform::Key key = Bindings::KeyDownThisFrame();
+    if (key == platform::Key::Unknown || key == platform::Key::Escape) return false;
+    gaveUp = b.SetKey(a, slot_, key);
+  }
+  const std::string name = Bindings::ActionName(a);
+  End(gaveUp == RaceAction::Count || gaveUp == a
+          ? name + " BOUND"
+          : name + " SWAPPED WITH " + Bindings::ActionName(gaveUp));
+  return true;
+}
+
+}  // namespace racing

@@ -1,0 +1,133 @@
+#include "racing/display_steps.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+
+namespace racing {
+
+namespace {
+
+template <class T, std::size_t N>
+T Next(const T (&choices)[N], T current) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (choices[i] == current) return choices[(i + 1) % N];
+  return choices[0];
+}
+
+std::string OnOff(bool on) {
+  return on ? "ON" : "OFF";
+}
+std::string Percent(int p) {
+  return std::to_string(p) + " %";
+}
+
+}  // namespace
+
+std::vector<platform::Resolution> DisplaySizes() {
+  std::vector<platform::Resolution> sizes = platform::Display::Resolutions();
+  if (sizes.empty()) sizes = {{1920, 1080}, {1600, 900}, {1280, 720}};
+  return sizes;
+}
+
+void StepDisplayRow(DisplaySettings& d, DisplayRow row,
+                    const std::vector<platform::Resolution>& sizes) {
+  switch (row) {
+    case DisplayRow::WindowMode: {
+      constexpr WindowMode modes[] = {WindowMode::Windowed, WindowMode::Fullscreen,
+                                      WindowMode::Borderless};
+      d.windowMode = Next(modes, d.windowMode);
+      break;
+    }
+    case DisplayRow::Resolution: {
+      if (sizes.empty()) break;
+      auto at = std::find(sizes.begin(), sizes.end(), platform::Resolution{d.width, d.height});
+      const platform::Resolution next =
+          at == sizes.end() || std::next(at) == sizes.end() ? sizes.front() : *std::next(at);
+      d.width = next.width;
+      d.height = next.height;
+      break;
+    }
+    case DisplayRow::Vsync:
+      d.vsync = !d.vsync;
+      break;
+    case DisplayRow::FrameCap:
+      d.frameCap = Next(DisplaySettings::kFrameCaps, d.frameCap);
+      break;
+    case DisplayRow::RenderScale:
+      d.renderScalePercent = Next(DisplaySettings::kRenderScales, d.renderScalePercent);
+      break;
+    case DisplayRow::UiScale:
+      d.uiScalePercent = Next(DisplaySettings::kUiScales, d.uiScalePercent);
+      break;
+    case DisplayRow::ColourBlind:
+      d.colourBlindCues = !d.colourBlindCues;
+      break;
+    case DisplayRow::SoundCues:
+      d.soundCues = !d.soundCues;
+      break;
+  }
+}
+
+std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
+  switch (row) {
+    case DisplayRow::WindowMode:
+      return DisplaySettings::WindowModeName(d.windowMode);
+    case DisplayRow::Resolution:
+      return std::to_string(d.width) + " x " + std::to_string(d.height);
+    case DisplayRow::Vsync:
+      return OnOff(d.vsync);
+    case DisplayRow::FrameCap:
+      return d.frameCap > 0 ? std::to_string(d.frameCap) + " FPS" : "UNCAPPED";
+    case DisplayRow::RenderScale:
+      return Percent(d.renderScalePercent);
+    case DisplayRow::UiScale:
+      return Percent(d.uiScalePercent);
+    case DisplayRow::ColourBlind:
+      return OnOff(d.colourBlindCues);
+    case DisplayRow::SoundCues:
+      return OnOff(d.soundCues);
+  }
+  return "";
+}
+
+std::optional<DisplayRow> DisplayRowOf(const std::string& button) {
+  for (const DisplayRowName& r : kDisplayRows)
+    if (button == r.button) return r.row;
+  return std::nullopt;
+}
+
+std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
+  const std::optional<DisplayRow> row = DisplayRowOf(button);
+  if (!row) return row;
+  DisplaySettings& d = DisplaySettings::Current();
+  StepDisplayRow(
+      d, *row,
+      *row == DisplayRow::Resolution ? DisplaySizes() : std::vector<platform::Resolution>{});
+  d.Save();
+  // Only the window's own rows touch the window: a window opened at another
+  // size (by --window) keeps it when the player only turns the cues on.
+  switch (*row) {
+    case DisplayRow::WindowMode:
+    case DisplayRow::Resolution:
+    case DisplayRow::Vsync:
+    case DisplayRow::FrameCap:
+      d.Apply();
+      break;
+    case DisplayRow::RenderScale:
+      if (platform::Renderer* r = platform::Renderer::Get())
+        r->SetRenderScale(static_cast<float>(d.renderScalePercent) / 100.0f);
+      break;
+    case DisplayRow::UiScale:
+      platform::Canvas::SetUiScale(static_cast<float>(d.uiScalePercent) / 100.0f);
+      break;
+    case DisplayRow::ColourBlind:
+    case DisplayRow::SoundCues:
+      break;  // read where they are drawn
+  }
+  return row;
+}
+
+}  // namespace racing
