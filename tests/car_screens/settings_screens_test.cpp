@@ -155,14 +155,14 @@ TEST_F(SettingsScreensTest, EachDisplayButtonStepsStoresAndAppliesItsSetting) {
   struct Case {
     const char* button;
     const char* caption;
-  } cases[] = {{"btnWindowMode", "FULLSCREEN"}, {"btnVsync", "OFF"},    {"btnFrameCap", "120 FPS"},
-               {"btnRenderScale", "90 %"},      {"btnUiScale", "75 %"}, {"btnColourBlind", "ON"},
+  } cases[] = {{"btnWindowMode", "FULLSCREEN"}, {"btnVsync", "OFF"},     {"btnFrameCap", "120 FPS"},
+               {"btnRenderScale", "90 %"},      {"btnUiScale", "125 %"}, {"btnColourBlind", "ON"},
                {"btnSoundCues", "ON"}};
   for (const Case& c : cases) {
     ASSERT_TRUE(Press(c.button)) << c.button;
     EXPECT_EQ(Text(std::string(c.button) + "Caption"), c.caption) << c.button;
   }
-  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.75f);
+  EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.25f);
   EXPECT_EQ(car::DisplayViewPresenter::Instance->Img("imgCue1")->color,
             racing::CuePalette::ColourBlindSafe().danger);
 

@@ -50,7 +50,7 @@ TEST(DisplaySteps, EachRowStepsToItsNextChoiceAndWrapsRound) {
       {DisplayRow::FrameCap, [](DisplaySettings& s) { s.frameCap = 75; }, "30 FPS"},
       {DisplayRow::RenderScale, [](DisplaySettings&) {}, "90 %"},
       {DisplayRow::RenderScale, [](DisplaySettings& s) { s.renderScalePercent = 50; }, "100 %"},
-      {DisplayRow::UiScale, [](DisplaySettings&) {}, "75 %"},
+      {DisplayRow::UiScale, [](DisplaySettings&) {}, "125 %"},
       {DisplayRow::UiScale, [](DisplaySettings& s) { s.uiScalePercent = 90; }, "100 %"},
       {DisplayRow::ColourBlind, [](DisplaySettings&) {}, "ON"},
       {DisplayRow::SoundCues, [](DisplaySettings& s) { s.soundCues = true; }, "OFF"},

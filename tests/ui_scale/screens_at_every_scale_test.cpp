@@ -276,8 +276,15 @@ TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          c.Go("btnBack");
          c.Go("btnSet");
        }},
+      {"controls", "CONTROLS", [](C& c) { c.Go("btnControls"); }},
+      {"display", "DISPLAY",
+       [](C& c) {
+         c.Go("btnControlsBack");
+         c.Go("btnDisplay");
+       }},
       {"gift offer", "OFFER",
        [](C& c) {
+         c.Go("btnDisplayBack");
          c.Go("btnClose");
          c.Go("btnGift");
        }},
