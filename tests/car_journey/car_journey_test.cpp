@@ -251,6 +251,22 @@ TEST_F(CarJourney, TheAutopilotTakesTheAdvertContinueOnceThenTheResults) {
   EXPECT_EQ(race->countdowns(), 2);
 }
 
+// Two tips in one moment open one over the other: the autopilot answers the
+// one on top, then the one beneath, and the race counts back in.
+TEST_F(CarJourney, TheAutopilotAnswersTwoTipsOpenAtOnce) {
+  EnterGarage();
+  IntoTheRace();
+  car::RaceScreens::Current().CreateFristTs(car::TStype::OverTakeCombo);
+  car::RaceScreens::Current().CreateFristTs(car::TStype::HighSpeed);
+  Loop(0.1);
+  ASSERT_EQ(State(), "TIP");
+  car::ScreensAutopilot::enabled = true;
+  const bool answered = LoopUntil([] { return State() == "RACE"; }, 6);
+  car::ScreensAutopilot::enabled = false;
+  EXPECT_TRUE(answered) << State();
+  EXPECT_TRUE(LoopUntil([] { return platform::Time::timeScale() == 1; }, 4));
+}
+
 // What a device that cancels or cannot fill adverts leaves: nothing granted,
 // nothing broken, the way on still open.
 class CarJourneyRefused : public CarJourney,

@@ -1,16 +1,40 @@
 #include "car/screens/screens_autopilot.h"
 
+#include <vector>
+
 #include "car/catalogue/car.h"
 #include "car/screens/over_view.h"
 #include "car/screens/panel_base.h"
+#include "platform/core/game_object.h"
 #include "platform/time/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 
 namespace car {
 
+namespace {
+
+void CollectActive(platform::GameObject& go, const std::string& name,
+                   std::vector<platform::GameObject*>& out) {
+  if (!go.activeInHierarchy()) return;
+  if (go.name == name) out.push_back(&go);
+  for (platform::Transform* child : go.transform().children())
+    CollectActive(*child->gameObject(), name, out);
+}
+
+}  // namespace
+
 bool ScreensAutopilot::Press(const std::string& name) {
   seenAt_ = platform::Time::unscaledTime();  // read the next screen afresh
   ++presses_;
+  // Two windows of one kind can be open at once (two tips in one moment):
+  // the one drawn last lies on top, and a finger taps that one first.
+  std::vector<platform::GameObject*> found;
+  for (platform::Canvas* canvas : platform::Canvas::ActiveRootCanvases())
+    CollectActive(*canvas->gameObject(), name, found);
+  if (found.size() > 1)
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+      if (platform::EventSystem::Get().ClickByName(**it, name)) return true;
   return platform::EventSystem::Get().ClickByName(name);
 }
 
