@@ -69,7 +69,9 @@ GameObject* RateTemplate(GameObject* parent) {
 car::Bonus* LuckyStrip(GameObject* parent) {
   GameObject* root = Fill(parent, "imgBonus");
   Shade(root, "imgBonusShade");
-  auto* panel = Panel(root, "imgBonusPanel", {{0.5f, 0.5f}, {0, 20}, {1120, 420}})->gameObject();
+  auto* plate = Panel(root, "imgBonusPanel", {{0.5f, 0.5f}, {0, 20}, {1120, 420}});
+  plate->color.a = 1;  // the table's lines would show through and muddle the strip
+  GameObject* panel = plate->gameObject();
   Label(panel, "txtBonusTitle", {{0.5f, 1}, {0, -42}, {800, 50}}, "LUCKY STRIP", 36, L::kAmber);
   // The strip's window, its centre at the panel's: x from -424 to 424 shows.
   GameObject* window = Rect(panel, "imgBonusWindow", {{0.5f, 0.5f}, {0, 10}, {0, 0}});
@@ -85,7 +87,8 @@ car::Bonus* LuckyStrip(GameObject* parent) {
     // The tile's image spans its whole pitch (the strip spaces by it); its face sits inside.
     auto* tile = Plate(strip, "imgBonus" + n, {{0.5f, 0.5f}, {-424 + kTile * i, 0}, {kTile, 120}},
                        {0, 0, 0, 0}, 0);
-    const platform::Color c = kColours[i % 5];
+    platform::Color c = kColours[i % 5];
+    c.a = 1;  // the winner is shown off over its neighbours
     Plate(tile->gameObject(), "imgBonusFace" + n, {{0.5f, 0.5f}, {0, 0}, {96, 110}}, c);
     const bool light = c.r + c.g + c.b > 1.6f;
     auto* face = Label(tile->gameObject(), "txtBonus" + n, {{0.5f, 0.5f}, {0, 0}, {96, 60}},
