@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "car/screens/game_info_view.h"
+#include "car/screens/race_screens_link.h"
 #include "content/car/ui/car_screens.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "screens_fixture.h"
 
 namespace car_test {
@@ -73,6 +75,54 @@ TEST_F(GameInfoTest, TheIndicatorShownFirstTakesTheFirstSlotAndTheOtherMovesUpWh
   info().ShowOrHideHighSpeed(true);
   info().UpdateErrorRoad(0);
   EXPECT_EQ(At(info().imgHighSpeed), pos0);
+}
+
+TEST_F(GameInfoTest, TheRaceWritesTheDistanceToBothDistanceTexts) {
+  platform::BeginDeferCreated();
+  auto* link = platform::GameObject::Create("RaceScreens")->AddComponent<car::RaceScreensLink>();
+  platform::EndDeferCreated();
+  struct Case {
+    float km;
+    const char* distance;
+    const char* dis;
+  } cases[] = {{0, "0.00", "0 M"},
+               {1.2346f, "1.23", "1234 M"},
+               {-0.01f, "-0.01", "0 M"},
+               {12.5f, "12.50", "12500 M"}};
+  for (const Case& c : cases) {
+    link->UpdateDistance(c.km);
+    EXPECT_EQ(info().txtDistance->text, c.distance) << c.km;
+    EXPECT_EQ(info().txtDis->text, c.dis) << c.km;
+  }
+}
+
+TEST_F(GameInfoTest, AFloatingScoreRisesFadesAndGoesAndAPauseHoldsIt) {
+  platform::Text& right = *info().RightScoreAni;
+  platform::Text& left = *info().LeftScoreAni;
+  const platform::Vec3 rest = right.transform()->localPosition();
+  info().ShowOverTakeScore(true, "+200");
+  EXPECT_TRUE(right.gameObject()->activeSelf());
+  EXPECT_FALSE(left.gameObject()->activeSelf());
+  EXPECT_EQ(right.text, "+200");
+  Loop(0.3);
+  const float risen = right.transform()->localPosition().y;
+  EXPECT_GT(risen, rest.y);
+  EXPECT_FLOAT_EQ(right.color.a, 1);
+  // Paused: it stays where it is.
+  platform::Time::SetTimeScale(0);
+  Loop(3);
+  EXPECT_TRUE(right.gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(right.transform()->localPosition().y, risen);
+  platform::Time::SetTimeScale(1);
+  Loop(0.5);
+  EXPECT_LT(right.color.a, 1);
+  // A new score starts again from the bottom, at full strength.
+  info().ShowOverTakeScore(true, "+300");
+  EXPECT_EQ(right.transform()->localPosition(), rest);
+  EXPECT_FLOAT_EQ(right.color.a, 1);
+  Loop(GameInfoViewPresenter::kScoreSeconds + 0.1);
+  EXPECT_FALSE(right.gameObject()->activeSelf());
+  EXPECT_EQ(right.transform()->localPosition(), rest);
 }
 
 }  // namespace

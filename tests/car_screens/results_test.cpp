@@ -4,10 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "car/catalogue/game_mgr.h"
+#include "car/race/race_context.h"
+#include "car/screens/bonus.h"
 #include "car/screens/over_view.h"
+#include "car/screens/race_screens_link.h"
 #include "content/car/ui/car_screens.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "racing/telemetry.h"
 #include "screens_fixture.h"
+#include "ui/telemetry_plot.h"
 
 namespace car_test {
 namespace {
@@ -132,6 +142,112 @@ TEST_F(ResultsTest, AfterTheTableOneCarOfferAndItsPurchase) {
   ASSERT_TRUE(Press("btnMenu"));
   ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kGarageIndex; }, 5));
   EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+TEST_F(ResultsTest, TheTableOpensTheLuckyStripWhichSpinsAndClosesOnlyWhenItHasStopped) {
+  Crash(OverArgs(ModeType::One, 500, 1, 0, 0, 0));
+  ASSERT_TRUE(Press("btnCancel"));
+  ASSERT_TRUE(LoopUntil([] { return State() == "RESULTS"; }, 10));
+  ASSERT_TRUE(over().bonus);
+  car::Bonus& strip = *over().bonus;
+  ASSERT_EQ(strip.imgBonus.size(), 9u);
+  ASSERT_TRUE(Press("btnBonus"));
+  EXPECT_EQ(State(), "BONUS");
+  ASSERT_TRUE(Press("btnBonusStart"));
+  EXPECT_TRUE(strip.isStart);
+  // Back (the button or the key) does nothing while it spins, on real time.
+  EXPECT_FALSE(strip.btnBonusBack->interactable());
+  over().Back();
+  Loop(1);
+  EXPECT_EQ(State(), "BONUS");
+  ASSERT_TRUE(LoopUntil([&] { return !strip.isStart; }, 20));
+  EXPECT_GE(strip.lastWinner(), 0);
+  // The tiles stayed one pitch apart, wrapped round in the window.
+  std::vector<float> xs;
+  for (const auto& img : strip.imgBonus) xs.push_back(img->transform()->localPosition().x);
+  std::sort(xs.begin(), xs.end());
+  for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 106, 0.5f) << i;
+  EXPECT_GE(xs.front(), strip.minx);
+  over().Back();
+  EXPECT_EQ(State(), "RESULTS");
+  EXPECT_EQ(platform::Time::timeScale(), 0);  // still on the results, nothing granted
+}
+
+TEST_F(ResultsTest, TheTablePlotsTheRacesSpeedAndScore) {
+  platform::BeginDeferCreated();
+  auto* sampler = platform::GameObject::Create("Telemetry")->AddComponent<racing::Telemetry>();
+  float speed = 0, score = 0;
+  sampler->running = [] { return true; };
+  sampler->speed = [&] { return speed; };
+  sampler->score = [&] { return score; };
+  platform::EndDeferCreated();
+  for (int i = 0; i < 40; ++i) {
+    speed = 150.0f * static_cast<float>(i) / 40;  // a steady climb
+    score = 10.0f * static_cast<float>(i);
+    sampler->Advance(0.25f);
+  }
+  ASSERT_GE(sampler->samples().size(), 30u);
+  Crash(OverArgs(ModeType::One, 390, 1, 0, 0, 0));
+  ASSERT_TRUE(Press("btnCancel"));
+  ASSERT_TRUE(LoopUntil([] { return State() == "RESULTS"; }, 10));
+  ASSERT_TRUE(over().plotRace);
+  const std::vector<float>& h = over().plotRace->speedHeights();
+  ASSERT_FALSE(h.empty());
+  EXPECT_LT(h.front(), 0.2f);
+  EXPECT_NEAR(h.back(), 1, 0.01f);
+  EXPECT_TRUE(over().plotRace->gameObject()->activeInHierarchy());
+}
+
+// The race's offers go to the results through the race screens, once each.
+class ResultsOfferTest : public ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    car::ResetCarRace();
+    platform::BeginDeferCreated();
+    link = platform::GameObject::Create("RaceScreens")->AddComponent<car::RaceScreensLink>();
+    platform::EndDeferCreated();
+    Loop(0.1);
+  }
+  void TearDown() override {
+    car::ResetCarRace();
+    ResultsTest::TearDown();
+  }
+  car::RaceScreensLink* link = nullptr;
+};
+
+TEST_F(ResultsOfferTest, AnOfferGoesWithTheResultsThatEarnedItAndNotWithTheNextOnes) {
+  struct Case {
+    bool car3, car7, rate;
+  } cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+  for (const Case& c : cases) {
+    car::RaceContext& race = car::CarRace();
+    race.showCar3 = c.car3;
+    race.showCar7 = c.car7;
+    race.showRate = c.rate;
+    link->ShowResults(car::RaceOver{});
+    ASSERT_TRUE(over().overArgs);
+    EXPECT_EQ(over().overArgs->showCar3, c.car3);
+    EXPECT_EQ(over().overArgs->showCar7, c.car7);
+    EXPECT_EQ(over().overArgs->showRate, c.rate);
+    over().Revived();
+    // The next crash of the run earned nothing: it offers nothing.
+    link->ShowResults(car::RaceOver{});
+    EXPECT_FALSE(over().overArgs->showCar3 || over().overArgs->showCar7 ||
+                 over().overArgs->showRate);
+    over().Revived();
+  }
+}
+
+TEST_F(ResultsOfferTest, TheRunsMemoryOfRacesOutlivesTheRaceScene) {
+  ASSERT_TRUE(car::GameMgr::Instance);
+  car::RaceContext& race = car::CarRace();
+  race.lastGameTime = 21.5f;
+  race.showOverRateNum = 2;
+  link->ShowResults(car::RaceOver{});
+  // The next race scene reads these back from the game manager.
+  EXPECT_FLOAT_EQ(car::GameMgr::Instance->lastGameTime, 21.5f);
+  EXPECT_EQ(car::GameMgr::Instance->showOverRateNum, 2);
 }
 
 }  // namespace

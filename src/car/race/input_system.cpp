@@ -104,14 +104,31 @@ void InputSystem::OnFrame() {
   if (accelInput) {
     steerInput = std::clamp(platform::Input::tiltX() * 5, -1.0f, 1.0f);
   } else if (sWheelControl) {
-    const racing::SteeringWheelControl* wheel = steeringWheel.get();
-    steerInput = wheel && wheel->maxAngle > 0
-                     ? std::clamp(wheel->angle / wheel->maxAngle, -1.0f, 1.0f)
-                     : std::clamp(wheelValue, -1.0f, 1.0f);
+    FollowScreenWheel();
+    steerInput = std::clamp(wheelValue, -1.0f, 1.0f);
   } else if (arrowInput) {
     if (left) steerInput = std::clamp(steerInput - 5 * dt, -1.0f, 0.0f);
     if (right) steerInput = std::clamp(steerInput + 5 * dt, 0.0f, 1.0f);
     if (!left && !right) steerInput = Lerp(steerInput, 0, 5 * dt);
+  }
+}
+
+// The screen's wheel and the keys (or the autopilot) share wheelValue. A
+// finger on the wheel rules, and after it lets go the value follows the wheel
+// springing back until it is centred or a key steers; otherwise the drawn
+// wheel shows the value, so the keys visibly turn it.
+void InputSystem::FollowScreenWheel() {
+  racing::SteeringWheelControl* wheel = steeringWheel.get();
+  if (!wheel || wheel->maxAngle <= 0) {
+    wheelByScreen_ = false;
+    return;
+  }
+  if (wheel->held()) wheelByScreen_ = true;
+  if (wheelByScreen_) {
+    wheelValue = std::clamp(wheel->angle / wheel->maxAngle, -1.0f, 1.0f);
+    if (!wheel->held() && (tilting_ || wheel->angle == 0)) wheelByScreen_ = false;
+  } else {
+    wheel->angle = std::clamp(wheelValue, -1.0f, 1.0f) * wheel->maxAngle;
   }
 }
 
@@ -154,7 +171,13 @@ void InputSystem::Desktop(float dt) {
   } else if (accelInput) {
     // The simulated tilt (left stick, Q and E) stays in charge unless a key steers.
     tilting_ = racing::SteerTiltWithKeys(steer, tilting_, dt);
-  } else if (sWheelControl && !steeringWheel) {
+  } else if (sWheelControl && steeringWheel) {
+    // The mouse turns the screen's wheel itself; the keys ramp the same value.
+    if (steer != 0 || tilting_) {
+      wheelValue = racing::RampKeySteer(wheelValue, steer, 1.0f, dt);
+      tilting_ = steer != 0 || wheelValue != 0;
+    }
+  } else if (sWheelControl) {
     // Without the screen's wheel: keys turn it, or the mouse dragged sideways
     // with its left button held.
     if (platform::Input::GetMouseButtonDown(0)) mousePressX_ = platform::Input::mousePosition().x;

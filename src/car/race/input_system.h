@@ -53,6 +53,8 @@ class InputSystem : public platform::Component {
  private:
   void NoBrake(float dt);
   void Desktop(float dt);
+  void FollowScreenWheel();
+  bool wheelByScreen_ = false;  // the value follows the screen's wheel
   bool gas_ = false, brake_ = false, nitro_ = false;
   int steer_ = 0;
   bool tilting_ = false;  // keys or the mouse are steering and must hand back

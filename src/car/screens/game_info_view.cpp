@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -53,6 +54,12 @@ void GameInfoViewPresenter::UpdateDistance(float distance) {
   if (txtDistance) txtDistance->text = Format("%.2f", static_cast<double>(distance));
 }
 
+void GameInfoViewPresenter::UpdateDis(float distanceKm) {
+  // Whole metres driven: the figure only counts up as the car covers them.
+  if (txtDis)
+    txtDis->text = std::to_string(static_cast<int>(std::max(0.0f, distanceKm) * 1000)) + " M";
+}
+
 void GameInfoViewPresenter::UpdateComboTime(float f) {
   if (imgComboTime) imgComboTime->SetFillAmount(f);
 }
@@ -65,8 +72,38 @@ void GameInfoViewPresenter::ShowOrHideOverTake(bool isShow, int combo) {
 void GameInfoViewPresenter::ShowOverTakeScore(bool isRight, const std::string& str) {
   const platform::Ref<platform::Text>& t = isRight ? RightScoreAni : LeftScoreAni;
   if (!t) return;
+  Floating& f = isRight ? right_ : left_;
+  if (!f.restTaken) {
+    f.rest = t->transform()->localPosition();
+    f.restTaken = true;
+  }
+  // A new score on the same side starts afresh from the bottom.
+  f.age = 0;
   t->text = str;
+  t->color.a = 1;
+  t->transform()->SetLocalPosition(f.rest);
   t->gameObject()->SetActive(true);
+}
+
+void GameInfoViewPresenter::OnFrame() {
+  const float dt = platform::Time::deltaTime();
+  Float(LeftScoreAni, left_, dt);
+  Float(RightScoreAni, right_, dt);
+}
+
+void GameInfoViewPresenter::Float(const platform::Ref<platform::Text>& t, Floating& f, float dt) {
+  if (!t || f.age < 0) return;
+  f.age += dt;
+  if (f.age >= kScoreSeconds) {
+    f.age = -1;
+    t->transform()->SetLocalPosition(f.rest);
+    t->color.a = 1;
+    t->gameObject()->SetActive(false);
+    return;
+  }
+  const float k = f.age / kScoreSeconds;
+  t->transform()->SetLocalPosition(f.rest + platform::Vec3{0, kScoreRise * k, 0});
+  t->color.a = k <= kScoreFadeFrom ? 1 : 1 - (k - kScoreFadeFrom) / (1 - kScoreFadeFrom);
 }
 
 bool GameInfoViewPresenter::Showing(const platform::Ref<platform::Image>& img) const {

@@ -20,6 +20,9 @@ class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
  public:
   // The needle turns from this angle at a standstill to the other at full scale.
   static constexpr float kNeedleRest = 165, kNeedleFull = 10, kNeedleSpeed = 150;
+  // A floating score rises this far (canvas units) over its life, fading out
+  // over the last part of it, then goes; on game time, so a pause holds it.
+  static constexpr float kScoreRise = 70, kScoreSeconds = 1.2f, kScoreFadeFrom = 0.5f;
 
   platform::Ref<platform::Text> txtCurrentSpeed, txtHighSpeed, txtScore, txtCombo, txtErrorRoadTime,
       txtDistance;
@@ -31,11 +34,14 @@ class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
   platform::Vec3 pos0{0, 0, 0}, pos1{0, 0, 0};
 
   void OnStart() override;
+  void OnFrame() override;
 
   void UpdateCurrentSpeed(float speed);
   void UpdateHighSpeed(float f);
   void UpdateScore(int score);
   void UpdateDistance(float distance);
+  // The distance line under the score plate, in whole metres.
+  void UpdateDis(float distanceKm);
   void UpdateComboTime(float f);
   void ShowOrHideOverTake(bool isShow, int combo);
   void ShowOverTakeScore(bool isRight, const std::string& str);
@@ -50,8 +56,15 @@ class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
 
  private:
   platform::Routine AfterFirstFrame();
+  struct Floating {
+    float age = -1;  // seconds since shown; negative while hidden
+    platform::Vec3 rest{0, 0, 0};
+    bool restTaken = false;
+  };
+  void Float(const platform::Ref<platform::Text>& t, Floating& f, float dt);
   bool Showing(const platform::Ref<platform::Image>& img) const;
   void Place(const platform::Ref<platform::Image>& img, const platform::Vec3& at);
+  Floating left_, right_;
 };
 
 }  // namespace car

@@ -8,6 +8,10 @@
 
 #include "car/screens/panel_base.h"
 
+namespace racing {
+class SteeringWheelControl;
+}
+
 namespace car {
 
 class GameViewPresenter : public PanelBase<GameViewPresenter> {
@@ -18,6 +22,9 @@ class GameViewPresenter : public PanelBase<GameViewPresenter> {
   platform::Ref<platform::Image> imgFull;  // the nitro gauge
   // The groups the control scheme shows one of (wheel, arrows, tilt).
   platform::Ref<platform::GameObject> wControll, aControll, gControll;
+  // The on-screen wheel of the wheel scheme (in wControll); the race's input
+  // steers by it.
+  platform::Ref<racing::SteeringWheelControl> steeringWheel;
 
   void OnCreated() override;
   // A held button by its object's name: pressed (b) or let go.

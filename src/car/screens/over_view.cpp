@@ -11,6 +11,7 @@
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/bonus.h"
 #include "car/screens/cars_view.h"
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "racing/sound_cues.h"
+#include "racing/telemetry.h"
+#include "ui/telemetry_plot.h"
 
 namespace car {
 
@@ -176,6 +179,7 @@ void OverViewPresenter::OnCreated() {
   RegisterBtn(btnFree.get(), RegisterNull([this] { OnBtnFreeClick(); }));
   RegisterBtn(btnMenu.get(), RegisterNull([this] { OnBtnMenuClick(); }));
   RegisterBtn(btnRestart.get(), RegisterNull([this] { OnBtnRestartClick(); }));
+  RegisterBtn(btnBonus.get(), RegisterNull([this] { OnBtnBonusClick(); }));
   if (tangkuangAni) tangkuangAni->action = [this] { HideCancel(); };
   updating_ = false;
 }
@@ -251,6 +255,7 @@ void OverViewPresenter::ShowOver() {
   if (imgCrashed) imgCrashed->SetActive(false);
   if (imgOver) imgOver->SetActive(true);
   stage_ = Stage::Results;
+  ShowTelemetry();
   if (!overArgs) return;
   if (overArgs->showRate) {
     Popup(rate.get());
@@ -259,6 +264,30 @@ void OverViewPresenter::ShowOver() {
     if (platform::GameObject* popup = Popup((three ? car3 : car7).get()))
       if (auto* offer = popup->GetComponent<OverTanKuang>()) offer->Init(three ? 3 : 7);
   }
+}
+
+void OverViewPresenter::ShowTelemetry() {
+  if (!plotRace) return;
+  std::vector<float> speed, score;
+  if (const racing::Telemetry* t = racing::Telemetry::Live())
+    for (const racing::TelemetrySample& s : t->samples()) {
+      speed.push_back(s.speed);
+      score.push_back(s.score);
+    }
+  plotRace->SetSeries(speed, score);
+}
+
+void OverViewPresenter::OnBtnBonusClick() {
+  if (!bonus || !bonus->check) return;
+  Sound(MusicName::ButtonClick);
+  if (platform::Transform* window = bonus->check->transform().parent())
+    window->gameObject()->SetActive(true);
+}
+
+bool OverViewPresenter::BonusShown() const {
+  if (!bonus || !bonus->check) return false;
+  const platform::Transform* window = bonus->check->transform().parent();
+  return window && window->gameObject()->activeInHierarchy();
 }
 
 void OverViewPresenter::OnBtnMenuClick() {
@@ -317,13 +346,16 @@ void OverViewPresenter::UpdateOverInfo() {
 
 std::vector<std::string> OverViewPresenter::FocusOrder() const {
   if (stage_ == Stage::Continue) return {"btnFree", "btnCancel"};
-  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu"};
+  if (stage_ == Stage::Results && BonusShown()) return {"btnBonusStart", "btnBonusBack"};
+  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu", "btnBonus"};
   return {};
 }
 
 void OverViewPresenter::Back() {
   if (stage_ == Stage::Continue)
     btnCancelActive();
+  else if (stage_ == Stage::Results && BonusShown())
+    bonus->BackBonusGame();  // not while it spins
   else if (stage_ == Stage::Results)
     OnBtnMenuClick();
 }
@@ -335,7 +367,7 @@ std::string OverViewPresenter::StateName() const {
     case Stage::Continue:
       return "CONTINUE";
     case Stage::Results:
-      return "RESULTS";
+      return BonusShown() ? "BONUS" : "RESULTS";
     default:
       return "RACE";
   }

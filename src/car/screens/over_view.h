@@ -19,9 +19,13 @@
 namespace platform {
 class Image;
 }
+namespace ui {
+class TelemetryPlot;
+}
 
 namespace car {
 
+class Bonus;
 class Car;
 
 // The figures of one race and the coins they earn.
@@ -110,6 +114,12 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
       txtTotalCoins;
   platform::Ref<TangkuangAni> tangkuangAni;
   platform::Ref<platform::GameObject> rate, car3, car7;  // popup templates (inactive)
+  // The race's speed and score over its length, under the coin lines.
+  platform::Ref<ui::TelemetryPlot> plotRace;
+  // The lucky strip the results table opens (its window is the parent of
+  // the strip's marker); it grants nothing.
+  platform::Ref<platform::Button> btnBonus;
+  platform::Ref<Bonus> bonus;
 
   std::optional<OverArgs> overArgs;
   float timer = 0;
@@ -125,6 +135,8 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
   void ShowOver();
   void OnBtnMenuClick();
   void OnBtnRestartClick();
+  void OnBtnBonusClick();
+  bool BonusShown() const;
   void HidePanel();
   // The race revived the car: the screen goes and the game runs again.
   void Revived();
@@ -139,6 +151,7 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
 
  private:
   platform::GameObject* Popup(platform::GameObject* from);
+  void ShowTelemetry();
   bool updating_ = false;
   bool gameOverAsked_ = false;
   Stage stage_ = Stage::Hidden;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/catalogue/enums.h"
+#include "car/catalogue/game_mgr.h"
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
 #include "car/race/input_system.h"
@@ -86,6 +87,7 @@ void RaceScreensLink::Connect() {
     input->wControll = controls->wControll;
     input->aControll = controls->aControll;
     input->gControll = controls->gControll;
+    input->steeringWheel = controls->steeringWheel;
   }
 }
 
@@ -123,7 +125,10 @@ void RaceScreensLink::ShowOverTakeScore(bool isRight, const std::string& text) {
   if (GameInfoViewPresenter* info = Info()) info->ShowOverTakeScore(isRight, text);
 }
 void RaceScreensLink::UpdateDistance(float km) {
-  if (GameInfoViewPresenter* info = Info()) info->UpdateDistance(km);
+  if (GameInfoViewPresenter* info = Info()) {
+    info->UpdateDistance(km);
+    info->UpdateDis(km);
+  }
 }
 void RaceScreensLink::UpdateCurrentSpeed(float kmh) {
   if (GameInfoViewPresenter* info = Info()) info->UpdateCurrentSpeed(kmh);
@@ -210,6 +215,15 @@ void RaceScreensLink::ShowResults(const RaceOver& a) {
   args.showRate = c.showRate;
   args.showCar3 = c.showCar3;
   args.showCar7 = c.showCar7;
+  // An offer is made once per crash that earns it: left set, every later
+  // results screen of the run would offer the car again.
+  c.showRate = c.showCar3 = c.showCar7 = false;
+  // The run's memory outlives the race scene: the next race reads it back
+  // from the game manager when its scene is built.
+  if (GameMgr* mgr = GameMgr::Instance) {
+    mgr->showOverRateNum = c.showOverRateNum;
+    mgr->lastGameTime = c.lastGameTime;
+  }
   over->ShowPanel(args);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/steering_wheel_control.h"
 
 namespace content::car_ui {
 
@@ -83,6 +84,27 @@ void BuildRaceInfoCanvas() {
   info->RightScoreAni->gameObject()->SetActive(false);
 }
 
+namespace {
+
+// The wheel scheme's wheel, bottom left beside the dial: a rim with a red
+// top mark, so its turn reads at a glance, spokes and a hub. The finger or
+// the mouse turns the whole of it.
+racing::SteeringWheelControl* SteeringWheel(GameObject* group) {
+  auto* rim =
+      Plate(group, "imgSteeringWheel", {{0, 0}, {450, 170}, {260, 260}}, L::kCarbonLight, 130);
+  rim->raycastTarget = true;
+  GameObject* w = rim->gameObject();
+  Plate(w, "imgSteeringWheelInner", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, L::kCarbon, 100);
+  Plate(w, "imgSteeringWheelSpokes", {{0.5f, 0.5f}, {0, 0}, {210, 24}}, L::kGrey, 4);
+  Plate(w, "imgSteeringWheelSpokeDown", {{0.5f, 0.5f}, {0, -52}, {24, 104}}, L::kGrey, 4);
+  Plate(w, "imgSteeringWheelHub", {{0.5f, 0.5f}, {0, 0}, {74, 74}}, L::kCarbonLight, 37);
+  Plate(w, "imgSteeringWheelHubMark", {{0.5f, 0.5f}, {0, 0}, {30, 30}}, L::kCyan, 15);
+  Plate(w, "imgSteeringWheelTop", {{0.5f, 0.5f}, {0, 115}, {18, 30}}, L::kRed, 2);
+  return w->AddComponent<racing::SteeringWheelControl>();
+}
+
+}  // namespace
+
 void BuildGameViewCanvas() {
   GameObject* canvas = Canvas("GameCanvas", 4);
   auto* view = canvas->AddComponent<car::GameViewPresenter>();
@@ -131,6 +153,7 @@ void BuildGameViewCanvas() {
       Button(arrows, "btnSteerLeft", {{0, 0}, {330, 130}, {150, 150}}, "<", L::kCarbonLight, 56);
   view->btnSteerRight =
       Button(arrows, "btnSteerRight", {{0, 0}, {500, 130}, {150, 150}}, ">", L::kCarbonLight, 56);
+  view->steeringWheel = SteeringWheel(wheel);
   wheel->SetActive(false);
   tilt->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "car/screens/bonus.h"
 #include "car/screens/offers.h"
 #include "car/screens/over_view.h"
 #include "content/car/ui/car_screens.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/telemetry_plot.h"
 
 namespace content::car_ui {
 
@@ -61,6 +63,60 @@ GameObject* RateTemplate(GameObject* parent) {
   return root;
 }
 
+// The lucky strip's window: nine tiles scroll left under a fixed marker and
+// wrap round behind the posts at either end; SPIN runs it, BACK closes the
+// window. The tiles are pictures only: the strip grants nothing.
+car::Bonus* LuckyStrip(GameObject* parent) {
+  GameObject* root = Fill(parent, "imgBonus");
+  Shade(root, "imgBonusShade");
+  auto* plate = Panel(root, "imgBonusPanel", {{0.5f, 0.5f}, {0, 20}, {1120, 420}});
+  plate->color.a = 1;  // the table's lines would show through and muddle the strip
+  GameObject* panel = plate->gameObject();
+  Label(panel, "txtBonusTitle", {{0.5f, 1}, {0, -42}, {800, 50}}, "LUCKY STRIP", 36, L::kAmber);
+  // The strip's window, its centre at the panel's: x from -424 to 424 shows.
+  GameObject* window = Rect(panel, "imgBonusWindow", {{0.5f, 0.5f}, {0, 10}, {0, 0}});
+  Plate(window, "imgBonusTrack", {{0.5f, 0.5f}, {0, 0}, {848, 132}}, L::kInk, 0);
+  GameObject* strip = Rect(window, "imgBonusStrip", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+  auto* bonus = root->AddComponent<car::Bonus>();
+  static const char* const kFaces[] = {"7", "GT", "V8", "ACE", "NOS", "TOP", "RPM", "MAX", "GO"};
+  const platform::Color kColours[] = {L::kRed, L::kCarbonLight, L::kCyan, L::kCarbonLight,
+                                      L::kAmber};
+  constexpr float kTile = 106;
+  for (int i = 0; i < 9; ++i) {
+    const std::string n = std::to_string(i);
+    // The tile's image spans its whole pitch (the strip spaces by it); its face sits inside.
+    auto* tile = Plate(strip, "imgBonus" + n, {{0.5f, 0.5f}, {-424 + kTile * i, 0}, {kTile, 120}},
+                       {0, 0, 0, 0}, 0);
+    platform::Color c = kColours[i % 5];
+    c.a = 1;  // the winner is shown off over its neighbours
+    Plate(tile->gameObject(), "imgBonusFace" + n, {{0.5f, 0.5f}, {0, 0}, {96, 110}}, c);
+    const bool light = c.r + c.g + c.b > 1.6f;
+    auto* face = Label(tile->gameObject(), "txtBonus" + n, {{0.5f, 0.5f}, {0, 0}, {96, 60}},
+                       kFaces[i], 34, light ? L::kInk : L::kWhite);
+    if (light) face->shadowColor = {0, 0, 0, 0};
+    bonus->imgBonus.push_back(tile);
+  }
+  // The posts hide the tiles as they wrap round.
+  for (float side : {-1.0f, 1.0f}) {
+    const std::string n = side < 0 ? "Left" : "Right";
+    Plate(window, "imgBonusPost" + n, {{0.5f, 0.5f}, {side * 480, 0}, {112, 150}},
+          {0.11f, 0.12f, 0.14f, 1}, 0);
+    Plate(window, "imgBonusPostEdge" + n, {{0.5f, 0.5f}, {side * 426, 0}, {4, 150}}, L::kRed, 0);
+  }
+  // The marker, over the strip's middle: the tile nearest it wins and is
+  // shown off there. Its parent is the window, which BACK hides.
+  GameObject* check = Rect(root, "check", {{0.5f, 0.5f}, {0, 30}, {0, 0}});
+  Plate(check, "imgCheckTop", {{0.5f, 0.5f}, {0, 78}, {20, 22}}, L::kCyan, 2);
+  Plate(check, "imgCheckBottom", {{0.5f, 0.5f}, {0, -78}, {20, 22}}, L::kCyan, 2);
+  bonus->check = check;
+  bonus->btnBonusStart =
+      Button(panel, "btnBonusStart", {{0.5f, 0}, {-150, 46}, {260, 76}}, "SPIN", L::kCyan, 28);
+  bonus->btnBonusBack =
+      Button(panel, "btnBonusBack", {{0.5f, 0}, {150, 46}, {260, 76}}, "BACK", L::kCarbonLight, 28);
+  root->SetActive(false);
+  return bonus;
+}
+
 }  // namespace
 
 void BuildResultsCanvas() {
@@ -95,7 +151,7 @@ void BuildResultsCanvas() {
   GameObject* results = Fill(root, "imgOver");
   over->imgOver = results;
   Shade(results, "imgOverShade");
-  auto* table = Panel(results, "imgTable", {{0.5f, 0.5f}, {0, 40}, {680, 480}})->gameObject();
+  auto* table = Panel(results, "imgTable", {{0.5f, 0.5f}, {0, 15}, {680, 530}})->gameObject();
   Label(table, "txtOverTitle", {{0.5f, 1}, {0, -44}, {600, 50}}, "RESULTS", 40);
   platform::Ref<platform::Text> none;
   Line(over, table, 0, "SCORE", over->txtScore, over->txtScoreCoins, "txtScore", "txtScoreCoins");
@@ -107,10 +163,21 @@ void BuildResultsCanvas() {
   Line(over, table, 4, "WRONG SIDE S", over->txtErrorRoadTime, over->txtErrorRoadCoins,
        "txtErrorRoadTime", "txtErrorRoadCoins");
   Line(over, table, 5, "TOTAL COINS", none, over->txtTotalCoins, "", "txtTotalCoins");
+  // The race's speed and score under the coin lines, in the car's colours.
+  ui::PlotLook plotLook;
+  plotLook.back = {0.02f, 0.025f, 0.03f, 0.75f};
+  plotLook.speed = {L::kCyan.r, L::kCyan.g, L::kCyan.b, 0.85f};
+  plotLook.score = L::kAmber;
+  plotLook.text = L::kGrey;
+  over->plotRace = ui::TelemetryPlot::Build(table, "plotRace", {0.5f, 0}, {0, 14}, {632, 118},
+                                            {0.5f, 0}, plotLook);
   over->btnMenu =
-      Button(results, "btnMenu", {{0.5f, 0}, {-150, 60}, {260, 76}}, "GARAGE", L::kCarbonLight, 28);
+      Button(results, "btnMenu", {{0.5f, 0}, {-300, 60}, {260, 76}}, "GARAGE", L::kCarbonLight, 28);
+  over->btnBonus =
+      Button(results, "btnBonus", {{0.5f, 0}, {0, 60}, {260, 76}}, "LUCKY STRIP", L::kAmber, 26);
   over->btnRestart =
-      Button(results, "btnRestart", {{0.5f, 0}, {150, 60}, {260, 76}}, "RACE AGAIN", L::kCyan, 28);
+      Button(results, "btnRestart", {{0.5f, 0}, {300, 60}, {260, 76}}, "RACE AGAIN", L::kCyan, 28);
+  over->bonus = LuckyStrip(results);
   results->SetActive(false);
 
   over->rate = RateTemplate(root);
