@@ -333,7 +333,7 @@ void BuildSettings() {
     return d;
   };
   set->dropCamera = drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
-  set->dropControl = drop("dropControl", -346, "CONTROLS", {"TILT", "ARROWS", "WHEEL"});
+  set->dropControl = drop("dropControl", -346, "STEERING", {"TILT", "ARROWS", "WHEEL"});
   // The desktop's own settings, each on its screen (settings_layout.cpp).
   set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
                             L::kCarbonLight, 24);

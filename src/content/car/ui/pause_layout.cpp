@@ -131,7 +131,7 @@ void BuildPauseCanvas() {
   };
   pause->dropCamera =
       drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
-  pause->dropControl = drop("dropControl", -346, "CONTROLS", {"TILT", "ARROWS", "WHEEL"});
+  pause->dropControl = drop("dropControl", -346, "STEERING", {"TILT", "ARROWS", "WHEEL"});
   pause->btnCloseSet =
       Button(set, "btnCloseSet", {{0.5f, 0}, {0, 50}, {260, 66}}, "BACK", L::kCyan);
   set->SetActive(false);
