@@ -150,9 +150,9 @@ void BuildGameViewCanvas() {
   view->btnBrakeA = brakeA;
   view->btnThrottleA = throttleA;
   view->btnSteerLeft =
-      Button(arrows, "btnSteerLeft", {{0, 0}, {330, 130}, {150, 150}}, "<", L::kCarbonLight, 56);
+      Button(arrows, "btnSteerLeft", {{0, 0}, {372, 130}, {150, 150}}, "<", L::kCarbonLight, 56);
   view->btnSteerRight =
-      Button(arrows, "btnSteerRight", {{0, 0}, {500, 130}, {150, 150}}, ">", L::kCarbonLight, 56);
+      Button(arrows, "btnSteerRight", {{0, 0}, {542, 130}, {150, 150}}, ">", L::kCarbonLight, 56);
   view->steeringWheel = SteeringWheel(wheel);
   wheel->SetActive(false);
   tilt->SetActive(false);
