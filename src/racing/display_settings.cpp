@@ -21,6 +21,7 @@ const char* const kRenderScale = "INT_RENDER_SCALE";
 const char* const kUiScale = "INT_UI_SCALE";
 const char* const kColourBlind = "BOOL_COLOUR_BLIND_CUES";
 const char* const kSoundCues = "BOOL_SOUND_CUES";
+const char* const kTouchControls = "INT_TOUCH_CONTROLS";
 
 platform::Hook<void()>& LoadedThisRun() {
   static platform::Hook<void()> loaded;
@@ -58,6 +59,7 @@ void DisplaySettings::Load() {
   uiScalePercent = std::clamp(PlayerPrefs::GetInt(kUiScale, 100), 75, 150);
   colourBlindCues = PlayerPrefs::GetBool(kColourBlind, false);
   soundCues = PlayerPrefs::GetBool(kSoundCues, false);
+  touchControlsPercent = std::clamp(PlayerPrefs::GetInt(kTouchControls, 100), 75, 110);
 }
 
 void DisplaySettings::Save() const {
@@ -71,6 +73,7 @@ void DisplaySettings::Save() const {
   PlayerPrefs::SetInt(kUiScale, uiScalePercent);
   PlayerPrefs::SetBool(kColourBlind, colourBlindCues);
   PlayerPrefs::SetBool(kSoundCues, soundCues);
+  PlayerPrefs::SetInt(kTouchControls, touchControlsPercent);
 }
 
 void DisplaySettings::Apply() const {

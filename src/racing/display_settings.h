@@ -23,11 +23,15 @@ struct DisplaySettings {
   int uiScalePercent = 100;      // 75..150 (the canvas fits larger screens back inside)
   bool colourBlindCues = false;
   bool soundCues = false;
+  int touchControlsPercent = 100;  // the race HUD's on-screen controls, 75..110
 
   // The choices the settings screens step through, in their order.
   static constexpr int kFrameCaps[] = {30, 60, 120, 144, 0};
   static constexpr int kRenderScales[] = {100, 90, 80, 70, 60, 50};
   static constexpr int kUiScales[] = {100, 125, 150, 75, 90};
+  // Larger on-screen controls than 110 % would run into the race's readouts
+  // (the combo badge over the nitro, the score bar beside the horn).
+  static constexpr int kTouchControlSizes[] = {100, 110, 75, 90};
 
   // This run's settings, loaded from the preferences at first use.
   static DisplaySettings& Current();

@@ -68,6 +68,9 @@ void StepDisplayRow(DisplaySettings& d, DisplayRow row,
     case DisplayRow::SoundCues:
       d.soundCues = !d.soundCues;
       break;
+    case DisplayRow::TouchControls:
+      d.touchControlsPercent = Next(DisplaySettings::kTouchControlSizes, d.touchControlsPercent);
+      break;
   }
 }
 
@@ -89,6 +92,8 @@ std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
       return OnOff(d.colourBlindCues);
     case DisplayRow::SoundCues:
       return OnOff(d.soundCues);
+    case DisplayRow::TouchControls:
+      return Percent(d.touchControlsPercent);
   }
   return "";
 }
@@ -125,6 +130,7 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
       break;
     case DisplayRow::ColourBlind:
     case DisplayRow::SoundCues:
+    case DisplayRow::TouchControls:
       break;  // read where they are drawn
   }
   return row;

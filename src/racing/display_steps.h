@@ -22,7 +22,8 @@ enum class DisplayRow {
   RenderScale,
   UiScale,
   ColourBlind,
-  SoundCues
+  SoundCues,
+  TouchControls
 };
 
 struct DisplayRowName {
@@ -40,7 +41,8 @@ inline constexpr DisplayRowName kDisplayRows[] = {
     {DisplayRow::RenderScale, "btnRenderScale", "3D SCALE"},
     {DisplayRow::UiScale, "btnUiScale", "UI SCALE"},
     {DisplayRow::ColourBlind, "btnColourBlind", "COLOUR-BLIND CUES"},
-    {DisplayRow::SoundCues, "btnSoundCues", "SOUND CUES"}};
+    {DisplayRow::SoundCues, "btnSoundCues", "SOUND CUES"},
+    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"}};
 
 // The sizes the resolution row steps through: the display's own, or the
 // common ones when it lists none (no window, as in a headless run).

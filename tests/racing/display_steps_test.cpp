@@ -54,6 +54,11 @@ TEST(DisplaySteps, EachRowStepsToItsNextChoiceAndWrapsRound) {
       {DisplayRow::UiScale, [](DisplaySettings& s) { s.uiScalePercent = 90; }, "100 %"},
       {DisplayRow::ColourBlind, [](DisplaySettings&) {}, "ON"},
       {DisplayRow::SoundCues, [](DisplaySettings& s) { s.soundCues = true; }, "OFF"},
+      {DisplayRow::TouchControls, [](DisplaySettings&) {}, "110 %"},
+      {DisplayRow::TouchControls, [](DisplaySettings& s) { s.touchControlsPercent = 90; }, "100 %"},
+      // A size from a build that allowed more steps back into the list.
+      {DisplayRow::TouchControls, [](DisplaySettings& s) { s.touchControlsPercent = 150; },
+       "100 %"},
   };
   int i = 0;
   for (const Case& c : cases) {

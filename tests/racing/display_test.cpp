@@ -65,6 +65,7 @@ TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
   d.uiScalePercent = 90;
   d.renderScalePercent = 70;
   d.colourBlindCues = true;
+  d.touchControlsPercent = 110;
   d.Commit();
   EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 0.9f);
   EXPECT_EQ(CuePalette::Active().danger, CuePalette::ColourBlindSafe().danger);
@@ -78,6 +79,7 @@ TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
   EXPECT_EQ(again.uiScalePercent, 90);
   EXPECT_EQ(again.renderScalePercent, 70);
   EXPECT_TRUE(again.colourBlindCues);
+  EXPECT_EQ(again.touchControlsPercent, 110);
   EXPECT_TRUE(DisplaySettings::AnyStored());
 }
 
@@ -87,6 +89,7 @@ TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
   app::PlayerPrefs::SetInt("INT_FRAME_CAP", 100);
   app::PlayerPrefs::SetInt("INT_UI_SCALE", 400);
   app::PlayerPrefs::SetInt("INT_RENDER_SCALE", 5);
+  app::PlayerPrefs::SetInt("INT_TOUCH_CONTROLS", 300);
   DisplaySettings d;
   d.Load();
   EXPECT_EQ(d.windowMode, racing::WindowMode::Windowed);
@@ -94,6 +97,7 @@ TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
   EXPECT_EQ(d.frameCap, 120);
   EXPECT_EQ(d.uiScalePercent, 150);
   EXPECT_EQ(d.renderScalePercent, 50);
+  EXPECT_EQ(d.touchControlsPercent, 110);
   // The canvases take no scale outside the range either.
   platform::Canvas::SetUiScale(9);
   EXPECT_FLOAT_EQ(platform::Canvas::uiScale(), 1.5f);

@@ -30,8 +30,12 @@
 #include "content/bike/title_scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_check.h"
+#include "platform/ui/rect_transform.h"
+#include "racing/display_settings.h"
+#include "racing/touch_control_size.h"
 
 namespace {
 
@@ -47,6 +51,50 @@ void ExpectEveryScaleFits(const std::string& screen) {
     EXPECT_TRUE(found.empty()) << screen << " at " << scale * 100 << " %:" << found;
   }
   platform::Canvas::SetUiScale(1);
+}
+
+platform::UiRect Rect(const platform::Button* b) {
+  return b->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+}
+
+bool Overlap(const platform::UiRect& a, const platform::UiRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The race HUD at every on-screen control size: nothing leaves the window,
+// no two buttons a thumb presses run into each other, and a control grows by
+// the size chosen about its screen corner.
+template <class Game>
+void ExpectEveryTouchSizeFits(Game& game, const std::string& screen, const char* probe) {
+  racing::DisplaySettings& d = racing::DisplaySettings::Current();
+  auto rectOf = [probe] {
+    for (auto* b : platform::FindObjectsOfType<platform::Button>())
+      if (b->gameObject()->name == probe) return Rect(b);
+    return platform::UiRect{};
+  };
+  const platform::UiRect normal = rectOf();
+  ASSERT_GT(normal.width, 0) << probe;
+  for (int size : racing::DisplaySettings::kTouchControlSizes) {
+    d.touchControlsPercent = size;
+    game.Loop(0.05);
+    SCOPED_TRACE(screen + " with controls at " + std::to_string(size) + " %");
+    std::string found;
+    for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
+      found += "\n  " + platform::Describe(o);
+    EXPECT_TRUE(found.empty()) << found;
+    std::vector<platform::Button*> buttons;
+    for (auto* b : platform::FindObjectsOfType<platform::Button>())
+      if (b->isActiveAndEnabled()) buttons.push_back(b);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      for (std::size_t j = i + 1; j < buttons.size(); ++j)
+        EXPECT_FALSE(Overlap(Rect(buttons[i]), Rect(buttons[j])))
+            << buttons[i]->gameObject()->name << " and " << buttons[j]->gameObject()->name;
+    EXPECT_NEAR(rectOf().width, normal.width * size / 100.0f, 1.0f) << probe;
+  }
+  d.touchControlsPercent = 100;
+  game.Loop(0.05);
+  EXPECT_FLOAT_EQ(rectOf().width, normal.width);
+  EXPECT_FLOAT_EQ(rectOf().x, normal.x);
 }
 
 template <class Game>
@@ -198,6 +246,7 @@ TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          b.Press("btnPlay");
          ASSERT_TRUE(b.LoopUntil([] { return PlayGameManagerRk::isGameStarted; }, 20));
          b.Loop(1);
+         ExpectEveryTouchSizeFits(b, "the race", "btnThrottleG2");
        }},
       {"pause", "PAUSE_PANEL", [](B& b) { b.Press("btnPause"); }},
       {"continue offer", "OVER_PANEL",
@@ -311,6 +360,7 @@ TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          c.Go("btnControlOk");
          ASSERT_TRUE(c.LoopUntil([] { return car::LiveRace() && car::LiveRace()->start; }, 30));
          c.Loop(1);
+         ExpectEveryTouchSizeFits(c, "the race", "btnFull");
        }},
       {"pause", "PAUSE",
        [](C& c) {

@@ -2,6 +2,7 @@
 // pedal layouts in the bottom corners, badges and pop-ups in the middle.
 
 #include <string>
+#include <vector>
 
 #include "bike/race/steering_wheel_link_rk.h"
 #include "bike/screens/play_panel.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "racing/steering_wheel_control.h"
+#include "racing/touch_control_size.h"
 
 namespace content::bike_ui {
 
@@ -220,6 +222,13 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
 
   auto* panel = screen->AddComponent<bike::PlayPanel>();
   panel->panelObj = root;
+  // The player's chosen size for what a thumb presses.
+  std::vector<std::string> controls = {
+      "btnPause",        "btnCamera", "btnSteerLeft", "btnSteerRight", "imgSteeringWheelBack",
+      "imgSteeringWheel"};
+  for (const char* name : {"btnThrottleG", "btnBrakeG", "btnFuel"})
+    for (int set = 1; set <= 3; ++set) controls.push_back(name + std::to_string(set));
+  racing::AddTouchControlSize(root, std::move(controls));
   return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "racing/steering_wheel_control.h"
+#include "racing/touch_control_size.h"
 
 namespace content::car_ui {
 
@@ -156,6 +157,11 @@ void BuildGameViewCanvas() {
   view->steeringWheel = SteeringWheel(wheel);
   wheel->SetActive(false);
   tilt->SetActive(false);
+  // The player's chosen size for what a thumb presses.
+  racing::AddTouchControlSize(
+      root, {"btnPause", "btnCamera", "btnHorn", "btnFull", "imgFullBack", "btnBrakeW",
+             "btnThrottleW", "btnBrakeG", "btnThrottleG", "btnBrakeA1", "btnThrottleA",
+             "btnSteerLeft", "btnSteerRight", "imgSteeringWheel"});
 }
 
 }  // namespace content::car_ui

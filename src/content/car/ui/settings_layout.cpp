@@ -93,7 +93,7 @@ void BuildControls() {
 void BuildDisplay() {
   constexpr float kWidth = 780;
   car::DisplayViewPresenter* view = nullptr;
-  GameObject* panel = Page("Display", {kWidth, 640}, "DISPLAY & ACCESSIBILITY", 36, view);
+  GameObject* panel = Page("Display", {kWidth, 680}, "DISPLAY & ACCESSIBILITY", 36, view);
   float y = -108;
   int row = 0;
   for (const racing::DisplayRowName& r : racing::kDisplayRows) {
