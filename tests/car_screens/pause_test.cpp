@@ -6,10 +6,13 @@
 
 #include "car/catalogue/set.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/controls_view.h"
+#include "car/screens/display_view.h"
 #include "car/screens/pause_view.h"
 #include "content/car/ui/car_screens.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/dropdown.h"
+#include "racing/bindings.h"
 #include "screens_fixture.h"
 
 namespace car_test {
@@ -23,6 +26,7 @@ class PauseTest : public CarScreens {
     CarScreens::SetUp();
     platform::BeginDeferCreated();
     content::car_ui::BuildPauseCanvas();
+    content::car_ui::BuildSettingsScreens(14);
     engine = platform::GameObject::Create("Engine")->AddComponent<platform::AudioSource>();
     engine->loop = true;
     platform::EndDeferCreated();
@@ -80,6 +84,44 @@ TEST_F(PauseTest, TheSettingsPageStoresTheChoicesAndTellsTheRace) {
   EXPECT_TRUE(pause().paused());
   PauseViewPresenter::onController = nullptr;
   PauseViewPresenter::onCamera = nullptr;
+}
+
+// A player who finds a key awkward mid-race remaps it from the pause, and
+// comes back to the pause's settings with the race still frozen.
+TEST_F(PauseTest, TheSettingsLinkToTheControlsAndDisplayPagesAndBackToThePause) {
+  pause().Pause();
+  pause().ShowPanel();
+  ASSERT_TRUE(Press("btnShowSet"));
+  struct Case {
+    const char* link;
+    const char* state;
+    const char* back;
+  } cases[] = {{"btnSetControls", "CONTROLS", "btnControlsBack"},
+               {"btnSetDisplay", "DISPLAY", "btnDisplayBack"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    ASSERT_TRUE(Press(c.link));
+    EXPECT_EQ(State(), c.state);
+    EXPECT_FALSE(pause().imgSet->activeSelf());
+    ASSERT_TRUE(Press(c.back));
+    EXPECT_EQ(State(), "PAUSE");
+    EXPECT_TRUE(pause().imgSet->activeSelf());
+    EXPECT_EQ(pause().FocusOrder().front(), c.link);
+    EXPECT_TRUE(pause().paused());
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+  }
+  // A binding made there is the race's at once.
+  ASSERT_TRUE(Press("btnSetControls"));
+  ASSERT_TRUE(Press("btnKeyHORN1"));
+  platform::Input::InjectKey(platform::Key::J, true);
+  Loop(kFrame);
+  platform::Input::InjectKey(platform::Key::J, false);
+  Loop(kFrame);
+  EXPECT_EQ(racing::Bindings::Current().Of(racing::RaceAction::Horn).keys[1], platform::Key::J);
+  platform::EventSystem::Get().Back();
+  Loop(0.1);
+  EXPECT_EQ(State(), "PAUSE");
+  EXPECT_TRUE(pause().imgSet->activeSelf());
 }
 
 TEST_F(PauseTest, LeavingForTheGarageStartsTheClockAgain) {

@@ -369,8 +369,15 @@ TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          ASSERT_TRUE(c.LoopUntil([] { return C::State() == "PAUSE"; }, 6));
        }},
       {"pause settings", "PAUSE", [](C& c) { c.Go("btnShowSet"); }},
+      {"controls from the pause", "CONTROLS", [](C& c) { c.Go("btnSetControls"); }},
+      {"display from the pause", "DISPLAY",
+       [](C& c) {
+         c.Go("btnControlsBack");
+         c.Go("btnSetDisplay");
+       }},
       {"continue offer", "CONTINUE",
        [](C& c) {
+         c.Go("btnDisplayBack");
          c.Go("btnCloseSet");
          c.Go("btnResume");
          ASSERT_TRUE(c.LoopUntil([] { return platform::Time::timeScale() == 1; }, 6));

@@ -37,7 +37,8 @@ class ControlsViewPresenter : public PanelBase<ControlsViewPresenter> {
   // The boxes' captions and the hint from the bindings.
   void Refresh();
 
-  int Layer() const override { return 10; }
+  // Over the window that opened it (the settings or the pause menu).
+  int Layer() const override { return 11; }
   std::vector<std::string> FocusOrder() const override;
   // Cancels a waiting box first, then goes back to the settings.
   void Back() override;

@@ -24,7 +24,8 @@ class DisplayViewPresenter : public PanelBase<DisplayViewPresenter> {
   // The buttons' captions and the swatches from the settings.
   void Refresh();
 
-  int Layer() const override { return 10; }
+  // Over the window that opened it (the settings or the pause menu).
+  int Layer() const override { return 11; }
   std::vector<std::string> FocusOrder() const override {
     return {"btnWindowMode", "btnDisplayBack"};
   }

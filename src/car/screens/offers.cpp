@@ -1,5 +1,7 @@
 #include "car/screens/offers.h"
 
+#include <utility>
+
 #include "ads/ads_wl.h"
 #include "app/gateway/game_manager.h"
 #include "car/catalogue/enums.h"
@@ -56,22 +58,49 @@ std::vector<std::string> SetViewPresenter::FocusOrder() const {
 void SetViewPresenter::Open(const char* button) {
   Play(MusicName::ButtonClick);
   openedFrom_ = button;
-  if (openedFrom_ == "btnControls") {
-    if (ControlsViewPresenter* controls = ControlsViewPresenter::Instance.get())
-      controls->ShowPanel();
-  } else if (DisplayViewPresenter* display = DisplayViewPresenter::Instance.get()) {
-    display->ShowPanel();
-  }
+  OpenPage(button, nullptr, nullptr);
 }
 
+namespace {
+
+// The window the open page stands in for: hidden as the page opens and shown
+// again as it goes. Empty, it is the garage's settings.
+struct PageOpener {
+  std::function<void()> hide, show;
+};
+PageOpener& Opener() {
+  static PageOpener opener;
+  return opener;
+}
+
+}  // namespace
+
 void SetViewPresenter::ShowPage(ScreenBase& page) {
-  if (SetViewPresenter* set = Instance.get()) SetShown(set->uiRoot, false);
+  if (Opener().hide)
+    Opener().hide();
+  else if (SetViewPresenter* set = Instance.get())
+    SetShown(set->uiRoot, false);
   SetShown(page.uiRoot, true);
 }
 
 void SetViewPresenter::HidePage(ScreenBase& page) {
   SetShown(page.uiRoot, false);
-  if (SetViewPresenter* set = Instance.get()) set->ShowSeting();
+  const PageOpener opener = std::exchange(Opener(), {});
+  if (opener.show)
+    opener.show();
+  else if (SetViewPresenter* set = Instance.get())
+    set->ShowSeting();
+}
+
+void SetViewPresenter::OpenPage(const std::string& button, std::function<void()> hide,
+                                std::function<void()> show) {
+  Opener() = {std::move(hide), std::move(show)};
+  if (button == "btnControls") {
+    if (ControlsViewPresenter* controls = ControlsViewPresenter::Instance.get())
+      controls->ShowPanel();
+  } else if (DisplayViewPresenter* display = DisplayViewPresenter::Instance.get()) {
+    display->ShowPanel();
+  }
 }
 
 void SetViewPresenter::SetUpPage(ScreenBase& page, platform::Button* back) {

@@ -2,6 +2,7 @@
 // The garage's settings window, the purchase popup of the daily gift and of
 // the remove-ads offer, the rating request, and the promotion window.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class SetViewPresenter : public PanelBase<SetViewPresenter> {
   static void SetUpPage(ScreenBase& page, platform::Button* back);
   static void ShowPage(ScreenBase& page);
   static void HidePage(ScreenBase& page);
+  // Opens the controls page ("btnControls") or the display page for another
+  // window (the race's pause menu): hide runs as it opens, show as it goes.
+  static void OpenPage(const std::string& button, std::function<void()> hide,
+                       std::function<void()> show);
 
   int Layer() const override { return 10; }
   std::vector<std::string> FocusOrder() const override;

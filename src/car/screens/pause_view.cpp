@@ -6,6 +6,7 @@
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/set.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/offers.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
@@ -98,6 +99,10 @@ void PauseViewPresenter::OnCreated() {
                 SetShown(imgPause, true);
               }));
   RegisterBtn(btnRestart.get(), RegisterNull([this] { OnBtnRestartClick(); }));
+  RegisterBtn(btnSetControls.get(),
+              RegisterNull([this] { OpenPage("btnControls", "btnSetControls"); }));
+  RegisterBtn(btnSetDisplay.get(),
+              RegisterNull([this] { OpenPage("btnDisplay", "btnSetDisplay"); }));
   RegisterBtn(btnMirrors.get(), RegisterNull([this] {
                 Sound(MusicName::ButtonClick);
                 if (SetManager* set = SetManager::Instance) {
@@ -231,8 +236,25 @@ void PauseViewPresenter::CreateFristTs(int ts) {
   Pause();
 }
 
+void PauseViewPresenter::OpenPage(const char* page, const char* from) {
+  Sound(MusicName::ButtonClick);
+  pageOpenedFrom_ = from;
+  platform::Ref<PauseViewPresenter> self = this;
+  SetViewPresenter::OpenPage(
+      page,
+      [self] {
+        if (self) SetShown(self->imgSet, false);
+      },
+      [self] {
+        if (self) SetShown(self->imgSet, true);
+      });
+}
+
 std::vector<std::string> PauseViewPresenter::FocusOrder() const {
-  if (imgSet && imgSet->activeSelf()) return {"btnCloseSet"};
+  if (imgSet && imgSet->activeSelf()) {
+    if (pageOpenedFrom_.empty()) return {"btnCloseSet"};
+    return {pageOpenedFrom_, "btnCloseSet"};
+  }
   return {"btnResume", "btnRestart"};
 }
 

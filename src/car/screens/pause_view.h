@@ -47,6 +47,8 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
 
   platform::Ref<platform::Button> btnResume, btnQuit, btnShowSet, btnRestart, btnMirrors, btnSound,
       btnCloseSet;
+  // The settings' links to the controls and display pages.
+  platform::Ref<platform::Button> btnSetControls, btnSetDisplay;
   platform::Ref<platform::Text> txtScore, txtDistance, txtMiss, txtHightSpeed;
   platform::Ref<platform::GameObject> imgPause, imgSet, imgonmirrors, imgoffmirrors, imgonsound,
       imgoffsound;
@@ -80,6 +82,8 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
   std::string StateName() const override { return "PAUSE"; }
 
  private:
+  void OpenPage(const char* page, const char* from);
+  std::string pageOpenedFrom_;  // the link that opened a page, focused after
   void ShowToggles();
   void EnableSources(bool restartLoops);
   bool paused_ = false;

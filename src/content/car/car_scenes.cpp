@@ -246,6 +246,7 @@ void BuildCarRaceScene(int mapId) {
   car_ui::BuildRaceInfoCanvas();
   car_ui::BuildGameViewCanvas();
   car_ui::BuildPauseCanvas();
+  car_ui::BuildSettingsScreens(14);  // over the pause menu, which opens them
   car_ui::BuildResultsCanvas();
   car_ui::BuildRaceCues();
   GameObject::Create("RaceScreens")->AddComponent<car::RaceScreensLink>();

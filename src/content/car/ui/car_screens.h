@@ -26,7 +26,9 @@ void BuildGameViewCanvas();
 // The race's pause menu, its settings page and the resume countdown.
 void BuildPauseCanvas();
 // The controls and the display screens the garage's settings open.
-void BuildSettingsScreens();
+// The controls and display pages, over the canvases below canvasOrder (the
+// garage's settings, or the race's pause menu).
+void BuildSettingsScreens(int canvasOrder = 10);
 // The race's caption line for the sounds that carry meaning, its sound cues
 // wired to it and its cue colours painted (after the race's other canvases).
 void BuildRaceCues();

@@ -89,7 +89,7 @@ void BuildPauseCanvas() {
   pause->btnQuit =
       Button(menu, "btnQuit", {{0.5f, 0}, {200, 56}, {180, 64}}, "GARAGE", L::kRed, 22);
 
-  auto* set = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 480}})->gameObject();
+  auto* set = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   pause->imgSet = set;
   Label(set, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
   auto toggle = [&](const char* name, float y, const char* caption,
@@ -132,6 +132,10 @@ void BuildPauseCanvas() {
   pause->dropCamera =
       drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
   pause->dropControl = drop("dropControl", -346, "STEERING", {"TILT", "ARROWS", "WHEEL"});
+  pause->btnSetControls = Button(set, "btnSetControls", {{0.5f, 1}, {-135, -420}, {250, 60}},
+                                 "CONTROLS", L::kCarbonLight, 24);
+  pause->btnSetDisplay = Button(set, "btnSetDisplay", {{0.5f, 1}, {135, -420}, {250, 60}},
+                                "DISPLAY", L::kCarbonLight, 24);
   pause->btnCloseSet =
       Button(set, "btnCloseSet", {{0.5f, 0}, {0, 50}, {260, 66}}, "BACK", L::kCyan);
   set->SetActive(false);

@@ -33,8 +33,8 @@ GameObject* SolidPanel(GameObject* parent, const std::string& name, const At& at
 // shade, and the panel with its title; returns the panel.
 template <class View>
 GameObject* Page(const std::string& name, platform::Vec2 size, const std::string& title,
-                 int titleSize, View*& view) {
-  GameObject* canvas = Canvas(name + "Canvas", 10);
+                 int titleSize, int order, View*& view) {
+  GameObject* canvas = Canvas(name + "Canvas", order);
   view = canvas->AddComponent<View>();
   GameObject* root = Fill(canvas, name + "Root");
   view->uiRoot = root;
@@ -58,10 +58,10 @@ void Band(GameObject* panel, const std::string& name, float y, float width, int 
   if (row % 2 == 0) Plate(panel, name, {{0.5f, 1}, {0, y}, {width, 48}}, {1, 1, 1, 0.04f}, 3);
 }
 
-void BuildControls() {
+void BuildControls(int order) {
   constexpr float kWidth = 980;
   car::ControlsViewPresenter* view = nullptr;
-  GameObject* panel = Page("Controls", {kWidth, 680}, "CONTROLS", 40, view);
+  GameObject* panel = Page("Controls", {kWidth, 680}, "CONTROLS", 40, order, view);
   constexpr float kKeyX[] = {-60, 150};
   constexpr float kPadX = 370;
   Headings(panel, "txtControlsHead", -90, {{"KEY", kKeyX[0]}, {"KEY", kKeyX[1]}, {"PAD", kPadX}});
@@ -90,10 +90,10 @@ void BuildControls() {
   view->uiRoot->SetActive(false);
 }
 
-void BuildDisplay() {
+void BuildDisplay(int order) {
   constexpr float kWidth = 780;
   car::DisplayViewPresenter* view = nullptr;
-  GameObject* panel = Page("Display", {kWidth, 680}, "DISPLAY & ACCESSIBILITY", 36, view);
+  GameObject* panel = Page("Display", {kWidth, 680}, "DISPLAY & ACCESSIBILITY", 36, order, view);
   float y = -108;
   int row = 0;
   for (const racing::DisplayRowName& r : racing::kDisplayRows) {
@@ -114,9 +114,9 @@ void BuildDisplay() {
 
 }  // namespace
 
-void BuildSettingsScreens() {
-  BuildControls();
-  BuildDisplay();
+void BuildSettingsScreens(int canvasOrder) {
+  BuildControls(canvasOrder);
+  BuildDisplay(canvasOrder);
 }
 
 }  // namespace content::car_ui
