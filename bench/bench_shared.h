@@ -18,6 +18,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time/time.h"
 
@@ -45,6 +46,17 @@ inline void ReportRaceSpeed(const std::string& race, double timesRealTime) {
   platform::Engine::Get().RunFrames(frames);
 }
 
+// The physics layers outlive the engine (a program sets them once for its
+// variant): put them back after a race, so that the next race of the run is
+// the one its own program would run.
+inline void ResetPhysicsLayers() {
+  for (int a = 0; a < platform::kLayerCount; ++a) {
+    platform::Physics::SetLayerName(a, a == 0 ? "Default" : "");
+    for (int b = 0; b < platform::kLayerCount; ++b)
+      platform::Physics::SetLayerCollision(a, b, true);
+  }
+}
+
 // The floor of a race's speed: its physics world stepped alone. One minute of
 // the race is played (after a minute of warming up to speed) while the local
 // pose of every transform the world reads is taken down before each step;
@@ -68,6 +80,7 @@ class PhysicsAlone final : public platform::EngineModule {
     double walls[3];
     for (double& wall : walls) wall = recorder.Replay();
     tearDown();
+    ResetPhysicsLayers();
     std::sort(walls, walls + 3);
     return static_cast<double>(recorder.steps_.size()) * platform::Time::kFixedStep / walls[1];
   }
@@ -135,6 +148,7 @@ inline void RunTenMinuteRace(benchmark::State& state, const std::string& name,
     state.PauseTiming();
     report = raceReport();
     tearDown();
+    ResetPhysicsLayers();
     state.ResumeTiming();
   }
   state.counters["wallSeconds"] = wall;
