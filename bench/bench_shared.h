@@ -100,7 +100,7 @@ class PhysicsAlone final : public platform::EngineModule {
     platform::Vec3 scale;
   };
 
-  double Replay() const {
+  [[gnu::noinline]] double Replay() const {
     auto& world = platform::detail::PhysicsWorld::Get();
     const auto begin = std::chrono::steady_clock::now();
     for (const auto& step : steps_) {
