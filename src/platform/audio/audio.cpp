@@ -102,11 +102,14 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
 
 void AudioClip::DropSamples() {
   if (!remake_ || samples_.empty()) return;
+  const size_t bytes = samples_.size() * sizeof(std::int16_t);
   std::vector<std::int16_t>().swap(samples_);
   dropped_ = true;
 #ifdef __GLIBC__
-  // A long clip's pages sit in the middle of the heap: hand them back now.
-  malloc_trim(0);
+  // A long clip (music) leaves pages in the middle of the heap that the
+  // allocator would keep: hand them back. Short ones are not worth the walk.
+  constexpr size_t kTrimBytes = 256 * 1024;
+  if (bytes >= kTrimBytes) malloc_trim(0);
 #endif
 }
 
