@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,8 +14,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/time/time.h"
 
 namespace bench {
 
@@ -33,6 +39,86 @@ inline void ReportRaceSpeed(const std::string& race, double timesRealTime) {
   for (const auto& [name, speed] : RaceSpeeds()) std::printf("  %s %.0fx", name.c_str(), speed);
   std::printf("\n");
 }
+
+// One minute of the race, apart so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='bench::RunRaceFrames*').
+[[gnu::noinline]] inline void RunRaceFrames(int frames) {
+  platform::Engine::Get().RunFrames(frames);
+}
+
+// The physics layers outlive the engine (a program sets them once for its
+// variant): put them back after a race, so that the next race of the run is
+// the one its own program would run.
+inline void ResetPhysicsLayers() {
+  for (int a = 0; a < platform::kLayerCount; ++a) {
+    platform::Physics::SetLayerName(a, a == 0 ? "Default" : "");
+    for (int b = 0; b < platform::kLayerCount; ++b)
+      platform::Physics::SetLayerCollision(a, b, true);
+  }
+}
+
+// The floor of a race's speed: its physics world stepped alone. One minute of
+// the race is played (after a minute of warming up to speed) while the local
+// pose of every transform the world reads is taken down before each step;
+// those steps are then run again with nothing but the poses put back and the
+// world stepped, its events delivered to no one. Objects gone since are left
+// out, and what the game switched on or off meanwhile stays as it ends.
+class PhysicsAlone final : public platform::EngineModule {
+ public:
+  // Times real time of the physics alone, the median of three replays.
+  static double Measure(const std::function<void()>& setUp, const std::function<void()>& tearDown) {
+    constexpr int kFramesPerMinute = 3600;
+    setUp();
+    platform::Engine::Get().RunFrames(kFramesPerMinute);
+    PhysicsAlone recorder;
+    auto& modules = platform::Engine::Get().modules();
+    modules.insert(
+        std::find(modules.begin(), modules.end(), &platform::detail::PhysicsWorld::Get()),
+        &recorder);
+    platform::Engine::Get().RunFrames(kFramesPerMinute);
+    platform::Engine::Get().RemoveModule(&recorder);
+    double walls[3];
+    for (double& wall : walls) wall = recorder.Replay();
+    tearDown();
+    ResetPhysicsLayers();
+    std::sort(walls, walls + 3);
+    return static_cast<double>(recorder.steps_.size()) * platform::Time::kFixedStep / walls[1];
+  }
+
+  void OnWorldStep(float) override {
+    auto& step = steps_.emplace_back();
+    for (platform::GameObject* go : platform::detail::PhysicsWorld::Get().BodyOwners())
+      for (platform::Transform* t = &go->transform(); t; t = t->parent())
+        step.push_back({t->gameObject(), t->localPosition(), t->localRotation(), t->localScale()});
+  }
+
+ private:
+  struct Pose {
+    platform::Ref<platform::GameObject> object;
+    platform::Vec3 position;
+    platform::Quat rotation;
+    platform::Vec3 scale;
+  };
+
+  [[gnu::noinline]] double Replay() const {
+    auto& world = platform::detail::PhysicsWorld::Get();
+    const auto begin = std::chrono::steady_clock::now();
+    for (const auto& step : steps_) {
+      for (const Pose& pose : step) {
+        if (platform::GameObject* go = pose.object.get()) {
+          platform::Transform& t = go->transform();
+          t.SetLocalPosition(pose.position);
+          t.SetLocalRotation(pose.rotation);
+          t.SetLocalScale(pose.scale);
+        }
+      }
+      world.StepSilently(platform::Time::kFixedStep);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+
+  std::vector<std::vector<Pose>> steps_;
+};
 
 // Ten minutes of a headless race at 60 frames a second, timed: set-up and
 // tear-down stay outside the timing, allocations are counted minute by
@@ -54,7 +140,7 @@ inline void RunTenMinuteRace(benchmark::State& state, const std::string& name,
     for (int minute = 0; minute < kMinutes; ++minute) {
       Allocations() = 0;
       AllocationCounting() = true;
-      platform::Engine::Get().RunFrames(kFramesPerMinute);
+      RunRaceFrames(kFramesPerMinute);
       AllocationCounting() = false;
       perMinute[minute] = Allocations();
     }
@@ -62,6 +148,7 @@ inline void RunTenMinuteRace(benchmark::State& state, const std::string& name,
     state.PauseTiming();
     report = raceReport();
     tearDown();
+    ResetPhysicsLayers();
     state.ResumeTiming();
   }
   state.counters["wallSeconds"] = wall;
@@ -73,7 +160,13 @@ inline void RunTenMinuteRace(benchmark::State& state, const std::string& name,
   std::printf("%s race allocations per frame, minute by minute:", name.c_str());
   for (long long n : perMinute) std::printf(" %.2f", static_cast<double>(n) / kFramesPerMinute);
   std::printf("\n%s race: %s\n", name.c_str(), report.dump().c_str());
-  ReportRaceSpeed(name, kMinutes * 60 / wall);
+  const double race = kMinutes * 60 / wall;
+  const double alone = PhysicsAlone::Measure(setUp, tearDown);
+  state.counters["physicsAloneTimesRealTime"] = alone;
+  std::printf(
+      "%s race %.0fx real time; the physics step alone %.0fx: the race runs at %.2f of it\n",
+      name.c_str(), race, alone, race / alone);
+  ReportRaceSpeed(name, race);
 }
 
 }  // namespace bench

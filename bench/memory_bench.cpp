@@ -10,6 +10,9 @@
 //   otherlibs  pages of every other library and of the program
 //   total      all of it (what a phone's memory vitals call anonymous)
 //   meshesCpu  the CPU copies of the drawn meshes (ours, in heap + unnamed)
+// and, for the bike's sounds played once on the loopback device:
+//   synthCache the synthesiser's samples, one copy per clip (kept for the process)
+//   clipsHeld  what the clips still hold beside the device's own copy
 // The goal for the race is 48 MiB of total; the floor is what it cannot go
 // below with this driver.
 
@@ -21,13 +24,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "bike/catalogue/resource_path_rk.h"
+#include "content/bike/sounds/bike_sounds.h"
 #include "content/test_scene.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/renderer.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
 
@@ -137,5 +145,46 @@ void BM_MemoryRaceScene(benchmark::State& state) {
   Engine::Shutdown();
 }
 BENCHMARK(BM_MemoryRaceScene)->Iterations(1);
+
+// The title's and the race's sounds, each played once: what stays in memory
+// for them besides the device's copy.
+void BM_MemoryBikeSounds(benchmark::State& state) {
+  Engine::Get().UseVirtualClock();
+  if (Audio::Install(Audio::Backend::Loopback) != Audio::Backend::Loopback) {
+    state.SkipWithError("no loopback sound device");
+    return;
+  }
+  content::RegisterBikeSounds();
+  using Paths = bike::ResourcePathRk;
+  std::vector<std::string> paths = {
+      Paths::Bg_Clip,       Paths::Btn_Clip,         Paths::ClockTicking_Clip,
+      Paths::NearMiss_Clip, Paths::Gear_Shift_Clip,  Paths::Brake_Clip,
+      Paths::Crash_Clip,    Paths::FuelSpeedUp_Clip, Paths::Moca_Clip,
+      Paths::CarHorn0_Clip, Paths::CarHorn1_Clip,    content::BikeEngineClipPath(0)};
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const std::string& path : paths)
+    if (auto clip = Resources::Load<AudioClip>(path)) clips.push_back(clip);
+  for (const auto& clip : clips) Audio::PlayClipAtPoint(clip, Vec3(0, 0, 0));
+  Engine::Get().RunFrames(2);
+  double made = 0, held = 0;
+  for (auto _ : state) {
+    made = held = 0;
+    for (const auto& clip : clips) {
+      const double bytes = static_cast<double>(clip->frames()) * clip->channels() * 2;
+      made += bytes;
+      if (clip->holdsSamples()) held += bytes;
+    }
+  }
+  constexpr double kMiB = 1024.0 * 1024.0;
+  state.counters["synthCache"] = made / kMiB;
+  state.counters["clipsHeld"] = held / kMiB;
+  std::printf("bike sounds: synthesiser cache %.2f MiB, clips %.2f MiB beside the device's copy\n",
+              made / kMiB, held / kMiB);
+  clips.clear();
+  Engine::Shutdown();
+  Audio::Shutdown();
+  Resources::ClearRegistry();
+}
+BENCHMARK(BM_MemoryBikeSounds)->Iterations(1);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // What is heard, measured from the loopback mix.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "audio_fixture.h"
 
@@ -113,6 +116,60 @@ TEST_F(LoopbackTest, SoundCarriesOverWhenTheBackendChanges) {
   ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
   EXPECT_TRUE(s->isPlaying());
   EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+}
+
+// The device keeps its own copy of a clip: a deferred clip lets go of its
+// samples once uploaded and makes them again for the next backend, while a
+// clip that cannot make them again keeps its own.
+TEST_F(LoopbackTest, DeferredClipKeepsNoSamplesOnceTheDeviceHasThem) {
+  std::vector<std::int16_t> tone(44100);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
+  int made = 0;
+  auto deferred = AudioClip::Deferred("tone", [&] {
+    ++made;
+    return AudioClip::Pcm{44100, 1, tone};
+  });
+  auto kept = AudioClip::FromPcm16("kept", 44100, 1, tone);
+  AudioSource* s = Source(deferred);
+  s->loop = true;
+  Source(kept, false)->Play();
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(deferred->holdsSamples());
+  EXPECT_TRUE(kept->holdsSamples());
+  EXPECT_EQ(deferred->frames(), 44100);
+
+  // Sound switched off and on again: the new device gets the samples anew.
+  ASSERT_EQ(Audio::Init(Audio::Backend::Silent), Audio::Backend::Silent);
+  ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(deferred->holdsSamples());
+  EXPECT_EQ(deferred->samples(), tone);  // read back: made once more
+  EXPECT_EQ(made, 3);
+}
+
+// A maker that gives other samples the second time would change a playing
+// clip's length: the clip goes silent instead, and keeps its length.
+TEST_F(LoopbackTest, ClipMadeDifferentlyTheSecondTimeGoesSilent) {
+  int made = 0;
+  auto clip = AudioClip::Deferred("drifting", [&] {
+    ++made;
+    AudioClip::Pcm pcm;
+    pcm.samples.resize(made == 1 ? 44100 : 22050);
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+      pcm.samples[i] = static_cast<std::int16_t>(16000 * std::sin(0.06 * static_cast<double>(i)));
+    return pcm;
+  });
+  AudioSource* s = Source(clip);
+  s->loop = true;
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
+  EXPECT_EQ(made, 2);
+  EXPECT_LT(Rms(Left(Audio::RenderLoopback(4410))), 0.001);
+  EXPECT_EQ(clip->frames(), 44100);
 }
 
 }  // namespace

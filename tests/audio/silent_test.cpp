@@ -58,6 +58,7 @@ TEST_F(SilentTest, DeferredClipIsMadeOnceWhenFirstPlayed) {
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FLOAT_EQ(heard->length(), 0.25f);
   EXPECT_EQ(heard->frequency(), 22000);
+  EXPECT_FALSE(heard->holdsSamples());  // no device reads them
   Engine::Get().RunSeconds(0.3);
   EXPECT_FALSE(source->isPlaying());
   source->Play();

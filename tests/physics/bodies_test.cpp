@@ -135,4 +135,39 @@ TEST_F(PhysicsTest, ResizedColliderMeetsWhatItNowCovers) {
 }
 
 }  // namespace
+
+// A Rigidbody switched on or off changes the colliders on its object and below
+// it, and no others: one below with its own Rigidbody keeps it, and the rest
+// of the world stays as it was.
+TEST_F(PhysicsTest, RigidbodySwitchedOnAndOffChangesOnlyWhatMovesWithIt) {
+  GameObject* carrier = GameObject::Create("Carrier");
+  GameObject* load = Box("Load", Body::Static, false, {0, 0, 0});
+  GameObject* own = Box("Own", Body::Dynamic, false, {10, 0, 0});
+  GameObject* far = Box("Far", Body::Kinematic, false, {30, 0, 0});
+  load->transform().SetParent(&carrier->transform());
+  own->transform().SetParent(&carrier->transform());
+  Box("Gate", Body::Static, true, {0, 0, 6});
+  Step(1);
+  ASSERT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+
+  auto* rb = carrier->AddComponent<Rigidbody>();
+  rb->isKinematic = true;
+  Step(1);
+  EXPECT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), rb);
+  EXPECT_EQ(own->GetComponent<Collider>()->attachedRigidbody(), own->GetComponent<Rigidbody>());
+  EXPECT_EQ(far->GetComponent<Collider>()->attachedRigidbody(), far->GetComponent<Rigidbody>());
+  // Moving with a Rigidbody, the load now meets static colliders.
+  for (float z = 1; z <= 6; ++z) {
+    carrier->transform().SetPosition({0, 0, z});
+    Step(1);
+  }
+  EXPECT_EQ(Events(load), (std::vector<std::string>{"enter Gate"}));
+
+  rb->SetEnabled(false);
+  Step(1);
+  EXPECT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(own->GetComponent<Collider>()->attachedRigidbody(), own->GetComponent<Rigidbody>());
+  EXPECT_EQ(far->GetComponent<Collider>()->attachedRigidbody(), far->GetComponent<Rigidbody>());
+}
+
 }  // namespace physics_test

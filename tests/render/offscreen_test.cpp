@@ -227,6 +227,59 @@ TEST_F(Offscreen, RenderScaleShrinksTheSceneNotTheHud) {
   EXPECT_EQ(Grab().rgba, full.rgba);
 }
 
+// At half scale the 3D view is drawn at half size and each of its pixels
+// covers a 2x2 block of the window, while the HUD keeps its own pixels, and
+// its glyphs' edges fall anywhere; at full scale no block repeats.
+TEST_F(Offscreen, HalfScaleDrawsTheSceneInTwoByTwoBlocksAndTheHudSharp) {
+  content::TestSceneOptions options;
+  options.trafficCount = 20;  // edges everywhere: cars, lanes, the horizon
+  LoadTestScene(options);
+  using namespace content::test_scene;
+  const auto inHud = [](int x, int y) {  // the panel and a pixel around it
+    return x >= kHudX - 2 && x < kHudX + kHudWidth + 2 && y >= kHudY - 2 &&
+           y < kHudY + kHudHeight + 2;
+  };
+  // Aligned 2x2 blocks whose four pixels are not one colour, in the 3D view
+  // and in the HUD.
+  struct Split {
+    int scene = 0, hud = 0;
+  };
+  const auto split = [&](const Frame& f) {
+    Split n;
+    for (int y = 0; y + 1 < f.height; y += 2)
+      for (int x = 0; x + 1 < f.width; x += 2) {
+        const Color c = f.At(x, y);
+        if (c == f.At(x + 1, y) && c == f.At(x, y + 1) && c == f.At(x + 1, y + 1)) continue;
+        ++(inHud(x, y) || inHud(x + 1, y + 1) ? n.hud : n.scene);
+      }
+    return n;
+  };
+  Renderer& r = *Renderer::Get();
+  Engine::Get().RunFrames(2);
+  const Frame full = Grab();
+  const Split atFull = split(full);
+  EXPECT_GT(atFull.scene, 500);
+  EXPECT_GT(atFull.hud, 50);
+
+  r.SetRenderScale(0.5f);
+  Engine::Get().RunFrames(2);
+  const Frame half = Grab();
+  const Split atHalf = split(half);
+  EXPECT_EQ(atHalf.scene, 0);
+  EXPECT_GT(atHalf.hud, 50);
+  ExpectTestScenePicture(half);
+  // The glyphs themselves are where they were, pixel for pixel.
+  for (int y = int(kHudY); y < int(kHudY + kHudHeight); ++y)
+    for (int x = int(kHudX); x < int(kHudX + kHudWidth); ++x)
+      if (full.At(x, y) == Color::Rgb(255, 255, 255)) {
+        ASSERT_EQ(half.At(x, y), full.At(x, y)) << x << "," << y;
+      }
+
+  r.SetRenderScale(1);
+  Engine::Get().RunFrames(2);
+  EXPECT_EQ(Grab().rgba, full.rgba);
+}
+
 // An empty world seen from above the horizon and below it: the sky alone,
 // with the lower half one colour (drawn as the clear) or a gradient.
 TEST_F(Offscreen, SkyBelowTheHorizonIsFogAndAboveItAGradient) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
@@ -36,6 +39,7 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, int sampleRate
   clip->sampleRate_ = sampleRate;
   clip->channels_ = channels;
   clip->samples_.assign(samples.begin(), samples.end());
+  clip->frames_ = static_cast<int>(samples.size()) / channels;
   return clip;
 }
 
@@ -51,6 +55,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate
     const float s = std::isnan(samples[i]) ? 0.0f : std::clamp(samples[i], -1.0f, 1.0f);
     clip->samples_[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
   }
+  clip->frames_ = static_cast<int>(samples.size()) / channels;
   return clip;
 }
 
@@ -62,13 +67,50 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<P
 }
 
 void AudioClip::Make() const {
-  const std::function<Pcm()> make = std::move(make_);
+  remake_ = std::move(make_);
   make_ = nullptr;
-  Pcm pcm = make();
-  if (!CheckFormat(name_, pcm.sampleRate, pcm.channels, pcm.samples.size())) return;
+  Pcm pcm = remake_();
+  if (!CheckFormat(name_, pcm.sampleRate, pcm.channels, pcm.samples.size())) {
+    remake_ = nullptr;  // silent and empty for good
+    return;
+  }
   sampleRate_ = pcm.sampleRate;
   channels_ = pcm.channels;
   samples_ = std::move(pcm.samples);
+  frames_ = static_cast<int>(samples_.size()) / channels_;
+}
+
+void AudioClip::Remake() const {
+  dropped_ = false;
+  Pcm pcm = remake_();
+  // A maker that gives other samples the second time would change the
+  // clip's length under the voices playing it.
+  if (pcm.sampleRate != sampleRate_ || pcm.channels != channels_ ||
+      pcm.samples.size() != static_cast<size_t>(frames_) * static_cast<size_t>(channels_)) {
+    LogError("Sound clip " + name_ + " came out different when made again; it stays silent");
+    remake_ = nullptr;
+    return;
+  }
+  samples_ = std::move(pcm.samples);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  Made();
+  if (dropped_) Remake();
+  return samples_;
+}
+
+void AudioClip::DropSamples() {
+  if (!remake_ || samples_.empty()) return;
+  const size_t bytes = samples_.size() * sizeof(std::int16_t);
+  std::vector<std::int16_t>().swap(samples_);
+  dropped_ = true;
+#ifdef __GLIBC__
+  // A long clip (music) leaves pages in the middle of the heap that the
+  // allocator would keep: hand them back. Short ones are not worth the walk.
+  constexpr size_t kTrimBytes = 256 * 1024;
+  if (bytes >= kTrimBytes) malloc_trim(0);
+#endif
 }
 
 AudioClip::~AudioClip() {

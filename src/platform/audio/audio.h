@@ -55,11 +55,16 @@ class AudioClip : public Resource {
   const std::string& name() const { return name_; }
   int frequency() const { return Made().sampleRate_; }
   int channels() const { return Made().channels_; }
-  int frames() const { return static_cast<int>(Made().samples_.size()) / channels_; }
+  int frames() const { return Made().frames_; }
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
-  const std::vector<std::int16_t>& samples() const { return Made().samples_; }
+  // A deferred clip lets go of its samples once the sound device holds its
+  // own copy, and makes them again when they are read or uploaded anew (a
+  // switch of backend).
+  const std::vector<std::int16_t>& samples() const;
   // False while a deferred clip's samples are still to be made.
   bool made() const { return !make_; }
+  // Whether the samples are in memory now (diagnostics and tests).
+  bool holdsSamples() const { return !make_ && !samples_.empty(); }
 
  private:
   friend class detail::AudioSystem;
@@ -69,11 +74,16 @@ class AudioClip : public Resource {
     return *this;
   }
   void Make() const;
+  void Remake() const;
+  void DropSamples();
   std::string name_;
-  mutable std::function<Pcm()> make_;
+  mutable std::function<Pcm()> make_;    // set until the samples are first made
+  mutable std::function<Pcm()> remake_;  // a deferred clip's maker, kept to make them again
   mutable int sampleRate_ = 44100;
   mutable int channels_ = 1;
+  mutable int frames_ = 0;
   mutable std::vector<std::int16_t> samples_;
+  mutable bool dropped_ = false;    // samples_ let go of; remake_ brings them back
   unsigned alBuffer_ = 0;           // OpenAL buffer, made when first played
   std::uint32_t alGeneration_ = 0;  // the backend run the buffer belongs to
 };

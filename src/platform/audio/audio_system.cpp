@@ -178,11 +178,10 @@ ALuint AudioSystem::BufferFor(AudioClip* clip) {
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
-  clip->Made();
+  const std::vector<std::int16_t>& samples = clip->samples();
   const ALenum format = clip->channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(buffer, format, clip->samples_.data(),
-               static_cast<ALsizei>(clip->samples_.size() * sizeof(std::int16_t)),
-               clip->sampleRate_);
+  alBufferData(buffer, format, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate_);
   if (alGetError() != AL_NO_ERROR) {
     LogError("Sound clip " + clip->name_ + " could not be loaded into the sound device");
     if (buffer) alDeleteBuffers(1, &buffer);
@@ -191,6 +190,7 @@ ALuint AudioSystem::BufferFor(AudioClip* clip) {
   clip->alBuffer_ = buffer;
   clip->alGeneration_ = generation_;
   buffered_.push_back(clip);
+  clip->DropSamples();  // the device copied them
   return buffer;
 }
 
@@ -270,7 +270,11 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
   v->time = std::clamp(static_cast<double>(fromSeconds), 0.0, static_cast<double>(length));
   if (v->time >= length) v->time = 0;
   v->state = VoiceState::Playing;
-  if (!v->source) return;
+  if (!v->source) {
+    // With no device nothing reads the samples; the next backend makes them again.
+    if (!hasContext()) v->clip->DropSamples();
+    return;
+  }
   const ALuint buffer = BufferFor(v->clip.get());
   alSourceStop(v->source);
   alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));

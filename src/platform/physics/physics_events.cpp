@@ -106,6 +106,10 @@ void PhysicsWorld::DeliverTo(const PendingEvent& e, bool toA) {
 
 void PhysicsWorld::Dispatch() {
   // Hooks run outside the step, so they may create, move or destroy anything.
+  if (silent_) {
+    pending_.clear();
+    return;
+  }
   dispatching_.swap(pending_);
   for (size_t i = 0; i < dispatching_.size(); ++i) {
     DeliverTo(dispatching_[i], true);

@@ -48,21 +48,37 @@ Mat4 WorldMatrixOf(const Transform& t) {
   return t.parent() ? WorldMatrixOf(*t.parent()) * LocalMatrixOf(t) : LocalMatrixOf(t);
 }
 
-// World position, x axis (scaled) and scale of a transform; the same inputs
-// always give the same bits, so a pose can be compared with the last one seen.
-struct WorldPose {
-  Vec3 position, right, scale;
-};
+WorldPose PoseOfMatrix(const Mat4& m) {
+  return {Vec3(m[3]), Vec3(m[0]),
+          Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
+}
 WorldPose WorldPoseOf(const Transform& t) {
   if (!t.parent()) {  // the common case, without building matrices
     const Vec3 s = t.localScale();
     return {t.localPosition(), t.localRotation() * Vec3(s.x, 0, 0), glm::abs(s)};
   }
-  const Mat4 m = WorldMatrixOf(t);
-  return {Vec3(m[3]), Vec3(m[0]),
-          Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
+  return PoseOfMatrix(WorldMatrixOf(t));
 }
 
+}  // namespace
+
+// The parents' matrices, computed once per step however many colliders hang
+// below them; the products are the same as WorldMatrixOf's, to the bit.
+const Mat4& PhysicsWorld::ParentMatrix(const Transform& parent) {
+  for (const auto& [t, m] : parentMatrices_)
+    if (t == &parent) return m;
+  const Mat4 m = parent.parent() ? ParentMatrix(*parent.parent()) * LocalMatrixOf(parent)
+                                 : LocalMatrixOf(parent);
+  parentMatrices_.emplace_back(&parent, m);
+  return parentMatrices_.back().second;
+}
+
+WorldPose PhysicsWorld::StepPoseOf(const Transform& t) {
+  if (!t.parent()) return WorldPoseOf(t);
+  return PoseOfMatrix(ParentMatrix(*t.parent()) * LocalMatrixOf(t));
+}
+
+namespace {
 bool IsDriven(BodyKind k) {
   return k == BodyKind::Kinematic || k == BodyKind::Follower;
 }
@@ -85,6 +101,7 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   layerMatrix_.fill(0xffffffffu);
   layerNames_[0] = "Default";
   pending_.reserve(256);
+  parentMatrices_.reserve(64);
 }
 
 // The engine may have been shut down and made anew since (tests): ask it.
@@ -143,12 +160,20 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 }
 
 void PhysicsWorld::RigidbodyChanged(Rigidbody* rb, bool removed) {
-  // Rare (a body added, removed, switched on or off): review every body, since
-  // the colliders below the Rigidbody's object change kind too.
-  for (auto& body : bodies_) {
-    body->needsReview = true;
-    if (removed && body->rigidbody == rb) body->rigidbody = nullptr;
+  // A Rigidbody that leaves changes the bodies that moved with it; one that
+  // comes changes the colliders on its object and below it. Traffic switches
+  // them on and off all race long, so the others are left alone.
+  if (removed) {
+    for (auto& body : bodies_) {
+      if (body->rigidbody != rb) continue;
+      body->rigidbody = nullptr;
+      body->needsReview = true;
+    }
+    return;
   }
+  const Transform* top = rb->gameObject() ? &rb->gameObject()->transform() : nullptr;
+  for (auto& body : bodies_)
+    if (!top || body->owner->transform().IsChildOf(top)) body->needsReview = true;
 }
 
 BodyProxy* PhysicsWorld::BodyFor(GameObject* go) {
@@ -331,7 +356,7 @@ void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
   Rigidbody* rb = body->rigidbody;
   b2Body* b = body->body;
 
-  const WorldPose pose = WorldPoseOf(go->transform());
+  const WorldPose pose = StepPoseOf(go->transform());
   const Vec3& pos = pose.position;
   const Vec3& right = pose.right;
   const Vec3& scale = pose.scale;
@@ -514,6 +539,7 @@ void PhysicsWorld::OnWorldStep(float step) {
     refilterAll_ = false;
   }
   bool anyDynamic = false;
+  parentMatrices_.clear();
   for (size_t i = 0; i < bodies_.size(); ++i) {
     SyncBody(bodies_[i].get(), step);
     anyDynamic = anyDynamic || bodies_[i]->kind == BodyKind::Dynamic;
@@ -529,6 +555,19 @@ void PhysicsWorld::OnWorldStep(float step) {
   for (size_t i = 0; i < bodies_.size(); ++i) WriteBack(bodies_[i].get(), step);
   stepping_ = false;
   Dispatch();
+}
+
+std::vector<GameObject*> PhysicsWorld::BodyOwners() const {
+  std::vector<GameObject*> owners;
+  owners.reserve(bodies_.size());
+  for (const auto& body : bodies_) owners.push_back(body->owner);
+  return owners;
+}
+
+void PhysicsWorld::StepSilently(float step) {
+  silent_ = true;
+  OnWorldStep(step);
+  silent_ = false;
 }
 
 void PhysicsWorld::SyncPoses() {

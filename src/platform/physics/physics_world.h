@@ -70,6 +70,12 @@ struct BodyProxy {
   b2Vec2 stepStart{0, 0};
 };
 
+// World position, x axis (scaled) and scale of a transform; the same inputs
+// always give the same bits, so a pose can be compared with the last one seen.
+struct WorldPose {
+  Vec3 position, right, scale;
+};
+
 enum class EventType : std::uint8_t { ContactBegin, ContactEnd, TriggerEnter, TriggerExit };
 
 struct PendingEvent {
@@ -103,6 +109,12 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   void SyncPoses();
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
+  // Benchmarks: the objects whose transforms the world reads at each step, and
+  // a step that delivers none of its events, so that the world can be stepped
+  // with no game code at all.
+  std::vector<GameObject*> BodyOwners() const;
+  void StepSilently(float step);
+
   // EngineModule
   void OnWorldStep(float step) override;
   void OnObjectDestroyed(GameObject& go) override;
@@ -128,6 +140,8 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   void DestroyFixture(ColliderProxy* proxy);
   void UpdateMass(BodyProxy* body);
   void SyncBody(BodyProxy* body, float step);
+  const Mat4& ParentMatrix(const Transform& parent);
+  WorldPose StepPoseOf(const Transform& t);
   void WriteBack(BodyProxy* body, float step);
   void Dispatch();
   void DeliverTo(const PendingEvent& e, bool toA);
@@ -143,11 +157,13 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::unordered_map<GameObject*, BodyProxy*> bodyByObject_;
   std::vector<PendingEvent> pending_;
+  std::vector<std::pair<const Transform*, Mat4>> parentMatrices_;  // this step's, see ParentMatrix
   std::vector<PendingEvent> dispatching_;
   std::array<std::uint32_t, kLayerCount> layerMatrix_;
   std::array<std::string, kLayerCount> layerNames_;
   bool refilterAll_ = false;
   bool stepping_ = false;
+  bool silent_ = false;
 };
 
 // World (x, z) in metres <-> Box2D (x, y) in its own units. Box2D moves a body

@@ -83,15 +83,16 @@ Vec3 Rgb(const Color& c) {
 struct RenderTarget {
   GLuint framebuffer = 0, color = 0, depth = 0;
   int width = 0, height = 0;
+  GLint filter = 0;
   bool complete = false;
-  // (Re)allocates for the size; false (logged once per size) when the driver
+  // (Re)allocates for the size and filter; false (logged once per size) when the driver
   // refuses the combination.
   bool Ensure(int w, int h, GLint filter, const char* what);
   void Destroy();
 };
 
-bool RenderTarget::Ensure(int w, int h, GLint filter, const char* what) {
-  if (framebuffer && width == w && height == h) return complete;
+bool RenderTarget::Ensure(int w, int h, GLint sampling, const char* what) {
+  if (framebuffer && width == w && height == h && filter == sampling) return complete;
   if (!framebuffer) {
     glGenFramebuffers(1, &framebuffer);
     glGenTextures(1, &color);
@@ -99,8 +100,8 @@ bool RenderTarget::Ensure(int w, int h, GLint filter, const char* what) {
   }
   glBindTexture(GL_TEXTURE_2D, color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
@@ -119,6 +120,7 @@ bool RenderTarget::Ensure(int w, int h, GLint filter, const char* what) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   width = w;
   height = h;
+  filter = sampling;
   if (!complete) LogError(std::string("Renderer: ") + what + " target incomplete; skipped");
   return complete;
 }
@@ -719,7 +721,12 @@ void Renderer::Draw(bool mayKeepLastFrame) {
   if (renderScale_ < 1.0f && !cameras.empty()) {
     const int w = std::max(1, static_cast<int>(std::lround(width_ * renderScale_)));
     const int h = std::max(1, static_cast<int>(std::lround(height_ * renderScale_)));
-    if (b.sceneTarget.Ensure(w, h, GL_LINEAR, "render scale")) {
+    // A whole factor (a half, a quarter) scales up by repeating each pixel:
+    // as sharp as the smaller view allows, and the cheapest to sample. Other
+    // factors blend neighbours, which hides their uneven steps.
+    const int factor = static_cast<int>(std::lround(1.0f / renderScale_));
+    const GLint sampling = w * factor == width_ && h * factor == height_ ? GL_NEAREST : GL_LINEAR;
+    if (b.sceneTarget.Ensure(w, h, sampling, "render scale")) {
       b.sceneFramebuffer = b.sceneTarget.framebuffer;
       sceneWidth = w;
       sceneHeight = h;
