@@ -109,12 +109,24 @@ std::string DisplaySettings::WindowModeName(WindowMode m) {
   }
 }
 
+void DisplaySettings::FollowWindow(int windowWidth, int windowHeight, bool fullscreen) {
+  if (windowWidth >= 640 && windowWidth <= 16384 && windowHeight >= 360 && windowHeight <= 16384) {
+    width = windowWidth;
+    height = windowHeight;
+  }
+  if (fullscreen && windowMode == WindowMode::Windowed) windowMode = WindowMode::Fullscreen;
+  if (!fullscreen) windowMode = WindowMode::Windowed;
+}
+
 void ApplyStoredDisplaySettings(bool window) {
-  const DisplaySettings& d = DisplaySettings::Current();
+  DisplaySettings& d = DisplaySettings::Current();
   if (window && DisplaySettings::AnyStored()) {
     d.Apply();
     return;
   }
+  if (platform::Window::isOpen())
+    d.FollowWindow(platform::Window::drawableWidth(), platform::Window::drawableHeight(),
+                   platform::Window::fullscreen());
   platform::Canvas::SetUiScale(static_cast<float>(d.uiScalePercent) / 100.0f);
   if (platform::Renderer* r = platform::Renderer::Get())
     r->SetRenderScale(static_cast<float>(d.renderScalePercent) / 100.0f);

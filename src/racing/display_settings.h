@@ -47,6 +47,12 @@ struct DisplaySettings {
   static bool AnyStored();
 
   static std::string WindowModeName(WindowMode m);  // "WINDOWED", ...
+
+  // Takes the live window's size and mode (not stored), for a window the
+  // command line or a fresh install opened: the display screen shows the
+  // window as it is until the player changes it. Sizes outside what Load
+  // accepts are left alone.
+  void FollowWindow(int windowWidth, int windowHeight, bool fullscreen);
 };
 
 // Loads the stored settings and applies them once the window is open. The

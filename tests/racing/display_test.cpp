@@ -83,6 +83,30 @@ TEST_F(DisplaySettingsTest, ChangesAreStoredAppliedAndReadBackNextRun) {
   EXPECT_TRUE(DisplaySettings::AnyStored());
 }
 
+// A window opened by the command line (--window 1920x1080) is what the
+// display screen shows, without being stored as the player's choice.
+TEST_F(DisplaySettingsTest, TheSettingsFollowAWindowTheCommandLineOpened) {
+  struct Case {
+    int width, height;
+    bool fullscreen;
+    int wantWidth, wantHeight;
+    racing::WindowMode wantMode;
+  } cases[] = {
+      {1920, 1080, false, 1920, 1080, racing::WindowMode::Windowed},
+      {2560, 1440, true, 2560, 1440, racing::WindowMode::Fullscreen},
+      {100, 80, false, 1280, 720, racing::WindowMode::Windowed},  // no such size: kept
+  };
+  for (const Case& c : cases) {
+    DisplaySettings d;
+    d.Load();
+    d.FollowWindow(c.width, c.height, c.fullscreen);
+    EXPECT_EQ(d.width, c.wantWidth) << c.width;
+    EXPECT_EQ(d.height, c.wantHeight) << c.width;
+    EXPECT_EQ(d.windowMode, c.wantMode) << c.width;
+  }
+  EXPECT_FALSE(DisplaySettings::AnyStored());
+}
+
 TEST_F(DisplaySettingsTest, StoredNonsenseIsClampedToTheNearestChoice) {
   app::PlayerPrefs::SetInt("INT_WINDOW_MODE", 7);
   app::PlayerPrefs::SetInt("INT_WINDOW_WIDTH", -5);
