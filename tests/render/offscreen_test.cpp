@@ -342,6 +342,52 @@ TEST_F(Offscreen, SkyIgnoresFogWhateverWasDrawnBeforeIt) {
   }
 }
 
+// What lies wholly past the fog's end and below the eye would draw the fog
+// colour over the fog-coloured clear: it is left out, and the picture is
+// the same as without it. Above the eye it stands against the sky's
+// gradient, and where the sky below the horizon is not the fog colour it
+// shows too: both are drawn.
+TEST_F(Offscreen, WhatTheFogHidesCompletelyIsNotDrawn) {
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->AddComponent<Camera>();
+  camObject->transform().SetPosition({0, 2, 0});
+  auto* env = GameObject::Create("Env")->AddComponent<Environment>();
+  env->settings.fogStart = 20;
+  env->settings.fogEnd = 60;
+  env->settings.fogColor = Color::Rgb(200, 100, 50);
+  env->settings.skyTop = Color::Rgb(0, 0, 255);
+  struct Case {
+    const char* what;
+    Vec3 position, size;
+    Color horizon;
+    bool hidden;
+  } cases[] = {
+      {"low, past the fog", {0, 0, 100}, {20, 2, 2}, env->settings.fogColor, true},
+      {"tall, past the fog", {0, 0, 100}, {20, 30, 2}, env->settings.fogColor, false},
+      {"low, inside the fog", {0, 0, 40}, {20, 2, 2}, env->settings.fogColor, false},
+      {"low, past the fog, another horizon",
+       {0, 0, 100},
+       {20, 2, 2},
+       Color::Rgb(90, 200, 90),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env->settings.skyHorizon = c.horizon;
+    Engine::Get().RunFrames(1);
+    const Frame without = Grab();
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition(c.position);
+    box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box(c.size)),
+                                    std::make_shared<Material>(ShaderKind::Lit));
+    Engine::Get().RunFrames(1);
+    const Frame with = Grab();
+    EXPECT_EQ(Renderer::Get()->lastStats().hiddenInFog, c.hidden ? 1 : 0);
+    EXPECT_EQ(with.rgba == without.rgba, c.hidden);
+    DestroyNow(box);
+  }
+}
+
 TEST_F(Offscreen, CamerasDrawInDepthOrderIntoTheirViewportsWhileActive) {
   content::TestSceneOptions options;
   options.hud = false;

@@ -156,6 +156,9 @@ struct Renderer::Backend {
     Mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     Vec3 eye{0, 0, 0};
     Vec2 fogRange{1e30f, 2e30f};
+    // Past this distance an object below the eye is fog colour on the
+    // fog-coloured clear, so it is not drawn at all (infinite: draw all).
+    float hiddenBeyond = 1e30f;
   } view;
   const MeshProgram* current = nullptr;  // the mesh program in use
   WeatherParticles precipitation;
@@ -467,6 +470,12 @@ void Renderer::Backend::BeginCamera(const Camera& cam, const EnvironmentSettings
     case CameraClear::Nothing:
       break;
   }
+  // Where the sky below the horizon is the fog colour (and the clear), what
+  // lies wholly past the fog's end and below the eye draws that same colour
+  // over it, pixel for pixel: it can be left out.
+  c.hiddenBeyond = cam.clear == CameraClear::SkyAndDepth && skyLowerUniform && env.fog
+                       ? std::max(env.fogEnd, env.fogStart + 0.01f)
+                       : 1e30f;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -508,6 +517,17 @@ void Renderer::Backend::CollectVisible(const Camera& cam) {
     const float radius = glm::length(bounds.size()) * 0.5f * scale;
     if (!frustum.Sees(center, radius)) continue;
     const float distance = glm::length(center - view.eye);
+    if (distance - radius >= view.hiddenBeyond) {
+      // The top of the world-space box around the bounds, tighter than the
+      // sphere for the long, low things a road is made of.
+      const Vec3 half = bounds.size() * 0.5f;
+      const float top = center.y + std::abs(model[0].y) * half.x + std::abs(model[1].y) * half.y +
+                        std::abs(model[2].y) * half.z;
+      if (top <= view.eye.y) {
+        ++stats->hiddenInFog;
+        continue;
+      }
+    }
     (mr->material->shader == ShaderKind::Transparent ? transparent : opaque)
         .push_back({mr->mesh.get(), mr->material.get(), model, distance});
   }

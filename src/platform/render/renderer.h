@@ -19,6 +19,7 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
   int cameras = 0;
+  int hiddenInFog = 0;  // objects left out: past the fog's end, on its colour
 };
 
 class Renderer : public EngineModule {
