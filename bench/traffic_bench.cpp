@@ -89,21 +89,12 @@ void BM_HeadlessFrameWithTraffic(benchmark::State& state) {
 void BM_HeadlessFrameWithTrafficAtOneDensity(benchmark::State& state) {
   HeadlessFrameWithTraffic(state, true);
 }
-BENCHMARK(BM_HeadlessFrameWithTraffic)
-    ->ArgName("traffic")
-    ->Arg(0)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(40)
-    ->Arg(80)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HeadlessFrameWithTrafficAtOneDensity)
-    ->ArgName("traffic")
-    ->Arg(0)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(40)
-    ->Arg(80)
-    ->Unit(benchmark::kMicrosecond);
+// Both runs time the same counts, the empty road (the floor) first.
+void TrafficCounts(benchmark::internal::Benchmark* b) {
+  b->ArgName("traffic")->Unit(benchmark::kMicrosecond);
+  for (int vehicles : {0, 10, 20, 40, 80}) b->Arg(vehicles);
+}
+BENCHMARK(BM_HeadlessFrameWithTraffic)->Apply(TrafficCounts);
+BENCHMARK(BM_HeadlessFrameWithTrafficAtOneDensity)->Apply(TrafficCounts);
 
 }  // namespace
