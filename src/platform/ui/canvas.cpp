@@ -145,16 +145,64 @@ bool Holds(const UiRect& outer, const UiRect& inner) {
   return Inside(inner, outer);
 }
 
+// A panel and what lies on it, rather than two alike elements in one place (the
+// pedals of each steering scheme, one shown at a time).
+bool HoldsSmaller(const UiRect& outer, const UiRect& inner) {
+  return Holds(outer, inner) && outer.width * outer.height > inner.width * inner.height * 1.01f;
+}
+
+}  // namespace
+
+// The elements of the other screens sharing the window, where they stood at 1
+// and where they stand now: a screen that grows keeps clear of them too.
+struct ScreenObstacles {
+  std::vector<UiRect> reference, at;
+};
+
+namespace {
+
+bool ClearOf(const UiRect& reference, const UiRect& at, const ScreenObstacles& others) {
+  for (std::size_t k = 0; k < others.at.size(); ++k)
+    if (!Overlap(reference, others.reference[k]) && Overlap(at, others.at[k])) return false;
+  return true;
+}
+
+// A screen's elements as they rest, its parts grown as measured.
+void CollectLaidBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
+  OwnRestBounds(go, frame, out);
+  for (const Transform* child : go.transform().children()) {
+    const GameObject& c = *child->gameObject();
+    const auto ratio = Canvas::PartGrowth(c);
+    CollectLaidBounds(c, RestChildFrame(ratio ? GrownFrame(frame, *ratio) : frame, c), out);
+  }
+}
+
+// Whether a screen lays something over the whole window (a backdrop, a shade),
+// shown or not: then it covers what lies beneath rather than sharing the window.
+bool CoversTheWindow(const GameObject& go, const UiFrame& frame, const UiRect& window) {
+  for (const auto& c : go.components())
+    if (dynamic_cast<const Graphic*>(c.get()) && !dynamic_cast<const Text*>(c.get())) {
+      const UiRect r = frame.ScreenBounds();
+      if (r.width >= window.width * 0.9f && r.height >= window.height * 0.9f) return true;
+      break;
+    }
+  for (const Transform* child : go.transform().children())
+    if (CoversTheWindow(*child->gameObject(), RestChildFrame(frame, *child->gameObject()), window))
+      return true;
+  return false;
+}
+
 // Whether the screen laid out at `at` keeps what the reference layout (at 1)
 // promised: what was inside the window stays inside, and what stood apart
 // still does.
 bool KeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRect>& at,
-                    const UiRect& window) {
+                    const UiRect& window, const ScreenObstacles& others) {
   if (reference.size() != at.size()) return false;
   for (std::size_t i = 0; i < at.size(); ++i) {
     if (Inside(reference[i], window) && !Inside(at[i], window)) return false;
     for (std::size_t j = i + 1; j < at.size(); ++j)
       if (!Overlap(reference[i], reference[j]) && Overlap(at[i], at[j])) return false;
+    if (!ClearOf(reference[i], at[i], others)) return false;
   }
   return true;
 }
@@ -230,16 +278,18 @@ struct PartLayout {
 // stands: inside the window, apart from what they stood apart from, and inside
 // what held them (or holding what they held).
 bool PartKeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRect>& at,
-                        const std::vector<char>& moved, const UiRect& window) {
+                        const std::vector<char>& moved, const UiRect& window,
+                        const ScreenObstacles& others) {
   for (std::size_t i = 0; i < at.size(); ++i) {
     if (!moved[i]) continue;
     if (Inside(reference[i], window) && !Inside(at[i], window)) return false;
+    if (!ClearOf(reference[i], at[i], others)) return false;
     for (std::size_t j = 0; j < at.size(); ++j) {
       if (moved[j] && j <= i) continue;
       if (!Overlap(reference[i], reference[j]) && Overlap(at[i], at[j])) return false;
       if (moved[j]) continue;
-      if (Holds(reference[j], reference[i]) && !Holds(at[j], at[i])) return false;
-      if (Holds(reference[i], reference[j]) && !Holds(at[i], at[j])) return false;
+      if (HoldsSmaller(reference[j], reference[i]) && !Holds(at[j], at[i])) return false;
+      if (HoldsSmaller(reference[i], reference[j]) && !Holds(at[i], at[j])) return false;
     }
   }
   return true;
@@ -287,7 +337,7 @@ void Canvas::ForgetParts(ScreenScale& entry) const {
 // The screen could not grow the whole way: its parts try on their own, each
 // about its anchor, each against the others as they stand once it is its turn.
 void Canvas::GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject& screen,
-                       const std::vector<UiRect>& reference) const {
+                       const std::vector<UiRect>& reference, const ScreenObstacles& others) const {
   const float scale = uiScale();
   const UiRect window = root.ScreenBounds();
   PartLayout layout;
@@ -349,7 +399,7 @@ void Canvas::GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject
         bool laid = true;
         for (int c : part)
           laid = laid && layout.Lay(c, RestChildFrame(grown, *nodes[c].go), frames, bounds);
-        if (laid && PartKeepsTheLayout(atOne, bounds, moved, window)) {
+        if (laid && PartKeepsTheLayout(atOne, bounds, moved, window, others)) {
           // Growing what stretches with the window alone changes nothing.
           if (SameBounds(bounds, layout.bounds)) {
             setScale(base);
@@ -437,16 +487,47 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
   CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
   entry->scale = 1;
   ForgetParts(*entry);
+  // Screens on show that share the window as layers (a race's readouts and its
+  // buttons, on canvases of their own) keep clear of each other: the one
+  // measured first keeps its room. One that covers the window, like a popup
+  // over its shade, need not keep clear of what it covers, nor what lies over
+  // it of it.
+  ScreenObstacles others;
+  if (!CoversTheWindow(screen, RestChildFrame(reference, screen), window)) {
+    for (const Canvas* c : ActiveRootCanvases()) {
+      const UiFrame theirRoot =
+          Rescaled(c->RootFrame(Application::screenWidth(), Application::screenHeight()), 1);
+      for (const Transform* t : c->transform()->children()) {
+        const GameObject& other = *t->gameObject();
+        if (&other == &screen || !other.activeInHierarchy()) continue;
+        const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
+                                    [&](const ScreenScale& s) { return s.screen == &other; });
+        if (e == c->screenScales_.end() || !e->measured || e->uiScale != scale ||
+            e->window.width != window.width || e->window.height != window.height)
+          continue;
+        const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
+        if (CoversTheWindow(other, RestChildFrame(theirReference, other), window)) continue;
+        const std::size_t had = others.at.size();
+        CollectRestBounds(other, RestChildFrame(theirReference, other), others.reference);
+        CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
+                          others.at);
+        if (others.reference.size() != others.at.size()) {
+          others.reference.resize(had);
+          others.at.resize(had);
+        }
+      }
+    }
+  }
   // The largest of the steps down from the player's scale that keeps the layout.
   for (float s = scale; s > 1 + kStep * 0.5f; s -= kStep) {
     at.clear();
     CollectRestBounds(screen, RestChildFrame(Rescaled(root, s / scale), screen), at);
-    if (KeepsTheLayout(atOne, at, window)) {
+    if (KeepsTheLayout(atOne, at, window, others)) {
       entry->scale = s;
       break;
     }
   }
-  if (entry->scale < scale - kStep * 0.5f) GrowParts(*entry, root, screen, atOne);
+  if (entry->scale < scale - kStep * 0.5f) GrowParts(*entry, root, screen, atOne, others);
   return entry->scale;
 }
 

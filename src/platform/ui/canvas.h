@@ -38,6 +38,7 @@
 namespace platform {
 
 struct UiDrawList;
+struct ScreenObstacles;
 
 class Canvas : public Component {
  public:
@@ -112,7 +113,7 @@ class Canvas : public Component {
   };
   void ForgetParts(ScreenScale& entry) const;
   void GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject& screen,
-                 const std::vector<UiRect>& reference) const;
+                 const std::vector<UiRect>& reference, const ScreenObstacles& others) const;
   mutable std::vector<ScreenScale> screenScales_;
 };
 
