@@ -249,6 +249,51 @@ TEST_F(UiScaleTest, ARowOfLikeButtonsGrowsAsOne) {
   EXPECT_NEAR(OnScreen(odd).width, 100 * 1.5f, 1e-3);
 }
 
+// Screens drawn over each other without a shade, like a race's readouts and
+// its buttons on canvases of their own, keep clear of each other: the first
+// measured grows until it would meet the other where that stands, the other
+// then grows into what room is left. A popup over its shade covers what lies
+// beneath and need not.
+TEST_F(UiScaleTest, LayeredScreensKeepClearOfEachOtherUnlessOneShadesTheWindow) {
+  GameObject* readout = Placed("readout", {0.5f, 1}, {0, -50}, {700, 80});
+  GameObject* second = GameObject::Create("Canvas2");
+  auto* buttons = second->AddComponent<Canvas>();
+  buttons->referenceResolution = {1280, 720};
+  GameObject* layer = GameObject::Create("Buttons", &second->transform());
+  GameObject* pause = Placed("pause", {1, 1}, {-100, -50}, {150, 64}, layer);
+
+  struct Case {
+    bool shaded;
+    float readout, pause;
+  };
+  const Case cases[] = {
+      {false, 1.3f, 1.05f},  // 640 + 350 x 1.3 still clears the button at 1105
+      {true, 1.5f, 1.5f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.shaded ? "shaded" : "layered");
+    if (k.shaded) {
+      GameObject* shade = GameObject::Create("shade", &layer->transform());
+      shade->AddComponent<RectTransform>()->Stretch();
+      shade->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    }
+    Canvas::SetUiScale(1.25f);  // both measured afresh at 150 %, the readout first
+    ScreenScale();
+    buttons->ScreenUiScale(canvas->RootFrame(1280, 720), *layer);
+    Canvas::SetUiScale(1.5f);
+    const UiFrame root = canvas->RootFrame(1280, 720);
+    EXPECT_NEAR(canvas->ScreenUiScale(root, *screen), k.readout, 1e-4);
+    EXPECT_NEAR(buttons->ScreenUiScale(root, *layer), k.pause, 1e-4);
+    const UiRect a = OnScreen(readout), b = OnScreen(pause);
+    EXPECT_NEAR(b.width, 150 * k.pause, 1e-3);
+    if (!k.shaded) {
+      EXPECT_LE(a.x + a.width, b.x + 0.5f);
+    }
+  }
+  Canvas::SetUiScale(1);
+  DestroyNow(second);
+}
+
 TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {
   using Kind = LayoutOverflow::Kind;
   GameObject* card = Placed("card", {0.5f, 0.5f}, {0, 0}, {400, 200});

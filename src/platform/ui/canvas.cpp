@@ -487,30 +487,34 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
   CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
   entry->scale = 1;
   ForgetParts(*entry);
-  // Screens on show that share the window as layers (a race's readouts and its
-  // buttons, on canvases of their own) keep clear of each other: the one
-  // measured first keeps its room. One that covers the window, like a popup
-  // over its shade, need not keep clear of what it covers, nor what lies over
-  // it of it.
+  // Screens that share the window as layers (a race's readouts and its
+  // buttons, on canvases of their own) keep clear of each other, shown or not
+  // yet: one measured already as it now stands, any other where it stands at
+  // 1, so that neither grows into the other whichever shows first. One that
+  // covers the window, like a popup over its shade, need not keep clear of
+  // what it covers, nor what lies over it of it.
   ScreenObstacles others;
   if (!CoversTheWindow(screen, RestChildFrame(reference, screen), window)) {
-    for (const Canvas* c : ActiveRootCanvases()) {
+    for (const Canvas* c : FindObjectsOfType<Canvas>()) {
+      if (!c->isRootCanvas()) continue;
       const UiFrame theirRoot =
-          Rescaled(c->RootFrame(Application::screenWidth(), Application::screenHeight()), 1);
+          c->RootFrame(Application::screenWidth(), Application::screenHeight());
+      const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
       for (const Transform* t : c->transform()->children()) {
         const GameObject& other = *t->gameObject();
-        if (&other == &screen || !other.activeInHierarchy()) continue;
-        const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
-                                    [&](const ScreenScale& s) { return s.screen == &other; });
-        if (e == c->screenScales_.end() || !e->measured || e->uiScale != scale ||
-            e->window.width != window.width || e->window.height != window.height)
-          continue;
-        const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
+        if (&other == &screen) continue;
         if (CoversTheWindow(other, RestChildFrame(theirReference, other), window)) continue;
         const std::size_t had = others.at.size();
         CollectRestBounds(other, RestChildFrame(theirReference, other), others.reference);
-        CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
-                          others.at);
+        const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
+                                    [&](const ScreenScale& s) { return s.screen == &other; });
+        if (e != c->screenScales_.end() && e->measured && e->uiScale == scale &&
+            e->window.width == window.width && e->window.height == window.height)
+          CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
+                            others.at);
+        else
+          others.at.insert(others.at.end(), others.reference.begin() + static_cast<long>(had),
+                           others.reference.end());
         if (others.reference.size() != others.at.size()) {
           others.reference.resize(had);
           others.at.resize(had);

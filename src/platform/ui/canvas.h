@@ -18,11 +18,14 @@
 // way then lets its parts grow on their own: each child of the screen, in
 // hierarchy order, grows about its own anchor point to the largest step at
 // which it keeps the same promises against everything else as laid out so far
-// (and whatever stood inside another element at 1 stays inside it); a part
-// that fills the window (a full-screen group) and cannot grow the whole way
-// lets its own children try in turn. So the corner buttons of a dense screen
-// grow while a central card with no room stays, and none is ever pushed off
-// the window or into another.
+// (and whatever stood on a larger element at 1 stays on it). Siblings of one
+// size on one anchor, like a row of buttons, are one part; a part that fills
+// the window or runs along a whole side of it (a full-screen group, a bar) and
+// cannot grow the whole way lets its own children try in turn, while a card
+// grows whole or not at all. Screens that share the window as layers (none of
+// them shading the whole window) keep clear of each other as well. So the
+// corner buttons of a dense screen grow while a central card with no room
+// stays, and nothing is ever pushed off the window or into another element.
 
 #include <cstddef>
 #include <cstdint>
