@@ -1,6 +1,8 @@
 // The UI scale: each screen grows as far as its layout allows and no further,
 // 100 % and below lay out as they always did, and the layout check finds the
 // texts and buttons a player could not read or reach.
+#include <cmath>
+
 #include "platform/ui/layout_check.h"
 #include "ui_fixture.h"
 
@@ -122,6 +124,174 @@ TEST_F(UiScaleTest, AnAnimationDoesNotMoveTheScaleButAPageThatCameToRestDoes) {
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_NEAR(ScreenScale(), 1.25f, 1e-4);
   EXPECT_LE(OnScreen(card).width, 1280.5f);
+}
+
+// A full-screen layout whose central card has no room to grow: the screen
+// stays, while the buttons in its corners grow about their corners, each as
+// far as the window and the card allow.
+TEST_F(UiScaleTest, WhereTheScreenCannotGrowItsCornersGrowAroundAStillCard) {
+  // The parts sit in a full-screen group, as a screen's panels often do.
+  GameObject* hud = GameObject::Create("hud", &screen->transform());
+  GameObject* card = Placed("card", {0.5f, 0.5f}, {0, 0}, {800, 700}, hud);
+  Words(card, "title", {0, 300}, {400, 60}, "GARAGE", 40);
+  struct Corner {
+    const char* name;
+    Vec2 anchor, inward;
+  };
+  const Corner corners[] = {{"TL", {0, 1}, {1, -1}},
+                            {"TR", {1, 1}, {-1, -1}},
+                            {"BL", {0, 0}, {1, 1}},
+                            {"BR", {1, 0}, {-1, 1}}};
+  std::vector<GameObject*> clusters;
+  for (const Corner& c : corners) {
+    // A cluster: a button with its caption under it, 20 units in from the corner.
+    GameObject* cluster = GameObject::Create(std::string("cluster") + c.name, &hud->transform());
+    clusters.push_back(cluster);
+    cluster->AddComponent<RectTransform>()->Place(c.anchor, c.inward * 20.0f, {120, 80}, c.anchor);
+    MakeButton(std::string("btn") + c.name, {0, 15}, {120, 50}, cluster);
+    Words(cluster, std::string("caption") + c.name, {0, -30}, {120, 20}, "VIP", 14);
+  }
+  // Wider, on the right edge: the card stops it first.
+  GameObject* side = Placed("side", {1, 0.5f}, {-20, 0}, {200, 80}, hud);
+  side->GetComponent<RectTransform>()->pivot = {1, 0.5f};
+
+  struct Case {
+    float wanted;
+    float corner, side;  // the scale each grows to
+  };
+  const Case cases[] = {
+      {1.5f, 1.5f, 1.05f},  // 1280 - 220 x 1.05 still clears the card at 1040
+      {1.25f, 1.25f, 1.05f},
+      {1.0f, 1.0f, 1.0f},
+      {0.75f, 0.75f, 0.75f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.wanted);
+    Canvas::SetUiScale(k.wanted);
+    Frame();
+    const float screenScale = std::min(k.wanted, 1.0f);
+    EXPECT_NEAR(ScreenScale(), screenScale, 1e-4) << "the card cannot grow";
+    const UiRect c = OnScreen(card);
+    EXPECT_NEAR(c.width, 800 * screenScale, 1e-3);
+    EXPECT_NEAR(c.x + c.width * 0.5f, 640, 1e-3);
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+      const Corner& corner = corners[i];
+      SCOPED_TRACE(corner.name);
+      const UiRect r = OnScreen(clusters[i]);
+      EXPECT_NEAR(r.width, 120 * k.corner, 1e-3);
+      EXPECT_NEAR(r.height, 80 * k.corner, 1e-3);
+      // Its corner stays 20 units in from the window's, in its own units.
+      const float x = corner.anchor.x == 0 ? r.x : 1280 - (r.x + r.width);
+      const float y = corner.anchor.y == 0 ? 720 - (r.y + r.height) : r.y;
+      EXPECT_NEAR(x, 20 * k.corner, 1e-3);
+      EXPECT_NEAR(y, 20 * k.corner, 1e-3);
+    }
+    EXPECT_NEAR(OnScreen(side).width, 200 * k.side, 1e-3);
+    EXPECT_LE(OnScreen(card).x + OnScreen(card).width, OnScreen(side).x + 0.5f);
+
+    std::vector<std::pair<std::string, int>> grown;
+    for (const auto& [part, scale] : canvas->GrownParts(canvas->RootFrame(1280, 720), *screen))
+      grown.emplace_back(part->name, static_cast<int>(std::lround(scale * 100)));
+    if (k.wanted > 1) {
+      const int corner = static_cast<int>(std::lround(k.corner * 100));
+      EXPECT_EQ(grown, (std::vector<std::pair<std::string, int>>{{"clusterTL", corner},
+                                                                 {"clusterTR", corner},
+                                                                 {"clusterBL", corner},
+                                                                 {"clusterBR", corner},
+                                                                 {"side", 105}}));
+    } else {
+      EXPECT_TRUE(grown.empty());
+    }
+    EXPECT_TRUE(FindLayoutOverflow().empty());
+  }
+
+  // What is drawn is what takes the pointer: a point of the grown button
+  // outside where it stood at 100 % presses it.
+  Canvas::SetUiScale(1.5f);
+  Frame();
+  log.clear();
+  Input::InjectMouseMove({200, 95});  // at 100 % the button ends at 140 x 70
+  Input::InjectMouseButton(0, true);
+  Frame();
+  Input::InjectMouseButton(0, false);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"btnTL.press", "btnTL.release", "btnTL.click"}));
+  log.clear();
+  EXPECT_TRUE(EventSystem::Get().ClickByName("btnBR"));
+  EXPECT_EQ(log.back(), "btnBR.click");
+
+  // A part in a pop-in animation keeps the scale it had at rest.
+  GameObject* tl = clusters[0];
+  tl->transform().SetLocalScale({0.2f, 0.2f, 1});
+  for (int i = 0; i < 15; ++i) Frame();
+  tl->transform().SetLocalScale({1, 1, 1});
+  EXPECT_NEAR(OnScreen(tl).width, 180, 1e-3);
+}
+
+// Siblings of one size on one anchor are a row, and grow together: the row
+// stops where its last button meets the window's edge, rather than each button
+// growing as far as it alone could.
+TEST_F(UiScaleTest, ARowOfLikeButtonsGrowsAsOne) {
+  Placed("card", {0.5f, 0.5f}, {0, 40}, {1250, 400});  // no room for the screen
+  std::vector<GameObject*> row;
+  for (float x : {20.0f, 440.0f, 860.0f}) {
+    GameObject* b = Placed("btn" + std::to_string(static_cast<int>(x)), {0, 0}, {x, 20}, {200, 60});
+    b->GetComponent<RectTransform>()->pivot = {0, 0};
+    row.push_back(b);
+  }
+  // One of a size of its own in the top corner grows alone, the whole way.
+  GameObject* odd = Placed("odd", {1, 1}, {-20, -20}, {100, 50});
+  odd->GetComponent<RectTransform>()->pivot = {1, 1};
+  Canvas::SetUiScale(1.5f);
+  EXPECT_NEAR(ScreenScale(), 1, 1e-4);
+  for (GameObject* b : row) EXPECT_NEAR(OnScreen(b).width, 200 * 1.2f, 1e-3) << b->name;
+  EXPECT_LE(OnScreen(row.back()).x + OnScreen(row.back()).width, 1280.5f);
+  EXPECT_NEAR(OnScreen(odd).width, 100 * 1.5f, 1e-3);
+}
+
+// Screens drawn over each other without a shade, like a race's readouts and
+// its buttons on canvases of their own, keep clear of each other: the first
+// measured grows until it would meet the other where that stands, the other
+// then grows into what room is left. A popup over its shade covers what lies
+// beneath and need not.
+TEST_F(UiScaleTest, LayeredScreensKeepClearOfEachOtherUnlessOneShadesTheWindow) {
+  GameObject* readout = Placed("readout", {0.5f, 1}, {0, -50}, {700, 80});
+  GameObject* second = GameObject::Create("Canvas2");
+  auto* buttons = second->AddComponent<Canvas>();
+  buttons->referenceResolution = {1280, 720};
+  GameObject* layer = GameObject::Create("Buttons", &second->transform());
+  GameObject* pause = Placed("pause", {1, 1}, {-100, -50}, {150, 64}, layer);
+
+  struct Case {
+    bool shaded;
+    float readout, pause;
+  };
+  const Case cases[] = {
+      {false, 1.3f, 1.05f},  // 640 + 350 x 1.3 still clears the button at 1105
+      {true, 1.5f, 1.5f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.shaded ? "shaded" : "layered");
+    if (k.shaded) {
+      GameObject* shade = GameObject::Create("shade", &layer->transform());
+      shade->AddComponent<RectTransform>()->Stretch();
+      shade->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    }
+    Canvas::SetUiScale(1.25f);  // both measured afresh at 150 %, the readout first
+    ScreenScale();
+    buttons->ScreenUiScale(canvas->RootFrame(1280, 720), *layer);
+    Canvas::SetUiScale(1.5f);
+    const UiFrame root = canvas->RootFrame(1280, 720);
+    EXPECT_NEAR(canvas->ScreenUiScale(root, *screen), k.readout, 1e-4);
+    EXPECT_NEAR(buttons->ScreenUiScale(root, *layer), k.pause, 1e-4);
+    const UiRect a = OnScreen(readout), b = OnScreen(pause);
+    EXPECT_NEAR(b.width, 150 * k.pause, 1e-3);
+    if (!k.shaded) {
+      EXPECT_LE(a.x + a.width, b.x + 0.5f);
+    }
+  }
+  Canvas::SetUiScale(1);
+  DestroyNow(second);
 }
 
 TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,10 +44,29 @@ namespace {
 
 constexpr float kScales[] = {0.75f, 1.0f, 1.25f, 1.5f};
 
+// With REDLINE_UI_GROWTH set, how far each screen shown grows, and the parts
+// of it that grow further on their own.
+void PrintGrowth(const std::string& row) {
+  if (!std::getenv("REDLINE_UI_GROWTH")) return;
+  const int w = platform::Application::screenWidth(), h = platform::Application::screenHeight();
+  for (const platform::Canvas* c : platform::Canvas::ActiveRootCanvases())
+    for (const platform::Transform* t : c->transform()->children()) {
+      const platform::GameObject& screen = *t->gameObject();
+      if (!screen.activeInHierarchy()) continue;
+      const platform::UiFrame root = c->RootFrame(w, h);
+      std::string parts;
+      for (const auto& [part, scale] : c->GrownParts(root, screen))
+        parts += " " + part->name + " " + std::to_string(std::lround(scale * 100));
+      std::printf("GROWTH | %s | %s | %.0f %% |%s\n", row.c_str(), screen.name.c_str(),
+                  c->ScreenUiScale(root, screen) * 100, parts.c_str());
+    }
+}
+
 // What leaves its panel or the window on the screens shown now, at each scale.
 void ExpectEveryScaleFits(const std::string& screen) {
   for (float scale : kScales) {
     platform::Canvas::SetUiScale(scale);
+    if (scale == 1.5f) PrintGrowth(screen);
     std::string found;
     for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
       found += "\n  " + platform::Describe(o);

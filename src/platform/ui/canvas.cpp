@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
@@ -60,8 +61,10 @@ Canvas::Canvas(const Canvas& other)
 // The overlay goes when the canvas is disabled (destruction disables it first);
 // a canvas freed without its hooks, at process exit, leaves an overlay whose
 // weak reference draws nothing, rather than touching a registry that may
-// already be gone.
-Canvas::~Canvas() = default;
+// already be gone. Its screens' parts leave the look-up, which lives for good.
+Canvas::~Canvas() {
+  for (ScreenScale& e : screenScales_) ForgetParts(e);
+}
 
 float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
   if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 ||
@@ -86,7 +89,7 @@ namespace {
 // animation: every element that draws or takes the pointer, in hierarchy order,
 // active or not, so that showing a part of a screen never changes its scale. A
 // text counts by its ink: boxes are often drawn generously wider than their words.
-void CollectRestBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
+void OwnRestBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
   bool counted = false;
   for (const Text* t : go.GetComponents<Text>())
     if (const auto ink = t->GlyphBounds(frame)) {
@@ -101,6 +104,10 @@ void CollectRestBounds(const GameObject& go, const UiFrame& frame, std::vector<U
       counted = true;
     }
   }
+}
+
+void CollectRestBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
+  OwnRestBounds(go, frame, out);
   for (const Transform* child : go.transform().children())
     CollectRestBounds(*child->gameObject(), RestChildFrame(frame, *child->gameObject()), out);
 }
@@ -118,12 +125,7 @@ std::uint64_t LayoutSignature(const GameObject& go, const UiFrame& frame,
 
 // The root frame at another UI scale: ratio is the new scale over the current.
 UiFrame Rescaled(const UiFrame& root, float ratio) {
-  UiFrame f = root;
-  f.rect = {root.rect.x / ratio, root.rect.y / ratio, root.rect.width / ratio,
-            root.rect.height / ratio};
-  f.toScreen[0] *= ratio;
-  f.toScreen[1] *= ratio;
-  return f;
+  return GrownFrame(root, ratio);
 }
 
 constexpr float kSlack = 0.5f;  // pixels
@@ -139,21 +141,291 @@ bool Overlap(const UiRect& a, const UiRect& b) {
          std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > kSlack;
 }
 
+bool Holds(const UiRect& outer, const UiRect& inner) {
+  return Inside(inner, outer);
+}
+
+// A panel and what lies on it, rather than two alike elements in one place (the
+// pedals of each steering scheme, one shown at a time).
+bool HoldsSmaller(const UiRect& outer, const UiRect& inner) {
+  return Holds(outer, inner) && outer.width * outer.height > inner.width * inner.height * 1.01f;
+}
+
+}  // namespace
+
+// The elements of the other screens sharing the window, where they stood at 1
+// and where they stand now: a screen that grows keeps clear of them too.
+struct ScreenObstacles {
+  std::vector<UiRect> reference, at;
+};
+
+namespace {
+
+bool ClearOf(const UiRect& reference, const UiRect& at, const ScreenObstacles& others) {
+  for (std::size_t k = 0; k < others.at.size(); ++k)
+    if (!Overlap(reference, others.reference[k]) && Overlap(at, others.at[k])) return false;
+  return true;
+}
+
+// A screen's elements as they rest, its parts grown as measured.
+void CollectLaidBounds(const GameObject& go, const UiFrame& frame, std::vector<UiRect>& out) {
+  OwnRestBounds(go, frame, out);
+  for (const Transform* child : go.transform().children()) {
+    const GameObject& c = *child->gameObject();
+    const auto ratio = Canvas::PartGrowth(c);
+    CollectLaidBounds(c, RestChildFrame(ratio ? GrownFrame(frame, *ratio) : frame, c), out);
+  }
+}
+
+// Whether a screen lays something over the whole window (a backdrop, a shade),
+// shown or not: then it covers what lies beneath rather than sharing the window.
+bool CoversTheWindow(const GameObject& go, const UiFrame& frame, const UiRect& window) {
+  for (const auto& c : go.components())
+    if (dynamic_cast<const Graphic*>(c.get()) && !dynamic_cast<const Text*>(c.get())) {
+      const UiRect r = frame.ScreenBounds();
+      if (r.width >= window.width * 0.9f && r.height >= window.height * 0.9f) return true;
+      break;
+    }
+  for (const Transform* child : go.transform().children())
+    if (CoversTheWindow(*child->gameObject(), RestChildFrame(frame, *child->gameObject()), window))
+      return true;
+  return false;
+}
+
 // Whether the screen laid out at `at` keeps what the reference layout (at 1)
 // promised: what was inside the window stays inside, and what stood apart
 // still does.
 bool KeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRect>& at,
-                    const UiRect& window) {
+                    const UiRect& window, const ScreenObstacles& others) {
   if (reference.size() != at.size()) return false;
   for (std::size_t i = 0; i < at.size(); ++i) {
     if (Inside(reference[i], window) && !Inside(at[i], window)) return false;
     for (std::size_t j = i + 1; j < at.size(); ++j)
       if (!Overlap(reference[i], reference[j]) && Overlap(at[i], at[j])) return false;
+    if (!ClearOf(reference[i], at[i], others)) return false;
   }
   return true;
 }
 
+// Every part of every screen that grows on its own, for the layout's look-up.
+// Never freed: canvases freed at process exit may still reach it.
+struct PartEntry {
+  std::weak_ptr<LifeToken> life;
+  const Transform* parent = nullptr;  // a part moved elsewhere grows no more
+  float ratio = 1;
+  std::uint64_t owner = 0;  // the canvas's record of the screen
+};
+std::unordered_map<const GameObject*, PartEntry>& PartRegistry() {
+  static auto* parts = new std::unordered_map<const GameObject*, PartEntry>;
+  return *parts;
+}
+
+constexpr float kStep = 0.05f;
+
+// One object of a screen being measured, in hierarchy order: its subtree is
+// the nodes up to `end` and their elements [first, last).
+struct PartNode {
+  const GameObject* go = nullptr;
+  int parent = -1;
+  int end = 0;
+  std::size_t first = 0, own = 0, last = 0;
+  UiRect reference;  // at a scale of 1
+  float scale = 1;   // the UI scale it is laid out at
+};
+
+struct PartLayout {
+  std::vector<PartNode> nodes;
+  std::vector<UiFrame> frames;  // each node's as laid out now, at rest
+  std::vector<UiRect> bounds;   // each element's
+
+  int Add(const GameObject& go, int parent, const UiFrame& frame, std::vector<UiRect>& out) {
+    const int index = static_cast<int>(nodes.size());
+    PartNode node;
+    node.go = &go;
+    node.parent = parent;
+    node.first = out.size();
+    OwnRestBounds(go, frame, out);
+    node.own = out.size() - node.first;
+    node.reference = frame.ScreenBounds();
+    nodes.push_back(node);
+    frames.push_back(frame);
+    for (const Transform* child : go.transform().children())
+      Add(*child->gameObject(), index, RestChildFrame(frame, *child->gameObject()), out);
+    nodes[index].end = static_cast<int>(nodes.size());
+    nodes[index].last = out.size();
+    return index;
+  }
+
+  // Lays node n and its subtree out again from its frame; false when an
+  // element appeared or vanished on the way.
+  bool Lay(int n, const UiFrame& frame, std::vector<UiFrame>& outFrames,
+           std::vector<UiRect>& outBounds) const {
+    outFrames[n] = frame;
+    std::vector<UiRect> own;
+    OwnRestBounds(*nodes[n].go, frame, own);
+    if (own.size() != nodes[n].own) return false;
+    std::copy(own.begin(), own.end(), outBounds.begin() + static_cast<long>(nodes[n].first));
+    for (int c = n + 1; c < nodes[n].end; c = nodes[c].end) {
+      const UiFrame grown = GrownFrame(frame, nodes[c].scale / nodes[n].scale);
+      if (!Lay(c, RestChildFrame(grown, *nodes[c].go), outFrames, outBounds)) return false;
+    }
+    return true;
+  }
+};
+
+// Whether the elements marked in `moved`, laid out anew in `at`, keep what the
+// reference promised against each other and against everything else as it
+// stands: inside the window, apart from what they stood apart from, and inside
+// what held them (or holding what they held).
+bool PartKeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRect>& at,
+                        const std::vector<char>& moved, const UiRect& window,
+                        const ScreenObstacles& others) {
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    if (!moved[i]) continue;
+    if (Inside(reference[i], window) && !Inside(at[i], window)) return false;
+    if (!ClearOf(reference[i], at[i], others)) return false;
+    for (std::size_t j = 0; j < at.size(); ++j) {
+      if (moved[j] && j <= i) continue;
+      if (!Overlap(reference[i], reference[j]) && Overlap(at[i], at[j])) return false;
+      if (moved[j]) continue;
+      if (HoldsSmaller(reference[j], reference[i]) && !Holds(at[j], at[i])) return false;
+      if (HoldsSmaller(reference[i], reference[j]) && !Holds(at[i], at[j])) return false;
+    }
+  }
+  return true;
+}
+
+// Siblings of one size on one anchor (a row of buttons, a pair of arrows) are
+// one part, so that a row never ends up in several sizes.
+bool Alike(const GameObject& a, const GameObject& b) {
+  const auto* ra = a.GetComponent<RectTransform>();
+  const auto* rb = b.GetComponent<RectTransform>();
+  if (!ra || !rb) return false;
+  auto same = [](Vec2 u, Vec2 v) { return glm::all(glm::lessThan(glm::abs(u - v), Vec2(1e-3f))); };
+  return same(ra->anchorMin, rb->anchorMin) && same(ra->anchorMax, rb->anchorMax) &&
+         same(ra->pivot, rb->pivot) && same(ra->sizeDelta, rb->sizeDelta);
+}
+
+bool SameBounds(const std::vector<UiRect>& a, const std::vector<UiRect>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i].x - b[i].x) > 0.01f || std::abs(a[i].y - b[i].y) > 0.01f ||
+        std::abs(a[i].width - b[i].width) > 0.01f || std::abs(a[i].height - b[i].height) > 0.01f)
+      return false;
+  return true;
+}
+
 }  // namespace
+
+std::optional<float> Canvas::PartGrowth(const GameObject& child) {
+  const auto& parts = PartRegistry();
+  if (parts.empty()) return std::nullopt;
+  const auto it = parts.find(&child);
+  if (it == parts.end() || it->second.parent != child.transform().parent()) return std::nullopt;
+  const auto life = it->second.life.lock();
+  if (!life || !life->alive) return std::nullopt;
+  return it->second.ratio;
+}
+
+void Canvas::ForgetParts(ScreenScale& entry) const {
+  auto& parts = PartRegistry();
+  for (const auto& [part, scale] : entry.parts)
+    if (const auto it = parts.find(part); it != parts.end() && it->second.owner == entry.id)
+      parts.erase(it);
+  entry.parts.clear();
+}
+
+// The screen could not grow the whole way: its parts try on their own, each
+// about its anchor, each against the others as they stand once it is its turn.
+void Canvas::GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject& screen,
+                       const std::vector<UiRect>& reference, const ScreenObstacles& others) const {
+  const float scale = uiScale();
+  const UiRect window = root.ScreenBounds();
+  PartLayout layout;
+  std::vector<UiRect> atOne;
+  layout.Add(screen, -1, RestChildFrame(Rescaled(root, 1 / scale), screen), atOne);
+  if (atOne.size() != reference.size()) return;
+  std::vector<PartNode>& nodes = layout.nodes;
+  for (int n = 0; n < static_cast<int>(nodes.size()); ++n) {
+    nodes[n].scale = entry.scale;
+    layout.frames[n] = {};
+  }
+  layout.bounds = atOne;
+  if (!layout.Lay(0, RestChildFrame(Rescaled(root, entry.scale / scale), screen), layout.frames,
+                  layout.bounds))
+    return;
+  // A part that fills the window, or runs along a whole side of it as a bar
+  // does, is a group of parts rather than one; a card is one.
+  auto isAGroup = [&](int n) {
+    const float w = nodes[n].reference.width / window.width;
+    const float h = nodes[n].reference.height / window.height;
+    return (w >= 0.9f && h >= 0.9f) || (w >= 0.9f && h <= 0.25f) || (h >= 0.9f && w <= 0.25f);
+  };
+  std::vector<UiFrame> frames;
+  std::vector<UiRect> bounds;
+  std::vector<int> groups{0};
+  std::vector<char> moved(atOne.size());
+  while (!groups.empty()) {
+    const int group = groups.back();
+    groups.pop_back();
+    const float base = nodes[group].scale;
+    // The group's children with something drawn, gathered into parts of alike siblings.
+    std::vector<std::vector<int>> parts;
+    for (int c = group + 1; c < nodes[group].end; c = nodes[c].end) {
+      if (nodes[c].last == nodes[c].first) continue;
+      auto part = std::find_if(parts.begin(), parts.end(), [&](const std::vector<int>& p) {
+        return Alike(*nodes[p.front()].go, *nodes[c].go);
+      });
+      if (part == parts.end())
+        parts.push_back({c});
+      else
+        part->push_back(c);
+    }
+    std::vector<int> deeper;
+    for (const std::vector<int>& part : parts) {
+      // A part grows with everything inside it, until their own turn.
+      auto setScale = [&](float s) {
+        for (int c : part)
+          for (int d = c; d < nodes[c].end; ++d) nodes[d].scale = s;
+      };
+      std::fill(moved.begin(), moved.end(), 0);
+      for (int c : part)
+        std::fill(moved.begin() + static_cast<long>(nodes[c].first),
+                  moved.begin() + static_cast<long>(nodes[c].last), 1);
+      for (float s = scale; s > base + kStep * 0.5f; s -= kStep) {
+        frames = layout.frames;
+        bounds = layout.bounds;
+        setScale(s);
+        const UiFrame grown = GrownFrame(layout.frames[group], s / base);
+        bool laid = true;
+        for (int c : part)
+          laid = laid && layout.Lay(c, RestChildFrame(grown, *nodes[c].go), frames, bounds);
+        if (laid && PartKeepsTheLayout(atOne, bounds, moved, window, others)) {
+          // Growing what stretches with the window alone changes nothing.
+          if (SameBounds(bounds, layout.bounds)) {
+            setScale(base);
+            break;
+          }
+          layout.frames.swap(frames);
+          layout.bounds.swap(bounds);
+          break;
+        }
+        setScale(base);
+      }
+      if (nodes[part.front()].scale < scale - kStep * 0.5f)
+        for (int c : part)
+          if (isAGroup(c)) deeper.push_back(c);
+    }
+    // In hierarchy order: the first group found is the next one tried.
+    groups.insert(groups.end(), deeper.rbegin(), deeper.rend());
+  }
+  for (int n = 1; n < static_cast<int>(nodes.size()); ++n) {
+    const float parentScale = nodes[nodes[n].parent].scale;
+    if (std::abs(nodes[n].scale - parentScale) < kStep * 0.25f) continue;
+    entry.parts.emplace_back(nodes[n].go, nodes[n].scale);
+    PartRegistry()[nodes[n].go] = {nodes[n].go->life(), nodes[n].go->transform().parent(),
+                                   nodes[n].scale / parentScale, entry.id};
+  }
+}
 
 float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const {
   const float scale = uiScale();
@@ -161,9 +433,11 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
   const UiRect window = root.ScreenBounds();
   const std::int64_t frame = Time::frameCount();
   // A screen gone (and perhaps another at its address since) loses its entry.
-  std::erase_if(screenScales_, [](const ScreenScale& e) {
+  std::erase_if(screenScales_, [this](ScreenScale& e) {
     const auto life = e.life.lock();
-    return !life || !life->alive;
+    if (life && life->alive) return false;
+    ForgetParts(e);
+    return true;
   });
   ScreenScale* entry = nullptr;
   for (ScreenScale& e : screenScales_)
@@ -171,6 +445,8 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
   if (!entry) {
     screenScales_.push_back({});
     entry = &screenScales_.back();
+    static std::uint64_t nextId = 1;
+    entry->id = nextId++;
     entry->screen = &screen;
     entry->life = screen.life();
   } else if (entry->uiScale != scale || entry->window.width != window.width ||
@@ -210,17 +486,62 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
   std::vector<UiRect> atOne, at;
   CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
   entry->scale = 1;
+  ForgetParts(*entry);
+  // Screens that share the window as layers (a race's readouts and its
+  // buttons, on canvases of their own) keep clear of each other, shown or not
+  // yet: one measured already as it now stands, any other where it stands at
+  // 1, so that neither grows into the other whichever shows first. One that
+  // covers the window, like a popup over its shade, need not keep clear of
+  // what it covers, nor what lies over it of it.
+  ScreenObstacles others;
+  if (!CoversTheWindow(screen, RestChildFrame(reference, screen), window)) {
+    for (const Canvas* c : FindObjectsOfType<Canvas>()) {
+      if (!c->isRootCanvas()) continue;
+      const UiFrame theirRoot =
+          c->RootFrame(Application::screenWidth(), Application::screenHeight());
+      const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
+      for (const Transform* t : c->transform()->children()) {
+        const GameObject& other = *t->gameObject();
+        if (&other == &screen) continue;
+        if (CoversTheWindow(other, RestChildFrame(theirReference, other), window)) continue;
+        const std::size_t had = others.at.size();
+        CollectRestBounds(other, RestChildFrame(theirReference, other), others.reference);
+        const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
+                                    [&](const ScreenScale& s) { return s.screen == &other; });
+        if (e != c->screenScales_.end() && e->measured && e->uiScale == scale &&
+            e->window.width == window.width && e->window.height == window.height)
+          CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
+                            others.at);
+        else
+          others.at.insert(others.at.end(), others.reference.begin() + static_cast<long>(had),
+                           others.reference.end());
+        if (others.reference.size() != others.at.size()) {
+          others.reference.resize(had);
+          others.at.resize(had);
+        }
+      }
+    }
+  }
   // The largest of the steps down from the player's scale that keeps the layout.
-  constexpr float kStep = 0.05f;
   for (float s = scale; s > 1 + kStep * 0.5f; s -= kStep) {
     at.clear();
     CollectRestBounds(screen, RestChildFrame(Rescaled(root, s / scale), screen), at);
-    if (KeepsTheLayout(atOne, at, window)) {
+    if (KeepsTheLayout(atOne, at, window, others)) {
       entry->scale = s;
       break;
     }
   }
+  if (entry->scale < scale - kStep * 0.5f) GrowParts(*entry, root, screen, atOne, others);
   return entry->scale;
+}
+
+std::vector<std::pair<const GameObject*, float>> Canvas::GrownParts(
+    const UiFrame& root, const GameObject& screen) const {
+  if (uiScale() <= 1) return {};
+  ScreenUiScale(root, screen);
+  for (const ScreenScale& e : screenScales_)
+    if (e.screen == &screen) return e.parts;
+  return {};
 }
 
 UiFrame Canvas::ScreenRootFrame(const UiFrame& root, const GameObject& screen) const {

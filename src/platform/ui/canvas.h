@@ -14,12 +14,24 @@
 // towards the edges. Each screen (a child object of a top-level canvas) grows as
 // a whole, by the largest step of 5 % up to the player's scale at which its
 // layout still holds: nothing that was inside the window leaves it, and no two
-// elements that stood apart at 1 overlap. A dense screen therefore grows less
-// than a popup, but none is ever pushed off the window or into itself.
+// elements that stood apart at 1 overlap. A screen that cannot grow the whole
+// way then lets its parts grow on their own: each child of the screen, in
+// hierarchy order, grows about its own anchor point to the largest step at
+// which it keeps the same promises against everything else as laid out so far
+// (and whatever stood on a larger element at 1 stays on it). Siblings of one
+// size on one anchor, like a row of buttons, are one part; a part that fills
+// the window or runs along a whole side of it (a full-screen group, a bar) and
+// cannot grow the whole way lets its own children try in turn, while a card
+// grows whole or not at all. Screens that share the window as layers (none of
+// them shading the whole window) keep clear of each other as well. So the
+// corner buttons of a dense screen grow while a central card with no room
+// stays, and nothing is ever pushed off the window or into another element.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -29,6 +41,7 @@
 namespace platform {
 
 struct UiDrawList;
+struct ScreenObstacles;
 
 class Canvas : public Component {
  public:
@@ -61,6 +74,14 @@ class Canvas : public Component {
   float ScreenUiScale(const UiFrame& root, const GameObject& screen) const;
   // The root frame that screen is laid out in (root itself at a scale of 1 or less).
   UiFrame ScreenRootFrame(const UiFrame& root, const GameObject& screen) const;
+  // The parts of that screen which grow further on their own, with the UI scale
+  // each is laid out at, in hierarchy order (none at a scale of 1 or less).
+  std::vector<std::pair<const GameObject*, float>> GrownParts(const UiFrame& root,
+                                                              const GameObject& screen) const;
+  // How much more than its parent a part of a screen grows (see above), or
+  // nullopt for an object laid out at its parent's scale. The layout applies
+  // it as GrownFrame(parent frame, ratio).
+  static std::optional<float> PartGrowth(const GameObject& child);
 
   // Fills a draw list with everything active under this canvas (the overlay
   // calls this every frame; tests may call it directly).
@@ -79,6 +100,7 @@ class Canvas : public Component {
   int registeredOrder_ = 0;
   long enableSerial_ = 0;
   struct ScreenScale {
+    std::uint64_t id = 0;
     const GameObject* screen = nullptr;
     std::weak_ptr<LifeToken> life;
     float uiScale = 0;
@@ -89,7 +111,12 @@ class Canvas : public Component {
     bool active = false;
     bool measured = false;
     float scale = 1;
+    // The parts growing beyond the screen's scale, and the scale of each.
+    std::vector<std::pair<const GameObject*, float>> parts;
   };
+  void ForgetParts(ScreenScale& entry) const;
+  void GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject& screen,
+                 const std::vector<UiRect>& reference, const ScreenObstacles& others) const;
   mutable std::vector<ScreenScale> screenScales_;
 };
 

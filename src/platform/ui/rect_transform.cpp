@@ -124,9 +124,21 @@ const Canvas* ScreenCanvasOf(const GameObject& child) {
 
 }  // namespace
 
+UiFrame GrownFrame(const UiFrame& parent, float ratio) {
+  UiFrame f = parent;
+  f.rect = {parent.rect.x / ratio, parent.rect.y / ratio, parent.rect.width / ratio,
+            parent.rect.height / ratio};
+  f.toScreen[0] *= ratio;
+  f.toScreen[1] *= ratio;
+  return f;
+}
+
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
+  if (Canvas::uiScale() <= 1) return PlaceChild(parent, child, false);
   if (const Canvas* c = ScreenCanvasOf(child))
     return PlaceChild(c->ScreenRootFrame(parent, child), child, false);
+  if (const auto ratio = Canvas::PartGrowth(child))
+    return PlaceChild(GrownFrame(parent, *ratio), child, false);
   return PlaceChild(parent, child, false);
 }
 

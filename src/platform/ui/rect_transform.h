@@ -81,6 +81,10 @@ class RectTransform : public Component {
 // and by look-ups of a single element. A screen directly under a top-level
 // canvas is laid out in the canvas's frame for that screen's UI scale.
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child);
+// The frame a child grown by ratio is laid out in: the same rectangle on
+// screen, in units ratio times as large, so that the child keeps its anchor
+// point and its offset and size grow about it.
+UiFrame GrownFrame(const UiFrame& parent, float ratio);
 // The same as it rests: without the object's own scale and rotation, and
 // without the screen's UI scale (the canvas measures layouts with it).
 UiFrame RestChildFrame(const UiFrame& parent, const GameObject& child);
