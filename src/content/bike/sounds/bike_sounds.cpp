@@ -58,11 +58,13 @@ std::string EnginePath(BikeStyle style) {
 // the last one) synthesises them anew. Nothing here outlives its hand-over.
 struct SynthCache {
   std::mutex mutex;
-  std::map<std::string, std::future<PcmClip>> ready;
+  std::atomic<std::size_t> waitingBytes{0};  // of the finished ones in ready
   // The newest clip of each path: one that has made its samples needs none
   // prepared for it.
   std::map<std::string, std::weak_ptr<platform::AudioClip>> clips;
-  std::atomic<std::size_t> waitingBytes{0};  // of the finished ones in ready
+  // Last, so that at exit it waits for the synthesis still running before
+  // the counter it adds to goes.
+  std::map<std::string, std::future<PcmClip>> ready;
 };
 
 std::size_t Bytes(const PcmClip& pcm) {
