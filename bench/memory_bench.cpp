@@ -11,7 +11,7 @@
 //   total      all of it (what a phone's memory vitals call anonymous)
 //   meshesCpu  the CPU copies of the drawn meshes (ours, in heap + unnamed)
 // and, for the bike's sounds played once on the loopback device:
-//   synthCache the synthesiser's samples, one copy per clip (kept for the process)
+//   synthCache samples synthesised ahead and not yet taken by their clip
 //   clipsHeld  what the clips still hold beside the device's own copy
 // The goal for the race is 48 MiB of total; the floor is what it cannot go
 // below with this driver.
@@ -166,7 +166,7 @@ void BM_MemoryBikeSounds(benchmark::State& state) {
     if (auto clip = Resources::Load<AudioClip>(path)) clips.push_back(clip);
   for (const auto& clip : clips) Audio::PlayClipAtPoint(clip, Vec3(0, 0, 0));
   Engine::Get().RunFrames(2);
-  double made = 0, held = 0;
+  double made = 0, held = 0, waiting = 0;
   for (auto _ : state) {
     made = held = 0;
     for (const auto& clip : clips) {
@@ -174,12 +174,16 @@ void BM_MemoryBikeSounds(benchmark::State& state) {
       made += bytes;
       if (clip->holdsSamples()) held += bytes;
     }
+    waiting = static_cast<double>(content::BikeSoundBytesWaiting());
   }
   constexpr double kMiB = 1024.0 * 1024.0;
-  state.counters["synthCache"] = made / kMiB;
+  state.counters["played"] = made / kMiB;
+  state.counters["synthCache"] = waiting / kMiB;
   state.counters["clipsHeld"] = held / kMiB;
-  std::printf("bike sounds: synthesiser cache %.2f MiB, clips %.2f MiB beside the device's copy\n",
-              made / kMiB, held / kMiB);
+  std::printf(
+      "bike sounds: %.2f MiB played; beside the device's copy the synthesiser holds %.2f MiB, "
+      "the clips %.2f MiB\n",
+      made / kMiB, waiting / kMiB, held / kMiB);
   clips.clear();
   Engine::Shutdown();
   Audio::Shutdown();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "platform/audio/audio_system.h"
@@ -103,12 +106,25 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
 void AudioClip::DropSamples() {
   if (!remake_ || samples_.empty()) return;
   const size_t bytes = samples_.size() * sizeof(std::int16_t);
+#ifdef __GLIBC__
+  constexpr size_t kTrimBytes = 256 * 1024;
+  if (bytes >= kTrimBytes) {
+    // Samples made on another thread live in that thread's arena, whose free
+    // top the allocator keeps resident once its trim threshold has grown (and
+    // malloc_trim leaves a thread arena's top alone): hand the buffer's own
+    // pages back before freeing it. free() only writes at the chunk's ends.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(samples_.data());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(page - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  }
+#endif
   std::vector<std::int16_t>().swap(samples_);
   dropped_ = true;
 #ifdef __GLIBC__
   // A long clip (music) leaves pages in the middle of the heap that the
   // allocator would keep: hand them back. Short ones are not worth the walk.
-  constexpr size_t kTrimBytes = 256 * 1024;
   if (bytes >= kTrimBytes) malloc_trim(0);
 #endif
 }

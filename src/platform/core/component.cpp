@@ -8,6 +8,23 @@ namespace platform {
 
 Component::~Component() = default;
 
+void detail::RememberCast(CastTable& table, std::uint64_t type, bool found, std::ptrdiff_t offset) {
+  if (type == 0 || (type & ~kCastTypeMask) != 0) return;
+  if (!found)
+    offset = kCastNotA;
+  else if (offset <= INT16_MIN || offset > INT16_MAX)
+    return;
+  const std::uint64_t entry =
+      type | (static_cast<std::uint64_t>(static_cast<std::uint16_t>(offset)) << 48);
+  std::size_t slot = CastSlot(type);
+  for (std::size_t probe = 0; probe < kCastSlots; ++probe) {
+    std::uint64_t expected = 0;
+    if (table[slot].compare_exchange_strong(expected, entry, std::memory_order_relaxed)) return;
+    if ((expected & kCastTypeMask) == type) return;  // another thread got there first
+    slot = (slot + 1) & (kCastSlots - 1);
+  }
+}
+
 Transform* Component::transform() const {
   return &gameObject_->transform();
 }

@@ -6,12 +6,15 @@
 // is instantiated (copy constructor; Ref fields into the same template are
 // redirected to the copies).
 
+#include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/object.h"
 
@@ -127,5 +130,61 @@ constexpr std::uint8_t HookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Component::*)()>) m |= kHookGui;
   return m;
 }
+
+namespace detail {
+
+// dynamic_cast<T*>(c), remembered per most-derived type. A cast walks the class
+// hierarchy and compares type names each time, and the game asks for the same
+// components every frame; for one most-derived type the answer, and the offset
+// of the T in it, never change. Each T keeps them in a small open-addressed
+// table keyed by the type's type_info: one word per entry, the address in the
+// low 48 bits and the offset (or kCastNotA) in the high 16, written once with
+// a compare-and-swap, so that any thread may look up and fill it. What does not
+// fit (a full table, an address or offset out of range) is cast every time.
+inline constexpr std::size_t kCastSlots = 128;
+inline constexpr std::int16_t kCastNotA = INT16_MIN;
+inline constexpr std::uint64_t kCastTypeMask = (std::uint64_t{1} << 48) - 1;
+inline constexpr std::int32_t kCastUnknown = INT32_MIN;
+using CastTable = std::atomic<std::uint64_t>[kCastSlots];
+
+inline std::size_t CastSlot(std::uint64_t type) {
+  return static_cast<std::size_t>(((type >> 4) * 0x9E3779B97F4A7C15ull) >> 57);
+}
+
+// The offset remembered for the type, kCastNotA, or kCastUnknown.
+inline std::int32_t FindCast(const CastTable& table, std::uint64_t type) {
+  std::size_t slot = CastSlot(type);
+  for (std::size_t probe = 0; probe < kCastSlots; ++probe) {
+    const std::uint64_t entry = table[slot].load(std::memory_order_relaxed);
+    if (entry == 0) return kCastUnknown;
+    if ((entry & kCastTypeMask) == type) return static_cast<std::int16_t>(entry >> 48);
+    slot = (slot + 1) & (kCastSlots - 1);
+  }
+  return kCastUnknown;
+}
+
+// found: the object is a T, at offset from c.
+void RememberCast(CastTable& table, std::uint64_t type, bool found, std::ptrdiff_t offset);
+
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_convertible_v<Component*, T*>) {
+    return c;
+  } else {
+    static CastTable table{};
+    // Named first: GCC 12 folds reinterpret_cast<uintptr_t>(&typeid(*c)) to the
+    // static type's type_info.
+    const std::type_info& info = typeid(*c);
+    const auto type = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&info));
+    char* const base = reinterpret_cast<char*>(c);
+    if (const std::int32_t offset = FindCast(table, type); offset != kCastUnknown)
+      return offset == kCastNotA ? nullptr : reinterpret_cast<T*>(base + offset);
+    T* t = dynamic_cast<T*>(c);
+    RememberCast(table, type, t != nullptr, t ? reinterpret_cast<char*>(t) - base : 0);
+    return t;
+  }
+}
+
+}  // namespace detail
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #include "content/bike/sounds/bike_sounds.h"
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -50,17 +51,63 @@ std::string EnginePath(BikeStyle style) {
   return std::string("Audio/Engine/") + StyleName(style);
 }
 
-// The samples outlive the clips: the resource cache may drop a clip and ask
-// again, and synthesis runs once per process. A clip may be started early on
-// another thread (PrepareBikeSoundsEarly); a load then waits for it.
-std::shared_future<PcmClip> Samples(const std::string& path, const std::function<PcmClip()>& make,
-                                    std::launch how) {
-  static std::mutex mutex;
-  static std::map<std::string, std::shared_future<PcmClip>> cache;
-  std::lock_guard lock(mutex);
-  auto& slot = cache[path];
-  if (!slot.valid()) slot = std::async(how, make).share();
-  return slot;
+// Samples synthesised ahead of their clip (PrepareBikeSoundsEarly, the
+// garage), waiting for it. A clip takes them out rather than copying them:
+// once it is heard the sound device keeps the only copy, and a clip that needs
+// them again (a switch of backend, a load after the resource cache let go of
+// the last one) synthesises them anew. Nothing here outlives its hand-over.
+struct SynthCache {
+  std::mutex mutex;
+  std::atomic<std::size_t> waitingBytes{0};  // of the finished ones in ready
+  // The newest clip of each path: one that has made its samples needs none
+  // prepared for it.
+  std::map<std::string, std::weak_ptr<platform::AudioClip>> clips;
+  // Last, so that at exit it waits for the synthesis still running before
+  // the counter it adds to goes.
+  std::map<std::string, std::future<PcmClip>> ready;
+};
+
+std::size_t Bytes(const PcmClip& pcm) {
+  return pcm.samples.size() * sizeof(pcm.samples[0]);
+}
+
+SynthCache& Cache() {
+  static SynthCache cache;
+  return cache;
+}
+
+// Starts synthesising a path's samples on another core, unless they are
+// waiting already or its clip has made them.
+void Prepare(const std::string& path, const std::function<PcmClip()>& make) {
+  SynthCache& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  if (cache.ready.count(path)) return;
+  if (auto it = cache.clips.find(path); it != cache.clips.end()) {
+    if (auto clip = it->second.lock(); clip && clip->made()) return;
+  }
+  cache.ready[path] = std::async(std::launch::async, [make, &cache] {
+    PcmClip pcm = make();
+    cache.waitingBytes += Bytes(pcm);
+    return pcm;
+  });
+}
+
+// The samples of a path: those prepared for it (waiting for them to finish),
+// or else synthesised now on this thread.
+PcmClip Take(const std::string& path, const std::function<PcmClip()>& make) {
+  std::future<PcmClip> prepared;
+  {
+    SynthCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.ready.find(path); it != cache.ready.end()) {
+      prepared = std::move(it->second);
+      cache.ready.erase(it);
+    }
+  }
+  if (!prepared.valid()) return make();
+  PcmClip pcm = prepared.get();
+  Cache().waitingBytes -= Bytes(pcm);
+  return pcm;
 }
 
 // Clip names are the last part of the path: the settings screen tells the
@@ -75,13 +122,18 @@ std::vector<std::pair<std::string, std::function<PcmClip()>>>& Registered() {
 
 void RegisterClip(const std::string& path, std::function<PcmClip()> make) {
   Registered().emplace_back(path, make);
-  platform::Resources::Register(path, [path, make = std::move(make)] {
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    return platform::AudioClip::Deferred(name, [path, make] {
-      const PcmClip& pcm = Samples(path, make, std::launch::deferred).get();
-      return platform::AudioClip::Pcm{pcm.sampleRate, pcm.channels, pcm.samples};
-    });
-  });
+  platform::Resources::Register(
+      path, [path, make = std::move(make)]() -> std::shared_ptr<platform::Resource> {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        auto clip = platform::AudioClip::Deferred(name, [path, make] {
+          PcmClip pcm = Take(path, make);
+          return platform::AudioClip::Pcm{pcm.sampleRate, pcm.channels, std::move(pcm.samples)};
+        });
+        SynthCache& cache = Cache();
+        std::lock_guard lock(cache.mutex);
+        cache.clips[path] = clip;
+        return clip;
+      });
 }
 
 }  // namespace
@@ -90,17 +142,21 @@ std::string BikeEngineClipPath(int vehicleId) {
   return EnginePath(bike_race::BikeDesignOf(vehicleId).style);
 }
 
+std::size_t BikeSoundBytesWaiting() {
+  return Cache().waitingBytes;
+}
+
 void PrepareBikeSoundsEarly() {
   // The title's music takes a quarter of a second to synthesise: on another
   // core while the window and the GL driver come up, not after them.
-  Samples(ResourcePathRk::Bg_Clip, bike_sounds::MenuMusic, std::launch::async);
+  Prepare(ResourcePathRk::Bg_Clip, bike_sounds::MenuMusic);
 }
 
 void PrepareBikeRaceSounds() {
   // Each clip starts on another core, so that the race finds it ready instead
   // of synthesising it in the frame that first plays it (the nitro's loop, a
   // crash): the garage gives them the time.
-  for (const auto& [path, make] : Registered()) Samples(path, make, std::launch::async);
+  for (const auto& [path, make] : Registered()) Prepare(path, make);
 }
 
 void RegisterBikeSounds() {

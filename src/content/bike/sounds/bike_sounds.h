@@ -1,8 +1,9 @@
 #pragma once
 // The bike variant's sounds as resources ("Audio/NearMiss", "Audio/UI/BGM0",
-// the engine loops...). Each is synthesised on its first load and kept, so a
-// later load after the resource cache let go of it costs nothing.
+// the engine loops...). Each is synthesised when first heard, or ahead of it
+// on other cores; once heard, the sound device holds the only copy.
 
+#include <cstddef>
 #include <string>
 
 namespace content {
@@ -16,6 +17,10 @@ void PrepareBikeSoundsEarly();
 // Starts synthesising every sound a race may play on other threads, so that
 // no race frame waits for one. Optional; safe to call more than once.
 void PrepareBikeRaceSounds();
+
+// Bytes of samples synthesised ahead and not yet taken by their clip
+// (diagnostics: what the sounds hold beside the device's copies).
+std::size_t BikeSoundBytesWaiting();
 
 // The engine loop of a vehicle id (ids outside 0..7 give bike 0's), the
 // template data of its vehicle's sound component.
