@@ -53,6 +53,8 @@ class GarageScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
+    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
     platform::Random::Seed(7);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

@@ -40,6 +40,7 @@ nlohmann::json BotRace(GameModeRk mode, int map, double seconds, std::uint64_t s
   SceneManager::LoadScene(2 + map);
   Engine::Get().RunSeconds(seconds);
   nlohmann::json report = bike::RaceReport();
+  bike::EnableAutopilot(false);  // the next race is ridden by its test
   Engine::Shutdown();
   Resources::ClearRegistry();
   SceneManager::ClearRegistry();

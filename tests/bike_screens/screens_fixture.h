@@ -10,6 +10,7 @@
 
 #include "app/gateway/game_interface.h"
 #include "app/gateway/game_manager.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_imp.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/car_controller_line_rk.h"
@@ -32,6 +33,8 @@ class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    GameContextRk::Reset();  // the catalogue and settings as a fresh install has them
+    PlayGameManagerRk::isGameStarted = false;  // the run's first race
     platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
     platform::Application::SetScreenSize(1280, 720);
     app::GameManager::bTestMode = true;

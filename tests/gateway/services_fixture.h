@@ -64,6 +64,10 @@ class ServicesWorld {
   ~ServicesWorld() {
     // The world goes before the process's other statics do.
     platform::Engine::Shutdown();
+    // Bypass and the promotion switch are a test's own choices: the next
+    // world starts without them.
+    app::GameManager::SetTestMode(false);
+    ads::Ads::bShowRkAd = true;
     app::GameInterface::SetInterface(static_cast<app::GameInterface*>(nullptr));
     platform::SetLogCapture(nullptr);
     app::SetScreenLogSink(nullptr);
