@@ -40,7 +40,11 @@ class ScreensTest : public ::testing::Test {
     app::GameManager::bTestMode = true;
     app::GameInterface::SetInterface(std::make_unique<GameImp>());
   }
-  void TearDown() override { platform::Engine::Shutdown(); }
+  void TearDown() override {
+    platform::Engine::Shutdown();
+    // The event system outlives the engine: no press a test left held reaches the next.
+    platform::EventSystem::Get().Reset();
+  }
 
   // A vehicle that takes no part in the frame: the test sets its read-outs.
   CarControllerLineRk* MakeVehicle() {
