@@ -55,6 +55,7 @@ class GarageJourney : public ::testing::Test {
     platform::Prefs::OpenMemory();
     bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
     bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
+    bike::EnableAutopilot(false);                    // on only where a test turns it on
     platform::Random::Seed(20261224);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

@@ -48,6 +48,7 @@ class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
     platform::Prefs::OpenMemory();
     bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
     bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
+    bike::EnableAutopilot(false);                    // on only where a test turns it on
     platform::Random::Seed(20261222);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();
