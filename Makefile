@@ -8,7 +8,7 @@ ARGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-fast test-asan bench install fuzz clean
+.PHONY: deps build run test test-fast test-together test-asan bench install fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -20,12 +20,16 @@ build: deps
 run: build
 	./$(BUILD)/redline --variant $(VARIANT) $(ARGS)
 
-# The whole suite: the normal build, then the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-fast test-asan
+# The whole suite: the normal build, the same tests again with each program as
+# one process in a shuffled order (state left behind by one test shows there),
+# then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-fast test-together test-asan
 
 test-fast: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest -j $(JOBS) --output-on-failure --timeout 300
+
+test-together: build
+	./scripts/test_together.sh $(BUILD) $(JOBS)
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREDLINE_SANITIZE=ON -DREDLINE_GAME=OFF >/dev/null

@@ -29,6 +29,19 @@ void Ads::OnStart() {
   if (bRemoveAds) hideBanner();
 }
 
+void Ads::OnDestroyed() {
+  if (ads && ads.get() != this) return;  // another one lives on
+  // A continuation of this run must not reach the next one, and the last
+  // request's time was read on a clock that starts again with the next engine.
+  bShowAdmobIng = false;
+  action = nullptr;
+  bAdShowing = false;
+  bLeft = false;
+  bShowAdsFromResume = true;
+  preTime = 0;
+  ads = nullptr;
+}
+
 bool Ads::LoadRemoveAds() {
   return app::PlayerPrefs::GetString(kRemoveAdsKey, "false") != "false";
 }

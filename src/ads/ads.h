@@ -36,6 +36,8 @@ class Ads : public AdsFromResume {
   static constexpr const char* kRemoveAdsKey = "bRemoveAdsStrSDK";
 
   void OnStart() override;
+  // The live instance goes with its run: what it was waiting for goes too.
+  void OnDestroyed() override;
 
   void showInterstitialAd(app::Action act);
   void showInterstitialAdNoAdRk(app::Action act);

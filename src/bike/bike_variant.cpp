@@ -1,6 +1,7 @@
 #include "bike/bike_variant.h"
 
 #include "bike/catalogue/game_context_rk.h"
+#include "bike/race/play_game_manager_rk.h"
 #include "bike/race/race_program.h"
 #include "bike/screens/screens_report.h"
 #include "platform/core/game_object.h"
@@ -11,6 +12,10 @@ namespace bike {
 namespace {
 
 int SetUp(const racing::VariantContent& content, const racing::VariantOptions& o) {
+  // A run loads its catalogue from its own data folder, and its first race has
+  // its own countdown, whatever ran before it in this process.
+  GameContextRk::Reset();
+  PlayGameManagerRk::isGameStarted = false;
   if (content.registerScenes) content.registerScenes();
   // The title scene starts the variant up (package id, purchase and reward
   // handler, catalogue). A run that starts elsewhere (--start-scene 2) does the

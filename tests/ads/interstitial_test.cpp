@@ -104,6 +104,36 @@ TEST(Interstitial, ASecondRequestReplacesTheFirstContinuation) {
   EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
 }
 
+// A run that ends while an interstitial is pending: the next run in the
+// process neither runs that continuation nor measures its resume gap from it.
+TEST(Interstitial, ARunEndingWithOnePendingLeavesNothingToTheNext) {
+  int ran = 0;
+  {
+    ServicesWorld world;
+    world.InstallSimulator(ServicesPolicy::Slow);
+    world.CreateServices();
+    Engine::Get().RunSeconds(3);
+    AdsManager::ShowFullAds([&] { ++ran; }, true);
+    Engine::Get().RunFrames(10);
+    ASSERT_TRUE(Ads::bShowAdmobIng);
+  }
+  EXPECT_FALSE(Ads::bShowAdmobIng);
+  EXPECT_FALSE(static_cast<bool>(Ads::action));
+
+  ServicesWorld world;
+  auto* sim = world.InstallSimulator(ServicesPolicy::NoFill);
+  world.CreateServices();
+  SendFromAndroid("ReceiveFromAndroid", "AdmobFullOpened");  // late, for the last run
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(ran, 0);
+  Engine::Get().RunSeconds(2.5);
+  Engine::Get().SetAppPaused(true);
+  Engine::Get().SetAppPaused(false);
+  EXPECT_EQ(sim->CallsOf("rk.rksdk.AdsManager", "showInterstitialAd").size(), 1u)
+      << "2.5 s into this run is past the gap";
+  EXPECT_EQ(ran, 0);
+}
+
 TEST(Interstitial, TheResumeRequestIncludesThePromotionUnlessSwitchedOff) {
   ServicesWorld world;
   auto* sim = world.InstallSimulator(ServicesPolicy::NoFill);

@@ -51,6 +51,8 @@ struct Counted {
 };
 
 TEST(SingleTest, ConcurrentFirstUsesMakeOneInstance) {
+  app::Single<Counted>::ResetForTests();
+  Counted::made = 0;
   std::vector<std::thread> threads;
   std::vector<Counted*> seen(16);
   for (int i = 0; i < 16; ++i)
@@ -68,6 +70,8 @@ struct Throws {
 };
 
 TEST(SingleTest, AConstructorExceptionLeavesTheLockAndReachesTheCaller) {
+  app::Single<Throws>::ResetForTests();
+  Throws::fail = true;
   EXPECT_THROW(app::Single<Throws>::Instance(), std::runtime_error);
   Throws::fail = false;
   EXPECT_NE(app::Single<Throws>::Instance(), nullptr) << "the lock was released";

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bike/catalogue/game_context_rk.h"
+
 namespace catalogue_test {
 
 namespace fs = std::filesystem;
@@ -14,10 +16,12 @@ void FileStoreTest::SetUp() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   storePath = (dir / "prefs.db").string();
+  bike::GameContextRk::Reset();
 }
 
 void FileStoreTest::TearDown() {
   platform::Prefs::OpenMemory();
+  bike::GameContextRk::Reset();
   fs::remove_all(dir);
 }
 
@@ -26,6 +30,7 @@ void FileStoreTest::RunEarlierSession(const std::function<void()>& session) {
   ASSERT_GE(child, 0) << "fork failed";
   if (child == 0) {
     platform::Prefs::OpenFile(storePath);
+    bike::GameContextRk::Reset();
     session();
     platform::Prefs::Close();
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -38,6 +43,7 @@ void FileStoreTest::RunEarlierSession(const std::function<void()>& session) {
 
 void FileStoreTest::OpenStore() {
   platform::Prefs::OpenFile(storePath);
+  bike::GameContextRk::Reset();
 }
 
 }  // namespace catalogue_test

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the catalogue tests: a fresh store per test, and a way to
 // run a "previous session" of the game in a child process over the same store
-// file, so the singletons of the session under test start from nothing.
+// file. Each session, and each test, starts its catalogue from nothing.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,17 @@
 #include <functional>
 #include <string>
 
+#include "bike/catalogue/game_context_rk.h"
 #include "platform/prefs/store.h"
 
 namespace catalogue_test {
 
 class MemoryStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Prefs::OpenMemory(); }
+  void SetUp() override {
+    platform::Prefs::OpenMemory();
+    bike::GameContextRk::Reset();
+  }
   void TearDown() override { platform::Prefs::Close(); }
 };
 

@@ -2,13 +2,10 @@
 // results within its two minutes, through a rewarded continue and a second
 // end, and the race pays. A revive among the traffic it crashed into, all at
 // one speed across the road, used to keep it crawling behind them for ever.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -20,41 +17,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program in a child process (its singletons start fresh) and
-// returns the report line.
+// Runs the program, as a shell would, and returns the report line. Each run
+// starts from its own data folder, whatever ran before it in this process.
 nlohmann::json BotRace(const std::string& mode, int seed, const fs::path& dir) {
-  const std::string out = (dir / ("out-" + mode + std::to_string(seed))).string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 2);
-    std::vector<std::string> args = {"redline",
-                                     "--headless",
-                                     "--variant",
-                                     "bike",
-                                     "--mode",
-                                     mode,
-                                     "--bot",
-                                     "--seconds",
-                                     "120",
-                                     "--report",
-                                     "--quiet",
-                                     "--data-dir",
-                                     (dir / (mode + std::to_string(seed))).string(),
-                                     "--seed",
-                                     std::to_string(seed)};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    const int rc = program::Main(static_cast<int>(argv.size()), argv.data());
-    std::fflush(stdout);
-    ::_exit(rc);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "seed " << seed;
-  std::ifstream in(out);
+  std::vector<std::string> args = {"redline",
+                                   "--headless",
+                                   "--variant",
+                                   "bike",
+                                   "--mode",
+                                   mode,
+                                   "--bot",
+                                   "--seconds",
+                                   "120",
+                                   "--report",
+                                   "--quiet",
+                                   "--data-dir",
+                                   (dir / (mode + std::to_string(seed))).string(),
+                                   "--seed",
+                                   std::to_string(seed)};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int rc = program::Main(static_cast<int>(argv.size()), argv.data());
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rc, 0) << "seed " << seed << "\n" << err;
+  std::istringstream in(out);
   std::string line, last;
   while (std::getline(in, line))
     if (!line.empty()) last = line;

@@ -11,6 +11,7 @@
 #include "ads/consent_ui.h"
 #include "app/gateway/device_services.h"
 #include "bike/catalogue/car_manager_rk.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/map_manager_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -52,6 +53,9 @@ class GarageJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
+    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
+    bike::EnableAutopilot(false);                    // on only where a test turns it on
     platform::Random::Seed(20261224);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

@@ -19,6 +19,7 @@
 #include "bike/race/car_paint_material_rk.h"
 #include "bike/race/play_game_manager_rk.h"
 #include "bike/race/player_cars_in_play_rk.h"
+#include "bike/race/race_program.h"
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/offer_panels.h"
@@ -53,6 +54,9 @@ class GarageScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
+    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
+    bike::EnableAutopilot(false);                    // on only where a test turns it on
     platform::Random::Seed(7);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

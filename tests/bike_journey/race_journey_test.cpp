@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/gateway/device_services.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/catalogue/player_rk.h"
@@ -45,6 +46,9 @@ class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
+    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
+    bike::EnableAutopilot(false);                    // on only where a test turns it on
     platform::Random::Seed(20261222);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/ai_car_controller_line_rk.h"
 #include "bike/race/car_controller_line_rk.h"
@@ -29,6 +30,7 @@ using bike::GameModeRk;
 
 nlohmann::json BotRace(GameModeRk mode, int map, double seconds, std::uint64_t seed) {
   Prefs::OpenMemory();
+  bike::GameContextRk::Reset();  // a fresh install's vehicle, whatever ran before
   Input::Reset();
   Engine::Get().UseVirtualClock(1.0 / 60);
   Physics::Install();
@@ -40,6 +42,7 @@ nlohmann::json BotRace(GameModeRk mode, int map, double seconds, std::uint64_t s
   SceneManager::LoadScene(2 + map);
   Engine::Get().RunSeconds(seconds);
   nlohmann::json report = bike::RaceReport();
+  bike::EnableAutopilot(false);  // the next race is ridden by its test
   Engine::Shutdown();
   Resources::ClearRegistry();
   SceneManager::ClearRegistry();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bike/catalogue/car_manager_rk.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/add_time_rk.h"
 #include "bike/race/ai_car_controller_line_rk.h"
@@ -172,6 +173,8 @@ void RegisterRaceScene(const RoadLayout& layout) {
 
 void RaceTest::SetUp() {
   Prefs::OpenMemory();
+  // A fresh catalogue: the vehicle statistics a test sets go with it.
+  GameContextRk::Reset();
   Engine::Get().UseVirtualClock(Time::kFixedStep);
   Physics::Install();
   Random::Seed(7);

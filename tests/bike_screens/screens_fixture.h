@@ -10,6 +10,7 @@
 
 #include "app/gateway/game_interface.h"
 #include "app/gateway/game_manager.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_imp.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/car_controller_line_rk.h"
@@ -32,12 +33,18 @@ class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    GameContextRk::Reset();  // the catalogue and settings as a fresh install has them
+    PlayGameManagerRk::isGameStarted = false;  // the run's first race
     platform::Engine::Get().UseVirtualClock(1.0 / 60.0);
     platform::Application::SetScreenSize(1280, 720);
     app::GameManager::bTestMode = true;
     app::GameInterface::SetInterface(std::make_unique<GameImp>());
   }
-  void TearDown() override { platform::Engine::Shutdown(); }
+  void TearDown() override {
+    platform::Engine::Shutdown();
+    // The event system outlives the engine: no press a test left held reaches the next.
+    platform::EventSystem::Get().Reset();
+  }
 
   // A vehicle that takes no part in the frame: the test sets its read-outs.
   CarControllerLineRk* MakeVehicle() {

@@ -96,6 +96,8 @@ TEST_F(SoundTest, StartsTheMusicAndHandsItsSourcesToTheSettings) {
 
 TEST_F(SoundTest, MutedNothingPlaysAndUnmutingNeedsPlayBgm) {
   car::SoundManager* sound = Make();
+  // A one-shot an earlier test started may still be sounding out.
+  const int oneShotsBefore = platform::Audio::oneShotCount();
   sound->SetMute(true);
   EXPECT_FALSE(sound->isBGMPlaying());
   sound->PlayAudio("ButtonClick");
@@ -103,7 +105,7 @@ TEST_F(SoundTest, MutedNothingPlaysAndUnmutingNeedsPlayBgm) {
   sound->PlayAudio("ZQ", {0, 0, 5});
   EXPECT_FALSE(sound->btnAudioSource->isPlaying());
   EXPECT_FALSE(sound->loopAudioSource->isPlaying());
-  EXPECT_EQ(platform::Audio::oneShotCount(), 0);
+  EXPECT_EQ(platform::Audio::oneShotCount(), oneShotsBefore);
   sound->PlayBGM();
   EXPECT_FALSE(sound->isBGMPlaying());
   sound->SetMute(false);

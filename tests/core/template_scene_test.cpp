@@ -79,13 +79,14 @@ TEST_F(TemplateSceneTest, ResourcesLoadTypedAndShareUntilUnloaded) {
   Resources::Register("Props/AddTime", [] {
     return std::make_shared<Prefab>("AddTime", [](GameObject& root) { root.tag = "AddTime"; });
   });
+  const int before = Resources::factoryCalls();  // counted since the process started
   EXPECT_EQ(Resources::Load("Props/Missing"), nullptr);
   EXPECT_EQ(Resources::Load<Prefab>(""), nullptr);
   auto p1 = Resources::Load<Prefab>("Props/AddTime");
   auto p2 = Resources::Load<Prefab>("Props/AddTime");
   ASSERT_NE(p1, nullptr);
   EXPECT_EQ(p1, p2);
-  EXPECT_EQ(Resources::factoryCalls(), 1);
+  EXPECT_EQ(Resources::factoryCalls(), before + 1);
   struct Other : Resource {};
   EXPECT_EQ(Resources::Load<Other>("Props/AddTime"), nullptr) << "wrong type loads as null";
   EXPECT_EQ(Resources::UnloadUnusedAssets(), 0) << "still held";
@@ -93,7 +94,7 @@ TEST_F(TemplateSceneTest, ResourcesLoadTypedAndShareUntilUnloaded) {
   p2.reset();
   EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
   Resources::Load<Prefab>("Props/AddTime");
-  EXPECT_EQ(Resources::factoryCalls(), 2);
+  EXPECT_EQ(Resources::factoryCalls(), before + 2);
 }
 
 TEST_F(TemplateSceneTest, SceneSwitchHappensAtTheEndOfTheFrameAndKeepAliveSurvives) {

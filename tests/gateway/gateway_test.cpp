@@ -67,6 +67,19 @@ TEST(GatewayBypass, EditorModeIsBypassWithoutABridge) {
   EXPECT_EQ(ran, 1);
 }
 
+// The editor's bypass belongs to the run that chose it.
+TEST(GatewayBypass, TheSimulatorChosenAfterTheEditorReachesJavaAgain) {
+  ServicesWorld world;
+  app::DeviceServicesChoice editor;
+  editor.services = "editor";
+  ASSERT_EQ(app::InstallDeviceServices(editor), "");
+  ASSERT_TRUE(GameManager::IsBypass());
+  DeviceSimulator* sim = world.InstallSimulator();
+  EXPECT_FALSE(GameManager::IsBypass());
+  GameManager::OpenPay("tm.supergift", nullptr, true);
+  EXPECT_FALSE(sim->calls().empty()) << "the purchase went to the Java side";
+}
+
 TEST(GatewayBypass, PauseSetsTheStateAndDoesNothingElse) {
   ServicesWorld world;
   DeviceSimulator* sim = world.InstallSimulator();

@@ -17,6 +17,7 @@
 #include "app/gateway/screen_log.h"
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
+#include "platform/java/java_bridge.h"
 #include "platform/java/message_channel.h"
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
@@ -64,6 +65,13 @@ class ServicesWorld {
   ~ServicesWorld() {
     // The world goes before the process's other statics do.
     platform::Engine::Shutdown();
+    // The simulator draws through an overlay registry that is itself a static:
+    // left installed, it could outlive that registry at the process's exit.
+    platform::java::Java::Uninstall();
+    // Bypass and the promotion switch are a test's own choices: the next
+    // world starts without them.
+    app::GameManager::SetTestMode(false);
+    ads::Ads::bShowRkAd = true;
     app::GameInterface::SetInterface(static_cast<app::GameInterface*>(nullptr));
     platform::SetLogCapture(nullptr);
     app::SetScreenLogSink(nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/prefs/store.h"
 #include "platform/scene/scene.h"
 #include "program/run_program.h"
 
@@ -69,6 +70,27 @@ TEST(ProgramTest, EarlyWorkRunsOnlyForARunThatStartsAtTheFirstScene) {
     EXPECT_EQ(calls, c.expectedCalls) << (c.flags.empty() ? "no flags" : c.flags[1]);
     platform::SceneManager::ClearRegistry();
   }
+}
+
+// Each run in one process starts from its own data folder: the second writes
+// its folder's first records as the first run did, not only the first run.
+TEST(ProgramTest, ASecondRunInTheProcessFillsItsOwnFolderLikeTheFirst) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::path(TempDir()) / "two-runs";
+  fs::remove_all(base);
+  auto keysAfterARun = [&](const std::string& name) {
+    const std::string dir = (base / name).string();
+    const auto r = RunProgram({"--headless", "--frames", "30", "--data-dir", dir});
+    EXPECT_EQ(r.code, 0) << r.err;
+    platform::Prefs::OpenFile((fs::path(dir) / "prefs.db").string());
+    const int keys = platform::Prefs::keyCount();
+    platform::Prefs::OpenMemory();
+    return keys;
+  };
+  const int first = keysAfterARun("first");
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(keysAfterARun("second"), first);
+  fs::remove_all(base);
 }
 
 TEST(ProgramTest, FramesFlagStopsAtThatFrame) {

@@ -36,6 +36,8 @@ TEST(UiDrawList, PackColorIsRgbaInMemoryOrderAndClamps) {
 }
 
 TEST(Overlays, FillInOrderAndCanBeRemovedEvenFromAFill) {
+  // The immediate-mode pass keeps its overlay for the process once installed.
+  const std::size_t others = BuildOverlays(640, 360).size();
   std::vector<int> calls;
   int second = 0;
   const int first = AddOverlay({5, [&](UiDrawList&, int, int) { calls.push_back(5); }});
@@ -47,14 +49,14 @@ TEST(Overlays, FillInOrderAndCanBeRemovedEvenFromAFill) {
   second = AddOverlay({5, [&](UiDrawList&, int, int) { calls.push_back(6); }});
   const auto& lists = BuildOverlays(640, 360);
   EXPECT_EQ(calls, (std::vector<int>{-1, 5, 6}));
-  ASSERT_EQ(lists.size(), 3u);
+  ASSERT_EQ(lists.size(), others + 3);
   EXPECT_EQ(lists[0].vertices[2].x, 640.0f);
   calls.clear();
-  EXPECT_EQ(BuildOverlays(640, 360).size(), 2u);
+  EXPECT_EQ(BuildOverlays(640, 360).size(), others + 2);
   EXPECT_EQ(calls, (std::vector<int>{-1, 5}));
   RemoveOverlay(first);
   RemoveOverlay(early);
-  EXPECT_TRUE(BuildOverlays(640, 360).empty());
+  EXPECT_EQ(BuildOverlays(640, 360).size(), others);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/window/startup_trace.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -12,7 +14,23 @@ namespace {
 
 using namespace platform;
 
-TEST(StartupTrace, PhasesOnceInOrderPrintedOnce) {
+// The trace is once per process, as the program's start is: each check runs in
+// a child of its own, so that it holds however often and in whatever order
+// the tests run.
+void InAChild(void (*body)()) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0) << "fork failed";
+  if (child == 0) {
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child crashed";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's expectations failed (see above)";
+}
+
+void PhasesOnceInOrderPrintedOnce() {
   testing::internal::CaptureStderr();
   startup_trace::Mark("before enabling");
   startup_trace::Print("never shown");
@@ -45,6 +63,10 @@ TEST(StartupTrace, PhasesOnceInOrderPrintedOnce) {
   EXPECT_EQ(out.find("before enabling"), std::string::npos);
   EXPECT_EQ(out.find("settled again"), std::string::npos);
   EXPECT_EQ(out.find("after printing"), std::string::npos);
+}
+
+TEST(StartupTrace, PhasesOnceInOrderPrintedOnce) {
+  InAChild(PhasesOnceInOrderPrintedOnce);
 }
 
 }  // namespace

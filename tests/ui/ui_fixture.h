@@ -37,6 +37,8 @@ class UiTest : public ::testing::Test {
   void TearDown() override {
     Tween::Clear();
     EventSystem::Get().Reset();
+    // A test's back listener counts into that test's own variables.
+    EventSystem::Get().onBack.RemoveAllListeners();
     Engine::Shutdown();
   }
 

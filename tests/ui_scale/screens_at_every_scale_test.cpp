@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/gateway/device_services.h"
+#include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/autopilot.h"
 #include "bike/race/car_controller_line_rk.h"
@@ -150,6 +151,8 @@ class BikeScreensAtEveryScale : public ::testing::Test {
  public:
   void SetUp() override {
     platform::Prefs::OpenMemory();
+    GameContextRk::Reset();                    // a fresh install's catalogue and settings
+    PlayGameManagerRk::isGameStarted = false;  // the run's first race
     platform::Random::Seed(20261225);
     platform::Engine::Get().UseVirtualClock(kFrame);
     platform::Physics::Install();

@@ -23,6 +23,8 @@ std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
   const auto policy = platform::java::ParseServicesPolicy(choice.policy);
   if (!policy) return "unknown --services-policy: " + choice.policy + " (grant|cancel|nofill|slow)";
 
+  // An earlier editor choice in this process must not keep the game in bypass.
+  platform::Application::SetPlatform(platform::RuntimePlatform::Desktop);
   platform::java::SimulatorOptions options;
   options.policy = *policy;
   options.inConsentArea = choice.inConsentArea;

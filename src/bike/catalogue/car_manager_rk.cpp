@@ -1,5 +1,7 @@
 #include "bike/catalogue/car_manager_rk.h"
 
+#include <memory>
+
 #include "bike/catalogue/game_data_rk.h"
 
 namespace bike {
@@ -12,13 +14,24 @@ const std::vector<std::string> CarManagerRk::carNames = {
     "CarOK28", "CarOK29", "CarOK30", "CarOK31", "CarOK32", "CarOK33", "CarOK34",
     "CarOK35", "CarOK36", "CarOK37", "CarOK38", "CarOK39", "CarOK40"};
 
+namespace {
+std::unique_ptr<CarManagerRk>& Slot() {
+  static std::unique_ptr<CarManagerRk> instance;
+  return instance;
+}
+}  // namespace
+
 CarManagerRk& CarManagerRk::Instance() {
-  static CarManagerRk* instance = [] {
-    auto* created = new CarManagerRk();  // lives for the process
-    created->Init2();
-    return created;
-  }();
+  auto& instance = Slot();
+  if (!instance) {
+    instance.reset(new CarManagerRk());
+    instance->Init2();
+  }
   return *instance;
+}
+
+void CarManagerRk::Reset() {
+  Slot().reset();
 }
 
 void CarManagerRk::Init2() {

@@ -14,6 +14,8 @@ class CarManagerRk {
  public:
   // Builds the catalogue from the tables and the stored progress on first call.
   static CarManagerRk& Instance();
+  // Forgets this instance: the next Instance() makes it anew.
+  static void Reset();
 
   void Init2();
 

@@ -7,17 +7,36 @@
 #include "app/gateway/game_manager.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_imp.h"
+#include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/map_manager_rk.h"
+#include "bike/catalogue/player_manager_rk.h"
+#include "bike/catalogue/res_manager_rk.h"
 
 namespace bike {
 
+namespace {
+std::unique_ptr<GameContextRk>& Slot() {
+  static std::unique_ptr<GameContextRk> instance;
+  return instance;
+}
+}  // namespace
+
 GameContextRk& GameContextRk::Instance() {
-  static GameContextRk* instance = [] {
-    auto* created = new GameContextRk();  // lives for the process
-    created->Init();
-    return created;
-  }();
+  auto& instance = Slot();
+  if (!instance) {
+    instance.reset(new GameContextRk());
+    instance->Init();
+  }
   return *instance;
+}
+
+void GameContextRk::Reset() {
+  Slot().reset();
+  CarManagerRk::Reset();
+  MapManagerRk::Reset();
+  PlayerManagerRk::Reset();
+  GameMgrRk::Reset();
+  ResManagerRk::Reset();
 }
 
 void GameContextRk::Init() {

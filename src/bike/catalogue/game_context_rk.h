@@ -12,6 +12,10 @@ namespace bike {
 class GameContextRk {
  public:
   static GameContextRk& Instance();
+  // Forgets the catalogues, the settings, the screen state and the model
+  // cache, so that their next use loads them from the store open then: a
+  // second run of the game in this process starts from its own data folder.
+  static void Reset();
   void Init();
 
  private:

@@ -1,14 +1,29 @@
 #include "bike/catalogue/game_mgr_rk.h"
 
+#include <memory>
+
 namespace bike {
 
+namespace {
+std::unique_ptr<GameMgrRk>& Slot() {
+  static std::unique_ptr<GameMgrRk> instance;
+  return instance;
+}
+}  // namespace
+
 GameMgrRk& GameMgrRk::Instance() {
-  static GameMgrRk* instance = [] {
-    auto* created = new GameMgrRk();  // lives for the process
-    created->Init();
-    return created;
-  }();
+  auto& instance = Slot();
+  if (!instance) {
+    instance.reset(new GameMgrRk());
+    instance->Init();
+  }
   return *instance;
+}
+
+void GameMgrRk::Reset() {
+  Slot().reset();
+  gameState = bike::GameState::NONE;
+  PreGameState = bike::GameState::NONE;
 }
 
 void GameMgrRk::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide screen state and the settings record. Created on first use
-// by whichever screen or race object asks first; lives for the process.
+// by whichever screen or race object asks first; lives until the run ends
+// (GameContextRk::Reset).
 
 #include "bike/catalogue/enums_rk.h"
 #include "bike/catalogue/games_rk.h"
@@ -11,6 +12,8 @@ class GameMgrRk {
  public:
   // Creates the manager (and loads the settings) on the first call.
   static GameMgrRk& Instance();
+  // Forgets this instance: the next Instance() makes it anew.
+  static void Reset();
 
   // The current screen state. Setting NONE or the current state changes
   // nothing; any other value moves the current state into PreGameState.

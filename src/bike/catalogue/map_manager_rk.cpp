@@ -1,5 +1,6 @@
 #include "bike/catalogue/map_manager_rk.h"
 
+#include <memory>
 #include <string>
 
 #include "bike/catalogue/game_data_rk.h"
@@ -7,13 +8,24 @@
 
 namespace bike {
 
+namespace {
+std::unique_ptr<MapManagerRk>& Slot() {
+  static std::unique_ptr<MapManagerRk> instance;
+  return instance;
+}
+}  // namespace
+
 MapManagerRk& MapManagerRk::Instance() {
-  static MapManagerRk* instance = [] {
-    auto* created = new MapManagerRk();  // lives for the process
-    created->Init2();
-    return created;
-  }();
+  auto& instance = Slot();
+  if (!instance) {
+    instance.reset(new MapManagerRk());
+    instance->Init2();
+  }
   return *instance;
+}
+
+void MapManagerRk::Reset() {
+  Slot().reset();
 }
 
 void MapManagerRk::Init2() {

@@ -10,6 +10,8 @@ namespace bike {
 class MapManagerRk {
  public:
   static MapManagerRk& Instance();
+  // Forgets this instance: the next Instance() makes it anew.
+  static void Reset();
 
   void Init2();
 

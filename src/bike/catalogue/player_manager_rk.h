@@ -8,6 +8,8 @@ namespace bike {
 class PlayerManagerRk {
  public:
   static PlayerManagerRk& Instance();
+  // Forgets this instance: the next Instance() makes it anew.
+  static void Reset();
 
   PlayerRk player;
 

@@ -7,6 +7,10 @@ ResManagerRk& ResManagerRk::Instance() {
   return instance;
 }
 
+void ResManagerRk::Reset() {
+  Instance().loadedPrefabDict.clear();
+}
+
 std::shared_ptr<platform::Resource> ResManagerRk::LoadPrefab(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = loadedPrefabDict.find(name);

@@ -18,6 +18,8 @@ struct PrefabLoad {
 class ResManagerRk {
  public:
   static ResManagerRk& Instance();
+  // Forgets this instance: the next Instance() makes it anew.
+  static void Reset();
 
   // Null for an empty name (and nothing recorded).
   std::shared_ptr<platform::Resource> LoadPrefab(const std::string& name);

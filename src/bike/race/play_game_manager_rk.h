@@ -7,7 +7,8 @@ class PlayGameManagerRk {
  public:
   static PlayGameManagerRk& Instance();
 
-  // False until the first race passes its countdown; never cleared after.
+  // False until the run's first race passes its countdown; cleared only when
+  // the next run starts.
   static inline bool isGameStarted = false;
 
   // The race set-up: traffic, the player's vehicle, pickups, in this order.
