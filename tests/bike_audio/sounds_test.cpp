@@ -96,7 +96,7 @@ TEST_F(BikeAudioTest, EachBikeKindHasItsOwnSeamlessEngine) {
   EXPECT_EQ(content::BikeEngineClipPath(99), content::BikeEngineClipPath(0));
 }
 
-TEST_F(BikeAudioTest, SynthesisRunsOncePerProcessAndRepeatsExactly) {
+TEST_F(BikeAudioTest, SynthesisRepeatsExactlyWhenMadeAgainOrEarly) {
   const auto first = Resources::Load<AudioClip>(ResourcePathRk::Crash_Clip);
   const std::vector<std::int16_t> samples = first->samples();
   Resources::UnloadUnusedAssets();

@@ -70,6 +70,33 @@ TEST(AndroidRecMsg, RewardRunsThePendingContinuationOnce) {
   EXPECT_EQ(world.game.calls.size(), 2u);
 }
 
+// A reward or a purchase asked for in one run and answered after it ended
+// (a second run in the process) grants nothing into the new run.
+TEST(AndroidRecMsg, ARunEndingWithAnswersPendingLeavesNothingToTheNext) {
+  int ran = 0;
+  {
+    ServicesWorld world;
+    world.InstallSimulator();
+    world.CreateServices();
+    app::CreateServicesObject();  // a second receiver: the first going clears nothing
+    platform::Engine::Get().RunFrames(1);
+    app::GameInterface::rewardAction = [&] { ++ran; };
+    app::GameInterface::payAction = [&] { ++ran; };
+    platform::DestroyNow(world.services);
+    EXPECT_TRUE(static_cast<bool>(app::GameInterface::rewardAction));
+  }
+  EXPECT_FALSE(static_cast<bool>(app::GameInterface::rewardAction));
+  EXPECT_FALSE(static_cast<bool>(app::GameInterface::payAction));
+  ServicesWorld world;
+  world.InstallSimulator();
+  world.CreateServices();
+  SendFromAndroid("ReceiveFromAndroid", "AdmobReward");
+  SendFromAndroid("PayItemFromAndroid", "vespa");
+  platform::Engine::Get().RunFrames(1);
+  EXPECT_EQ(world.game.calls, (std::vector<std::string>{"Reward(AdmobReward)", "Pay(vespa)"}));
+  EXPECT_EQ(ran, 0);
+}
+
 TEST(AndroidRecMsg, NotAdmobFullWithNothingPendingChangesNothing) {
   ServicesWorld world;
   world.InstallSimulator();

@@ -23,7 +23,24 @@ bool HasId(const std::optional<std::string>& id, const char* method) {
   return false;
 }
 
+// Receivers alive: tests and scenes may make more than one in a run.
+int& LiveReceivers() {
+  static int live = 0;
+  return live;
+}
+
 }  // namespace
+
+void AndroidRecMsg::OnCreated() {
+  ++LiveReceivers();
+}
+
+void AndroidRecMsg::OnDestroyed() {
+  if (--LiveReceivers() > 0) return;
+  LiveReceivers() = 0;
+  GameInterface::rewardAction = nullptr;
+  GameInterface::payAction = nullptr;
+}
 
 int AndroidRecMsg::DispatchCase(const std::string& text) {
   static const std::unordered_map<std::string, int> table = {

@@ -31,6 +31,12 @@ class AndroidRecMsg : public platform::Component, public platform::java::Message
 
   bool OnJavaMessage(const std::string& method, const std::optional<std::string>& text) override;
 
+  void OnCreated() override;
+  // The last receiver of a run going takes the run's pending reward and
+  // purchase continuations with it: an answer arriving later must not call
+  // into the next run's objects.
+  void OnDestroyed() override;
+
   // The case number of a ReceiveFromAndroid text, or -1 when it is not in the
   // table.
   static int DispatchCase(const std::string& text);
