@@ -27,6 +27,7 @@
 #include "bike/screens/play_panel.h"
 #include "bike/screens/screens_report.h"
 #include "bike/screens/top_panel.h"
+#include "bike_journey/bike_world.h"
 #include "content/bike/garage_scene.h"
 #include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
@@ -47,41 +48,20 @@
 namespace bike::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bike_world::kFrame;
 
 class GarageJourney : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Prefs::OpenMemory();
-    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
-    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
-    bike::EnableAutopilot(false);                    // on only where a test turns it on
-    platform::Random::Seed(20261224);
-    platform::Engine::Get().UseVirtualClock(kFrame);
-    platform::Physics::Install();
-    platform::Application::SetScreenSize(1280, 720);
-    platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    std::string error;
-    sim = redline_test::InstallJourneyServices("grant", &error);
-    ASSERT_NE(sim, nullptr) << error;
+    sim = bike_world::Start(20261224);
+    ASSERT_NE(sim, nullptr);
 
-    platform::SceneManager::Register(0, "Title", [] {
-      content::BuildBikeTitleScene();
-      app::CreateServicesObject();
-    });
-    platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeGarageScene(); });
-    content::RegisterBikeRaceContent();
-    // The steering buttons let the test ride into a wall like a player would.
-    GameMgrRk::Instance().game.SetControl(ControlRk::Button);
+    bike_world::RegisterTitleGarageAndRace();
 
     platform::SceneManager::LoadSceneImmediately(0);
     Loop(0.5);
   }
-  void TearDown() override {
-    EnableAutopilot(false);
-    platform::Engine::Shutdown();
-    platform::java::Java::Uninstall();
-  }
+  void TearDown() override { bike_world::Stop(); }
 
   void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
   template <class Done>

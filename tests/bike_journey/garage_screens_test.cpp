@@ -24,6 +24,7 @@
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/offer_panels.h"
 #include "bike/screens/set_panel.h"
+#include "bike_journey/bike_world.h"
 #include "content/bike/garage_scene.h"
 #include "content/bike/race/race_content.h"
 #include "platform/app/application.h"
@@ -47,24 +48,14 @@
 namespace bike::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bike_world::kFrame;
 using platform::java::ServicesPolicy;
 
 class GarageScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Prefs::OpenMemory();
-    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
-    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
-    bike::EnableAutopilot(false);                    // on only where a test turns it on
-    platform::Random::Seed(7);
-    platform::Engine::Get().UseVirtualClock(kFrame);
-    platform::Physics::Install();
-    platform::Application::SetScreenSize(1280, 720);
-    platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    std::string error;
-    sim = redline_test::InstallJourneyServices("grant", &error);
-    ASSERT_NE(sim, nullptr) << error;
+    sim = bike_world::Start(7);
+    ASSERT_NE(sim, nullptr);
     platform::SceneManager::Register(1, "Garage", [] {
       platform::GameObject::Create("GameContextInit")->AddComponent<GameContextInitRk>();
       content::BuildBikeGarageScene();
@@ -78,8 +69,7 @@ class GarageScreens : public ::testing::Test {
     auto& cars = CarManagerRk::Instance();
     for (size_t i = 0; i < locks.size(); ++i) cars.cars[i].locked = locks[i];
     cars.SetCurrentCar(&cars.cars[0]);
-    platform::Engine::Shutdown();
-    platform::java::Java::Uninstall();
+    bike_world::Stop();
   }
   void OpenGarage() {
     platform::SceneManager::LoadSceneImmediately(kGarageScene);

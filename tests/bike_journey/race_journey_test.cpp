@@ -21,6 +21,7 @@
 #include "bike/screens/play_panel.h"
 #include "bike/screens/screens_autopilot.h"
 #include "bike/screens/screens_report.h"
+#include "bike_journey/bike_world.h"
 #include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
 #include "platform/app/application.h"
@@ -39,24 +40,14 @@
 namespace bike::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bike_world::kFrame;
 constexpr int kRaceScene = 2;
 
 class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
  protected:
   void SetUp() override {
-    platform::Prefs::OpenMemory();
-    bike::GameContextRk::Reset();                    // a fresh install's catalogue and settings
-    bike::PlayGameManagerRk::isGameStarted = false;  // the run's first race
-    bike::EnableAutopilot(false);                    // on only where a test turns it on
-    platform::Random::Seed(20261222);
-    platform::Engine::Get().UseVirtualClock(kFrame);
-    platform::Physics::Install();
-    platform::Application::SetScreenSize(1280, 720);
-    platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    std::string error;
-    sim = redline_test::InstallJourneyServices("grant", &error);
-    ASSERT_NE(sim, nullptr) << error;
+    sim = bike_world::Start(20261222);
+    ASSERT_NE(sim, nullptr);
 
     platform::SceneManager::Register(0, "Title", [] {
       content::BuildBikeTitleScene();
@@ -73,11 +64,7 @@ class RaceJourney : public ::testing::TestWithParam<GameModeRk> {
     platform::SceneManager::LoadScene(kRaceScene);
     Loop(0.5);
   }
-  void TearDown() override {
-    EnableAutopilot(false);
-    platform::Engine::Shutdown();
-    platform::java::Java::Uninstall();
-  }
+  void TearDown() override { bike_world::Stop(); }
 
   // Loop time as the program spends it: a frame unless a device screen covers
   // the game, then the simulator's own clock.

@@ -23,6 +23,7 @@
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/menu_panels.h"
 #include "bike/screens/over_panel.h"
+#include "bike_journey/bike_world.h"
 #include "car/menu/menu_view.h"
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
@@ -145,39 +146,21 @@ void Walk(Game& game, const std::vector<Row<Game>>& rows) {
 namespace bike::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bike_world::kFrame;
 
 class BikeScreensAtEveryScale : public ::testing::Test {
  public:
   void SetUp() override {
-    platform::Prefs::OpenMemory();
-    GameContextRk::Reset();                    // a fresh install's catalogue and settings
-    PlayGameManagerRk::isGameStarted = false;  // the run's first race
-    platform::Random::Seed(20261225);
-    platform::Engine::Get().UseVirtualClock(kFrame);
-    platform::Physics::Install();
-    platform::Application::SetScreenSize(1280, 720);
-    platform::Application::SetUrlOpener([](const std::string&) { return true; });
-    std::string error;
-    sim = redline_test::InstallJourneyServices("grant", &error);
-    ASSERT_NE(sim, nullptr) << error;
-    platform::SceneManager::Register(0, "Title", [] {
-      content::BuildBikeTitleScene();
-      app::CreateServicesObject();
-    });
-    platform::SceneManager::Register(1, "Garage", [] { content::BuildBikeGarageScene(); });
-    content::RegisterBikeRaceContent();
-    // The steering buttons let the walk ride into a wall like a player would.
-    GameMgrRk::Instance().game.SetControl(ControlRk::Button);
+    sim = bike_world::Start(20261225);
+    ASSERT_NE(sim, nullptr);
+    bike_world::RegisterTitleGarageAndRace();
     platform::SceneManager::LoadSceneImmediately(0);
     Loop(0.5);
   }
   void TearDown() override {
     platform::Canvas::SetUiScale(1);
-    EnableAutopilot(false);
     platform::Input::Reset();
-    platform::Engine::Shutdown();
-    platform::java::Java::Uninstall();
+    bike_world::Stop();
   }
 
   void Loop(double seconds) { redline_test::LoopFor(*sim, seconds, kFrame); }
