@@ -108,6 +108,12 @@ TEST_F(BikeSoundMemoryTest, RacePreparationSkipsClipsMadeAndRedoesClipsLetGo) {
   ASSERT_TRUE(WaitFor([] { return content::BikeSoundBytesWaiting() > 0; }));
   const auto crash = Resources::Load<AudioClip>(ResourcePathRk::Crash_Clip);
   EXPECT_EQ(crash->samples(), content::bike_sounds::Crash().samples);
+
+  // The race that follows takes the rest: nothing is left waiting (nor for
+  // the next test, as the cache is the process's).
+  for (const std::string& path : EveryPath()) clips.push_back(Resources::Load<AudioClip>(path));
+  for (const auto& clip : clips) EXPECT_GT(clip->frames(), 0);
+  EXPECT_EQ(content::BikeSoundBytesWaiting(), 0u);
 }
 
 }  // namespace
