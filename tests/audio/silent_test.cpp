@@ -34,6 +34,21 @@ TEST_F(SilentTest, PlayStateFollowsClipLengthAtPitchInRealTime) {
   EXPECT_EQ(normal->time(), 0);
 }
 
+// A one-shot still sounding when the sound system shuts down goes with it,
+// and lets go of its clip: the next run in the process does not inherit it.
+TEST_F(SilentTest, AOneShotSoundingAtShutdownLetsGoOfItsClip) {
+  std::shared_ptr<AudioClip> clip = Sine(440, 5.0f);
+  const std::weak_ptr<AudioClip> held = clip;
+  Audio::PlayClipAtPoint(clip, Vec3(0, 0, 0));
+  clip.reset();
+  Engine::Get().RunSeconds(0.1);
+  EXPECT_EQ(Audio::oneShotCount(), 1);
+  EXPECT_FALSE(held.expired());
+  Audio::Shutdown();
+  EXPECT_EQ(Audio::oneShotCount(), 0);
+  EXPECT_TRUE(held.expired());
+}
+
 // A deferred clip is made once, by the first thing that reads it (a Play()
 // that needs its length here), and never for a clip nobody plays.
 TEST_F(SilentTest, DeferredClipIsMadeOnceWhenFirstPlayed) {

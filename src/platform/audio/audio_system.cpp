@@ -167,6 +167,9 @@ void AudioSystem::CloseBackend() {
 void AudioSystem::Shutdown() {
   for (auto& v : voices_) RefreshState(v.get());
   CloseBackend();
+  // A one-shot still sounding belongs to the run that played it: kept, it
+  // would hold its clip into the next run in the process.
+  std::erase_if(voices_, [](const std::unique_ptr<Voice>& v) { return !v->owner; });
   ++generation_;
   backend_ = Audio::Backend::Silent;
   if (installed()) Engine::Get().RemoveModule(this);
