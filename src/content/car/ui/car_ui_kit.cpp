@@ -3,6 +3,7 @@
 #include "car/screens/canvas_fit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -83,6 +84,37 @@ platform::Button* Button(GameObject* parent, const std::string& name, const At& 
     if (light) t->shadowColor = {0, 0, 0, 0};
   }
   return button;
+}
+
+ToggleRow SettingsToggle(GameObject* panel, const std::string& name, float y,
+                         const std::string& onName, const std::string& offName,
+                         const std::string& caption) {
+  auto* b = Button(panel, name, {{0.5f, 1}, {0, y}, {520, 66}}, "", look::kCarbonLight);
+  Label(b->gameObject(), name + "Caption", {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption, 26,
+        look::kWhite, platform::TextAnchor::MiddleLeft);
+  auto* on =
+      Plate(b->gameObject(), onName, {{1, 0.5f}, {-70, 0}, {110, 44}}, look::kCyan)->gameObject();
+  Label(on, onName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "ON", 24, look::kInk)
+      ->shadowColor = {0, 0, 0, 0};
+  auto* off =
+      Plate(b->gameObject(), offName, {{1, 0.5f}, {-70, 0}, {110, 44}}, look::kShade)->gameObject();
+  Label(off, offName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "OFF", 24, look::kGrey);
+  return {b, on, off};
+}
+
+platform::Dropdown* SettingsChoice(GameObject* panel, const std::string& name, float y,
+                                   const std::string& caption, std::vector<std::string> options) {
+  Label(panel, name + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24, look::kGrey,
+        platform::TextAnchor::MiddleLeft);
+  auto* box = Plate(panel, name, {{0.5f, 1}, {120, y}, {280, 56}}, look::kCarbonLight);
+  box->raycastTarget = true;
+  auto* d = box->gameObject()->AddComponent<platform::Dropdown>();
+  d->options = std::move(options);
+  d->captionText = Label(box->gameObject(), name + "Value", {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "",
+                         24, look::kCyan);
+  d->listColor = look::kCarbon;
+  d->itemColor = look::kCarbonLight;
+  return d;
 }
 
 }  // namespace content::car_ui

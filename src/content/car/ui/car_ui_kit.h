@@ -5,6 +5,7 @@
 // screen (y up, positions from the anchor to the pivot).
 
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -15,6 +16,10 @@ class Button;
 class Image;
 class Text;
 }  // namespace platform
+
+namespace platform {
+class Dropdown;
+}
 
 namespace content::car_ui {
 
@@ -54,5 +59,22 @@ platform::Text* Label(platform::GameObject* parent, const std::string& name, con
 // A hard-edged button with its caption; the cyan ones carry a dark caption.
 platform::Button* Button(platform::GameObject* parent, const std::string& name, const At& at,
                          const std::string& caption, platform::Color color, int size = 28);
+
+// The settings windows' rows (the garage's and the pause menu's), y from the
+// panel's top. A switch: the button with its caption and its ON and OFF
+// faces, named onName and offName, one of which the screen shows.
+struct ToggleRow {
+  platform::Button* button;
+  platform::GameObject* on;
+  platform::GameObject* off;
+};
+ToggleRow SettingsToggle(platform::GameObject* panel, const std::string& name, float y,
+                         const std::string& onName, const std::string& offName,
+                         const std::string& caption);
+// A choice of one of options, with its caption on the left.
+platform::Dropdown* SettingsChoice(platform::GameObject* panel, const std::string& name, float y,
+                                   const std::string& caption, std::vector<std::string> options);
+inline const std::vector<std::string> kCameraViews = {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"};
+inline const std::vector<std::string> kSteeringSchemes = {"TILT", "ARROWS", "WHEEL"};
 
 }  // namespace content::car_ui

@@ -293,47 +293,18 @@ void BuildSettings() {
   auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   set->imgSet = panel;
   Label(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
-  auto toggle = [&](const char* name, float y, const char* onName, const char* offName,
-                    const char* caption) {
-    auto* b = Button(panel, name, {{0.5f, 1}, {0, y}, {520, 66}}, "", L::kCarbonLight);
-    Label(b->gameObject(), std::string(name) + "Caption",
-          {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption, 26, L::kWhite,
-          platform::TextAnchor::MiddleLeft);
-    auto* on =
-        Plate(b->gameObject(), onName, {{1, 0.5f}, {-70, 0}, {110, 44}}, L::kCyan)->gameObject();
-    Label(on, std::string(onName) + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "ON", 24, L::kInk)
-        ->shadowColor = {0, 0, 0, 0};
-    auto* off =
-        Plate(b->gameObject(), offName, {{1, 0.5f}, {-70, 0}, {110, 44}}, L::kShade)->gameObject();
-    Label(off, std::string(offName) + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "OFF", 24,
-          L::kGrey);
-    return std::tuple{b, on, off};
-  };
-  auto [sound, soundOn, soundOff] = toggle("btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
-  auto [mirrors, mirOn, mirOff] =
-      toggle("btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
-  set->btnSound = sound;
-  set->imgonsound = soundOn;
-  set->imgoffsound = soundOff;
-  set->btnMirrors = mirrors;
-  set->imgonmirrors = mirOn;
-  set->imgoffmirrors = mirOff;
-  auto drop = [&](const char* name, float y, const char* caption,
-                  std::vector<std::string> options) {
-    Label(panel, std::string(name) + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24,
-          L::kGrey, platform::TextAnchor::MiddleLeft);
-    auto* box = Plate(panel, name, {{0.5f, 1}, {120, y}, {280, 56}}, L::kCarbonLight);
-    box->raycastTarget = true;
-    auto* d = box->gameObject()->AddComponent<platform::Dropdown>();
-    d->options = std::move(options);
-    d->captionText = Label(box->gameObject(), std::string(name) + "Value",
-                           {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "", 24, L::kCyan);
-    d->listColor = L::kCarbon;
-    d->itemColor = L::kCarbonLight;
-    return d;
-  };
-  set->dropCamera = drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
-  set->dropControl = drop("dropControl", -346, "STEERING", {"TILT", "ARROWS", "WHEEL"});
+  const ToggleRow sound =
+      SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
+  const ToggleRow mirrors =
+      SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
+  set->btnSound = sound.button;
+  set->imgonsound = sound.on;
+  set->imgoffsound = sound.off;
+  set->btnMirrors = mirrors.button;
+  set->imgonmirrors = mirrors.on;
+  set->imgoffmirrors = mirrors.off;
+  set->dropCamera = SettingsChoice(panel, "dropCamera", -280, "CAMERA", kCameraViews);
+  set->dropControl = SettingsChoice(panel, "dropControl", -346, "STEERING", kSteeringSchemes);
   // The desktop's own settings, each on its screen (settings_layout.cpp).
   set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
                             L::kCarbonLight, 24);

@@ -92,46 +92,18 @@ void BuildPauseCanvas() {
   auto* set = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   pause->imgSet = set;
   Label(set, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
-  auto toggle = [&](const char* name, float y, const char* caption,
-                    platform::Ref<platform::GameObject>& on,
-                    platform::Ref<platform::GameObject>& off) {
-    auto* b = Button(set, name, {{0.5f, 1}, {0, y}, {520, 66}}, "", L::kCarbonLight);
-    Label(b->gameObject(), std::string(name) + "Caption",
-          {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption, 26, L::kWhite,
-          platform::TextAnchor::MiddleLeft);
-    on =
-        Plate(b->gameObject(), std::string(name) + "On", {{1, 0.5f}, {-70, 0}, {110, 44}}, L::kCyan)
-            ->gameObject();
-    Label(on.get(), std::string(name) + "OnText", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "ON", 24,
-          L::kInk)
-        ->shadowColor = {0, 0, 0, 0};
-    off = Plate(b->gameObject(), std::string(name) + "Off", {{1, 0.5f}, {-70, 0}, {110, 44}},
-                L::kShade)
-              ->gameObject();
-    Label(off.get(), std::string(name) + "OffText", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "OFF", 24,
-          L::kGrey);
-    return b;
-  };
-  pause->btnSound = toggle("btnSound", -120, "SOUND", pause->imgonsound, pause->imgoffsound);
-  pause->btnMirrors =
-      toggle("btnMirrors", -196, "MIRRORS", pause->imgonmirrors, pause->imgoffmirrors);
-  auto drop = [&](const char* name, float y, const char* caption,
-                  std::vector<std::string> options) {
-    Label(set, std::string(name) + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24,
-          L::kGrey, platform::TextAnchor::MiddleLeft);
-    auto* box = Plate(set, name, {{0.5f, 1}, {120, y}, {280, 56}}, L::kCarbonLight);
-    box->raycastTarget = true;
-    auto* d = box->gameObject()->AddComponent<platform::Dropdown>();
-    d->options = std::move(options);
-    d->captionText = Label(box->gameObject(), std::string(name) + "Value",
-                           {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "", 24, L::kCyan);
-    d->listColor = L::kCarbon;
-    d->itemColor = L::kCarbonLight;
-    return d;
-  };
-  pause->dropCamera =
-      drop("dropCamera", -280, "CAMERA", {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"});
-  pause->dropControl = drop("dropControl", -346, "STEERING", {"TILT", "ARROWS", "WHEEL"});
+  const ToggleRow sound =
+      SettingsToggle(set, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
+  const ToggleRow mirrors =
+      SettingsToggle(set, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
+  pause->btnSound = sound.button;
+  pause->imgonsound = sound.on;
+  pause->imgoffsound = sound.off;
+  pause->btnMirrors = mirrors.button;
+  pause->imgonmirrors = mirrors.on;
+  pause->imgoffmirrors = mirrors.off;
+  pause->dropCamera = SettingsChoice(set, "dropCamera", -280, "CAMERA", kCameraViews);
+  pause->dropControl = SettingsChoice(set, "dropControl", -346, "STEERING", kSteeringSchemes);
   pause->btnSetControls = Button(set, "btnSetControls", {{0.5f, 1}, {-135, -420}, {250, 60}},
                                  "CONTROLS", L::kCarbonLight, 24);
   pause->btnSetDisplay = Button(set, "btnSetDisplay", {{0.5f, 1}, {135, -420}, {250, 60}},
