@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "app/gateway/game_manager.h"
+#include "app/gateway/play_game_ids.h"
 #include "bike/catalogue/game_mgr_rk.h"
+#include "bike/catalogue/player_manager_rk.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -148,6 +151,22 @@ bool ScreenPanelBase::IsActive(const std::string& name) const {
 
 bool ScreenPanelBase::isShown() const {
   return panelObj && panelObj->activeInHierarchy();
+}
+
+bool PressGameServiceButton(const std::string& name) {
+  if (name == "btnRank") {
+    const float best = PlayerManagerRk::Instance().player.HighScore();
+    app::GameManager::submitScore(app::PlayGameIdS::LeadHighestScore,
+                                  static_cast<std::int64_t>(best));
+    app::GameManager::ShowLeaderboardsRequested();
+  } else if (name == "btnCj") {
+    app::GameManager::ShowAchievementsRequested();
+  } else if (name == "btnShare") {
+    app::GameManager::ShareOther();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace bike

@@ -88,4 +88,9 @@ class BasePanel : public ScreenPanelBase {
   }
 };
 
+// The game-service buttons the garage and the results share: RANK (the best
+// score submitted, then the leaderboards), the achievements and SHARE. True
+// when name was one of them.
+bool PressGameServiceButton(const std::string& name);
+
 }  // namespace bike

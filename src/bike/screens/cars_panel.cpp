@@ -347,15 +347,8 @@ void CarsPanel::OnBtnClick(platform::GameObject* obj) {
         -1);
   } else if (name == "btnMoreCar") {
     if (ShopCarPanel::Instance) ShopCarPanel::Instance->ShowPanel();
-  } else if (name == "btnRank") {
-    const float best = PlayerManagerRk::Instance().player.HighScore();
-    app::GameManager::submitScore(app::PlayGameIdS::LeadHighestScore,
-                                  static_cast<std::int64_t>(best));
-    app::GameManager::ShowLeaderboardsRequested();
-  } else if (name == "btnCj") {
-    app::GameManager::ShowAchievementsRequested();
-  } else if (name == "btnShare") {
-    app::GameManager::ShareOther();
+  } else {
+    PressGameServiceButton(name);
   }
 }
 

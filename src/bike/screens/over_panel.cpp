@@ -226,17 +226,10 @@ void OverPanel::OnBtnClick(platform::GameObject* obj) {
           if (self) self->RewardRevive();
         },
         -1);
-  } else if (name == "btnRank") {
-    const float best = PlayerManagerRk::Instance().player.HighScore();
-    app::GameManager::submitScore(app::PlayGameIdS::LeadHighestScore,
-                                  static_cast<std::int64_t>(best));
-    app::GameManager::ShowLeaderboardsRequested();
-  } else if (name == "btnCj") {
-    app::GameManager::ShowAchievementsRequested();
-  } else if (name == "btnShare") {
-    app::GameManager::ShareOther();
   } else if (name == "btnAd") {
     app::GameManager::OpenDownload(app::build::kPromotedGame1);
+  } else {
+    PressGameServiceButton(name);
   }
   // "btnRate" has no action of its own.
 }
