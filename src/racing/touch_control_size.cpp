@@ -40,7 +40,6 @@ void TouchControlSize::Collect() {
                            " is missing or stretched; it keeps its size");
       continue;
     }
-    roots_.push_back(bases_.size());
     Record(go);
   }
 }

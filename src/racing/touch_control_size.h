@@ -28,7 +28,6 @@ class TouchControlSize : public platform::Component {
   void OnFrame() override;
   // Sizes every control at percent of its size as laid out.
   void Apply(int percent);
-  int applied() const { return applied_; }
 
  private:
   struct Base {
@@ -39,8 +38,7 @@ class TouchControlSize : public platform::Component {
   void Collect();
   void Record(platform::GameObject* go);
 
-  std::vector<Base> bases_;
-  std::vector<std::size_t> roots_;  // the controls' own entries in bases_
+  std::vector<Base> bases_;  // each control and everything under it
   bool collected_ = false;
   int applied_ = 100;
 };
