@@ -52,6 +52,9 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   app.add_option("--variant", o.variant, "Which game runs")->check(CLI::IsMember(variantNames));
   app.add_flag("--headless", o.headless,
                "No window, no sound; virtual clock at 60 frames a second");
+  app.add_flag("--fixed-step", o.fixedStep,
+               "In a window, every frame steps 1/60 s of game time, however long it takes to "
+               "draw: a seeded run's screenshots repeat exactly");
   app.add_option("--seconds", seconds, "Stop after this much loop time (unscaled seconds)");
   app.add_option("--frames", frames, "Stop after this many frames");
   app.add_option("--seed", seed, "Seed of the random generator (a run repeats for a seed)");

@@ -103,7 +103,10 @@ bool OpenWindow(const Options& o) {
 int RunWindow(const Options& o, RunState& run) {
   std::string error;
   auto& engine = platform::Engine::Get();
-  engine.UseSteadyClock();
+  if (o.fixedStep)
+    engine.UseVirtualClock(1.0 / 60.0);
+  else
+    engine.UseSteadyClock();
   // A still picture (a menu nobody touches) is not drawn again; a screenshot
   // run draws every frame, as its picture is read back.
   if (auto* renderer = platform::Renderer::Get())
@@ -113,13 +116,18 @@ int RunWindow(const Options& o, RunState& run) {
   int rc = 0;
   for (;;) {
     if (!platform::Window::PumpEvents()) break;
-    const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+    const double loopSeconds =
+        o.fixedStep ? run.frames / 60.0
+                    : std::chrono::duration<double>(Clock::now() - loopStart).count();
     if (run.hasScript) run.script.RunDue(loopSeconds);
     const auto now = Clock::now();
-    LoopStep(std::chrono::duration<double>(now - last).count(), true);
+    LoopStep(o.fixedStep ? engine.virtualFrameSeconds()
+                         : std::chrono::duration<double>(now - last).count(),
+             true);
     last = now;
     ++run.frames;
-    if (ShouldStop(o, run, loopSeconds)) {
+    // On the fixed step, N seconds are N x 60 frames, as in a headless run.
+    if (ShouldStop(o, run, o.fixedStep ? run.frames / 60.0 : loopSeconds)) {
       if (!o.screenshot.empty() && !platform::Window::SaveScreenshot(o.screenshot, &error)) {
         std::fprintf(stderr, "Cannot write the screenshot: %s\n", error.c_str());
         rc = 1;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -40,6 +42,29 @@ TEST(ProgramTest, HeadlessFiveSecondsIsThreeHundredFrames) {
   EXPECT_TRUE(report["activeScene"]["buildIndex"].is_number());
   EXPECT_TRUE(report["activeScene"]["name"].is_string());
   EXPECT_EQ(report["seed"], 7);
+}
+
+// A window run on the fixed step draws the same pictures each time, however
+// long its frames take: what lets a change be checked to the pixel.
+TEST(ProgramTest, AFixedStepWindowRunRepeatsItsScreenshotExactly) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::vector<std::string> pictures;
+  for (int run = 0; run < 2; ++run) {
+    const std::string dir = TempDir() + "/fixed-" + std::to_string(run);
+    std::filesystem::remove_all(dir);
+    const std::string png = dir + "/race.png";
+    const auto r = RunProgram({"--variant", "bike", "--bot", "--mode", "One", "--seed", "1",
+                               "--seconds", "4", "--fixed-step", "--fps", "0", "--screenshot",
+                               png, "--report", "--data-dir", dir});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto report = LastLineJson(r.out);
+    EXPECT_EQ(report["frames"], 240);
+    EXPECT_NEAR(report["gameTime"].get<double>(), 4.0, 1e-6);
+    std::ifstream in(png, std::ios::binary);
+    pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_GT(pictures.back().size(), 1000u);
+  }
+  EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 // The early work (the title's music) is for the first scene only: a run that

@@ -388,6 +388,131 @@ TEST_F(Offscreen, WhatTheFogHidesCompletelyIsNotDrawn) {
   }
 }
 
+TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext) {
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->AddComponent<Camera>();
+  camObject->transform().SetPosition({0, 1, -6});
+  Engine::Get().RunFrames(1);
+  const Frame empty = Grab();
+  int builds = 0;
+  float width = 2;  // what the builder makes; changed below to build another mesh
+  auto mesh = Mesh::Rebuildable([&] {
+    ++builds;
+    return std::make_shared<Mesh>(content::Box({width, 2, 2}));
+  });
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(ShaderKind::Lit));
+  Engine::Get().RunFrames(1);
+  const Frame drawn = Grab();
+  EXPECT_NE(drawn.rgba, empty.rgba);
+  EXPECT_FALSE(mesh->holdsArrays());
+  EXPECT_TRUE(mesh->vertices.empty());
+  EXPECT_EQ(mesh->triangleCount(), 12);
+  EXPECT_EQ(builds, 1);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);  // drawn from the GPU's copy
+  EXPECT_EQ(builds, 1);
+
+  // A new GL context has none of it: the mesh is built again, drawn the same
+  // and let go again.
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(mesh->holdsArrays());
+
+  // Batching reads the arrays, so it builds them again first.
+  box->GetComponent<MeshRenderer>()->isStatic = true;
+  ASSERT_EQ(platform::StaticBatch::Combine(box), 1);
+  EXPECT_EQ(builds, 3);
+  DestroyNow(box);
+  Engine::Get().RunFrames(2);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+
+  // A builder that gives another mesh the second time is not drawn from.
+  GameObject* other = GameObject::Create("Other");
+  auto changing = Mesh::Rebuildable([&] {
+    ++builds;
+    return std::make_shared<Mesh>(content::Box({width, 2, 2}));
+  });
+  other->AddComponent<MeshRenderer>(changing, std::make_shared<Material>(ShaderKind::Lit));
+  DestroyNow(FindObject("StaticBatch"));
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+  width = 3;
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, empty.rgba);
+  EXPECT_TRUE(changing->vertices.empty());
+}
+
+TEST_F(Offscreen, ARemakeableTextureLetsGoOfItsPixelsAndIsMadeAgainForANewContext) {
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->AddComponent<Camera>();
+  camObject->transform().SetPosition({0, 1, -6});
+  Engine::Get().RunFrames(1);
+  const Frame empty = Grab();
+  int makes = 0;
+  std::uint8_t red = 220;  // what the maker paints; changed below to paint another texture
+  const auto make = [&] {
+    ++makes;
+    return std::make_shared<Texture>(2, 1,
+                                     std::vector<std::uint8_t>{red, 30, 30, 255, 30, 30, 220, 255});
+  };
+  auto texture = Texture::Remakeable(make);
+  auto material = std::make_shared<Material>(ShaderKind::Unlit);
+  material->SetMainTexture(texture);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({2, 2, 2})), material);
+  Engine::Get().RunFrames(1);
+  const Frame drawn = Grab();
+  EXPECT_NE(drawn.rgba, empty.rgba);
+  EXPECT_FALSE(texture->holdsPixels());
+  EXPECT_EQ(makes, 1);
+  // A read fills them again.
+  EXPECT_EQ(texture->GetPixel(1, 0), Color::Rgb(30, 30, 220));
+  EXPECT_EQ(makes, 2);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+
+  // The pixels read stay until the next upload: a new GL context's, which
+  // needs no making then.
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+  EXPECT_EQ(makes, 2);
+  EXPECT_FALSE(texture->holdsPixels());
+
+  // Painted over by its owner (made once more to paint on), it is the
+  // owner's: kept, and never made again.
+  texture->SetPixel(0, 0, Color::Rgb(30, 220, 30));
+  EXPECT_EQ(makes, 3);
+  Engine::Get().RunFrames(1);
+  const Frame painted = Grab();
+  EXPECT_NE(painted.rgba, drawn.rgba);
+  EXPECT_TRUE(texture->holdsPixels());
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, painted.rgba);
+  EXPECT_EQ(makes, 3);
+
+  // A maker that paints other pixels the second time: drawn clear, not stale.
+  auto changing = Texture::Remakeable(make);
+  material->SetMainTexture(changing);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+  red = 20;
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_NE(Grab().rgba, drawn.rgba);
+  EXPECT_EQ(changing->GetPixel(0, 0), Color::Rgb(0, 0, 0, 0));
+}
+
 TEST_F(Offscreen, CamerasDrawInDepthOrderIntoTheirViewportsWhileActive) {
   content::TestSceneOptions options;
   options.hud = false;

@@ -246,4 +246,15 @@ std::shared_ptr<platform::Sprite> Painter::ToSprite() const {
   return std::make_shared<platform::Sprite>(ToTexture());
 }
 
+std::shared_ptr<platform::Sprite> Painter::Remakeable(
+    const std::function<std::shared_ptr<platform::Sprite>()>& paint) {
+  std::shared_ptr<platform::Sprite> sprite = paint();
+  if (sprite && sprite->texture)
+    sprite->texture->MakeAgainWith([paint] {
+      std::shared_ptr<platform::Sprite> again = paint();
+      return again ? again->texture : nullptr;
+    });
+  return sprite;
+}
+
 }  // namespace content

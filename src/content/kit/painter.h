@@ -4,6 +4,7 @@
 // over what is there. Coordinates are pixels, origin top left, y down.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,11 @@ class Painter {
 
   std::shared_ptr<platform::Texture> ToTexture() const;
   std::shared_ptr<platform::Sprite> ToSprite() const;
+  // The sprite `paint` gives, whose texture lets go of its pixels once the GPU
+  // holds them and is painted again when a new GL context needs it: for the
+  // screens' cached art, which is never painted over.
+  static std::shared_ptr<platform::Sprite> Remakeable(
+      const std::function<std::shared_ptr<platform::Sprite>()>& paint);
 
  private:
   // Coverage from a signed distance (negative inside) at pixel centres.

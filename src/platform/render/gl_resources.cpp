@@ -161,6 +161,10 @@ GLsizei BindMesh(Mesh& mesh) {
     }
     mesh.gpuVersion = Stamp(mesh.version());
     mesh.gpuIndexCount = 0;
+    if (!mesh.EnsureArrays()) {
+      LogError("Mesh: built again differently for a new GL context; not drawn");
+      return 0;
+    }
     if (!mesh.IsValid()) {
       LogError("Mesh: malformed arrays (" + std::to_string(mesh.vertices.size()) + " vertices, " +
                std::to_string(mesh.indices.size()) + " indices); not drawn");
@@ -169,6 +173,7 @@ GLsizei BindMesh(Mesh& mesh) {
     if (mesh.indices.empty()) return 0;
     Upload(mesh);
     mesh.gpuIndexCount = static_cast<std::int32_t>(mesh.indices.size());
+    mesh.ReleaseArraysIfRebuildable();
     return mesh.gpuIndexCount;
   }
   if (mesh.gpuIndexCount == 0) return 0;
@@ -184,6 +189,11 @@ void BindTexture(const Texture& constTexture) {
     return;
   }
   if (!CurrentContext(texture.gpuVersion)) texture.gpuHandle = 0;
+  if (!texture.EnsurePixels()) {
+    LogError("Texture: made again differently for a new GL context; drawn clear");
+    texture.SetPixels(std::vector<std::uint8_t>(
+        static_cast<std::size_t>(texture.width()) * texture.height() * texture.bytesPerPixel(), 0));
+  }
   if (!texture.gpuHandle) glGenTextures(1, &texture.gpuHandle);
   glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -228,6 +238,7 @@ void BindTexture(const Texture& constTexture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
   texture.gpuVersion = Stamp(texture.version());
+  texture.ReleasePixelsIfRemakeable();
 }
 
 }  // namespace gl

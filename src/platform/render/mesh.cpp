@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/core/digest.h"
 #include "platform/render/gpu_release.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ Mesh::~Mesh() {
 
 void Mesh::MarkChanged() {
   ++version_;
+  released_ = false;  // the arrays are the owner's again
   boundsVertexCount_ = vertices.size();
   if (vertices.empty()) {
     bounds_ = {};
@@ -24,6 +26,54 @@ void Mesh::MarkChanged() {
     bounds_.min = glm::min(bounds_.min, v);
     bounds_.max = glm::max(bounds_.max, v);
   }
+}
+
+void Mesh::BuildAgainWith(std::function<std::shared_ptr<Mesh>()> build) {
+  buildAgain_ = std::move(build);
+}
+
+std::shared_ptr<Mesh> Mesh::Rebuildable(std::function<std::shared_ptr<Mesh>()> build) {
+  std::shared_ptr<Mesh> mesh = build();
+  if (mesh) mesh->BuildAgainWith(std::move(build));
+  return mesh;
+}
+
+namespace {
+std::uint64_t DigestOf(const Mesh& m) {
+  std::uint64_t h = kDigestStart;
+  DigestItems(h, m.vertices);
+  DigestItems(h, m.normals);
+  DigestItems(h, m.colors);
+  DigestItems(h, m.uvs);
+  DigestItems(h, m.indices);
+  return h;
+}
+}  // namespace
+
+void Mesh::ReleaseArraysIfRebuildable() {
+  if (!buildAgain_ || released_) return;
+  releasedDigest_ = DigestOf(*this);
+  releasedIndexCount_ = static_cast<int>(indices.size());
+  // Swapped with empty ones, so the storage itself goes.
+  std::vector<Vec3>().swap(vertices);
+  std::vector<Vec3>().swap(normals);
+  std::vector<Color>().swap(colors);
+  std::vector<Vec2>().swap(uvs);
+  std::vector<std::uint32_t>().swap(indices);
+  released_ = true;
+}
+
+bool Mesh::EnsureArrays() {
+  if (!released_) return true;
+  std::shared_ptr<Mesh> again = buildAgain_ ? buildAgain_() : nullptr;
+  if (!again || DigestOf(*again) != releasedDigest_) return false;
+  vertices = std::move(again->vertices);
+  normals = std::move(again->normals);
+  colors = std::move(again->colors);
+  uvs = std::move(again->uvs);
+  indices = std::move(again->indices);
+  released_ = false;
+  return true;
 }
 
 void Mesh::RecalculateNormals() {

@@ -4,6 +4,7 @@
 // flat-coloured parts), so a mesh without a texture is the common case.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,24 @@ class Mesh : public Resource {
   // True when every array has the right length and every index is in range.
   bool IsValid() const;
 
+  // A mesh its owner can build again lets go of its arrays once the GPU holds
+  // them (the road and scenery are megabytes of the race): the renderer
+  // draws what it uploaded, and calls the builder to fill the arrays again
+  // when a new GL context needs them. The builder must give the same mesh.
+  void BuildAgainWith(std::function<std::shared_ptr<Mesh>()> build);
+  // The builder's mesh (null if it gives none), set to be built again by it.
+  static std::shared_ptr<Mesh> Rebuildable(std::function<std::shared_ptr<Mesh>()> build);
+  // Fills the arrays again if they were let go; false if they cannot be, or
+  // the builder gave a different mesh (then they stay empty).
+  bool EnsureArrays();
+  // Called by the renderer once the GPU holds the arrays.
+  void ReleaseArraysIfRebuildable();
+  bool holdsArrays() const { return !released_; }
+
   const Bounds& bounds() const { return bounds_; }
-  int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+  int triangleCount() const {
+    return released_ ? releasedIndexCount_ / 3 : static_cast<int>(indices.size() / 3);
+  }
   std::uint64_t version() const { return version_; }
 
   // Opaque slots for the renderer's GPU objects.
@@ -53,6 +70,10 @@ class Mesh : public Resource {
   Bounds bounds_;
   std::size_t boundsVertexCount_ = 0;  // the vertices bounds_ was measured over
   std::uint64_t version_ = 1;
+  std::function<std::shared_ptr<Mesh>()> buildAgain_;
+  bool released_ = false;
+  int releasedIndexCount_ = 0;
+  std::uint64_t releasedDigest_ = 0;  // of the arrays let go, to check the next build
 };
 
 }  // namespace platform

@@ -21,7 +21,7 @@ int StaticBatch::Combine(GameObject* root) {
   int merged = 0;
   for (MeshRenderer* mr : root->GetComponentsInChildren<MeshRenderer>()) {
     if (!mr->isStatic || mr->batched || !mr->enabled() || !mr->mesh || !mr->material) continue;
-    if (!mr->mesh->IsValid() || mr->mesh->vertices.empty()) continue;
+    if (!mr->mesh->EnsureArrays() || !mr->mesh->IsValid() || mr->mesh->vertices.empty()) continue;
     const Mat4 world = mr->transform()->localToWorld();
     const Vec3 centre = Vec3(world * Vec4(mr->mesh->bounds().center(), 1));
     const Key key{mr->material.get(), static_cast<int>(std::floor(centre.z / kChunkLength)),

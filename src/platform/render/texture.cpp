@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/digest.h"
 #include "platform/log/log.h"
 #include "platform/render/gpu_release.h"
 
@@ -51,6 +52,45 @@ Texture::~Texture() {
   if (gpuHandle) gpu::ReleaseTexture(gpuHandle, gpuVersion);
 }
 
+void Texture::MakeAgainWith(std::function<std::shared_ptr<Texture>()> make) {
+  makeAgain_ = std::move(make);
+}
+
+std::shared_ptr<Texture> Texture::Remakeable(std::function<std::shared_ptr<Texture>()> make) {
+  std::shared_ptr<Texture> texture = make();
+  if (texture) texture->MakeAgainWith(std::move(make));
+  return texture;
+}
+
+namespace {
+std::uint64_t DigestOf(const std::vector<std::uint8_t>& pixels, int width, int height,
+                       TextureFormat format) {
+  std::uint64_t h = kDigestStart;
+  const int header[3] = {width, height, static_cast<int>(format)};
+  DigestBytes(h, header, sizeof header);
+  DigestItems(h, pixels);
+  return h;
+}
+}  // namespace
+
+void Texture::ReleasePixelsIfRemakeable() {
+  if (!makeAgain_ || released_) return;
+  releasedDigest_ = DigestOf(pixels_, width_, height_, format_);
+  std::vector<std::uint8_t>().swap(pixels_);
+  released_ = true;
+}
+
+bool Texture::EnsurePixels() const {
+  if (!released_) return true;
+  std::shared_ptr<Texture> again = makeAgain_ ? makeAgain_() : nullptr;
+  if (!again ||
+      DigestOf(again->pixels_, again->width_, again->height_, again->format_) != releasedDigest_)
+    return false;
+  pixels_ = std::move(again->pixels_);
+  released_ = false;
+  return true;
+}
+
 void Texture::SetPixels(std::vector<std::uint8_t> pixels) {
   const std::size_t expected = static_cast<std::size_t>(width_) * height_ * bytesPerPixel();
   if (pixels.size() != expected) {
@@ -59,12 +99,14 @@ void Texture::SetPixels(std::vector<std::uint8_t> pixels) {
     pixels.resize(expected, 0);
   }
   pixels_ = std::move(pixels);
+  released_ = false;  // the pixels are the owner's now
+  makeAgain_ = nullptr;
   ++version_;
 }
 
 // Reads clamp to the edge, as a sampler would.
 Color Texture::GetPixel(int x, int y) const {
-  if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+  if (width_ == 0 || height_ == 0 || !EnsurePixels()) return {0, 0, 0, 0};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
@@ -75,6 +117,10 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!EnsurePixels())
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * bytesPerPixel(), 0);
+  released_ = false;
+  makeAgain_ = nullptr;  // the pixels are the owner's now
   const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
   const auto byte = [](float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -144,7 +190,7 @@ std::shared_ptr<Texture> Texture::ResizedBilinear(int width, int height) const {
   out->linearFilter = linearFilter;
   out->repeat = repeat;
   out->mipmaps = mipmaps;
-  if (width_ == 0 || height_ == 0) return out;
+  if (width_ == 0 || height_ == 0 || !EnsurePixels()) return out;
   std::vector<std::uint8_t> dst(static_cast<std::size_t>(width) * height * bpp);
   const float sx = float(width_) / width, sy = float(height_) / height;
   for (int y = 0; y < height; ++y) {

@@ -5,6 +5,7 @@
 // a font atlas so costs a quarter of the memory, here and in the GL driver.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,7 +39,24 @@ class Texture : public Resource {
   TextureFormat format() const { return format_; }
   int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
   // Rows from the top, bytesPerPixel() bytes a pixel.
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Fills let-go pixels again first (see below).
+  const std::vector<std::uint8_t>& pixels() const {
+    EnsurePixels();
+    return pixels_;
+  }
+  // A texture its owner can make again lets go of its pixels once the GPU
+  // holds them; the renderer calls the maker to fill them again when a new
+  // GL context needs them. The maker must give the same pixels; changing
+  // them makes the texture the owner's alone again.
+  void MakeAgainWith(std::function<std::shared_ptr<Texture>()> make);
+  // The maker's texture (null if it gives none), set to be made again by it.
+  static std::shared_ptr<Texture> Remakeable(std::function<std::shared_ptr<Texture>()> make);
+  // Fills the pixels again if they were let go; false if they cannot be, or
+  // the maker gave other pixels (then they stay empty).
+  bool EnsurePixels() const;
+  // Called by the renderer once the GPU holds the pixels.
+  void ReleasePixelsIfRemakeable();
+  bool holdsPixels() const { return !released_; }
   void SetPixels(std::vector<std::uint8_t> pixels);
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& c);
@@ -55,8 +73,12 @@ class Texture : public Resource {
  private:
   int width_, height_;
   TextureFormat format_ = TextureFormat::Rgba8;
-  std::vector<std::uint8_t> pixels_;
+  // Mutable: filling let-go pixels again leaves the texture as it was.
+  mutable std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
+  std::function<std::shared_ptr<Texture>()> makeAgain_;
+  mutable bool released_ = false;
+  std::uint64_t releasedDigest_ = 0;  // of the pixels let go, to check the next make
 };
 
 class Sprite : public Resource {

@@ -87,7 +87,11 @@ Font::Font(bool bold) {
   if (!loaded_) {
     LogError("Font: cannot load " + path + "; text is drawn as boxes");
     BakeFallback();
+    return;
   }
+  // Only the GPU needs the atlas's pixels once it has them; a new GL context
+  // gets them from another bake.
+  atlas_->MakeAgainWith([bold] { return Font(bold).atlas_; });
 }
 
 bool Font::Bake(const std::string& path) {

@@ -1,6 +1,5 @@
 #include "content/bike/race/race_scene.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,25 +31,30 @@ using platform::Vec3;
 
 namespace {
 
-// The meshes of a map, built the first time its race loads and shared by
-// every later load of it (a restart rebuilds no geometry).
+// The meshes of the map raced last, kept for its next load (a restart
+// rebuilds no geometry); another map's race replaces them. Each lets go of
+// its arrays once the GPU has them, and is built again only for a new GL
+// context.
 struct MapMeshes {
+  int mapId = -1;
   std::vector<std::shared_ptr<platform::Mesh>> segments;
   std::shared_ptr<platform::Mesh> farGround, skyline;
 };
 
 const MapMeshes& MeshesOf(int mapId) {
-  static std::array<std::unique_ptr<MapMeshes>, kMapCount> cache;
-  auto& slot = cache[static_cast<std::size_t>(mapId)];
-  if (!slot) {
-    const MapLook& look = LookOfMap(mapId);
-    slot = std::make_unique<MapMeshes>();
+  static MapMeshes cache;
+  if (cache.mapId != mapId) {
+    const MapLook* look = &LookOfMap(mapId);
+    cache = {};
+    cache.mapId = mapId;
     for (int i = 0; i < kSegmentCount; ++i)
-      slot->segments.push_back(BuildSegmentMesh(look, mapId, i));
-    slot->farGround = BuildFarGround(look);
-    slot->skyline = BuildSkyline(look, mapId);
+      cache.segments.push_back(platform::Mesh::Rebuildable(
+          [look, mapId, i] { return BuildSegmentMesh(*look, mapId, i); }));
+    cache.farGround = platform::Mesh::Rebuildable([look] { return BuildFarGround(*look); });
+    cache.skyline =
+        platform::Mesh::Rebuildable([look, mapId] { return BuildSkyline(*look, mapId); });
   }
-  return *slot;
+  return cache;
 }
 
 std::vector<platform::Ref<GameObject>> BuildRoad(const MapMeshes& meshes) {

@@ -98,17 +98,19 @@ Shape Pedal(Shape pad, float padBottom) {
   return Rotated(Union({pad, arm, pivot, base}), {0.5f, 0.15f}, -6);
 }
 
+// White shapes: coverage alone, a quarter of the memory of colour pixels and
+// sampled the same.
 std::shared_ptr<platform::Sprite> Paint(const Shape& shape, int size = 128) {
-  std::vector<std::uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+  std::vector<std::uint8_t> cover(static_cast<size_t>(size) * size, 0);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       // Sprites are stored top row first; shapes are drawn with y up.
       Vec2 p((x + 0.5f) / size, 1.0f - (y + 0.5f) / size);
-      float cover = std::clamp(0.5f - shape(p) * size, 0.0f, 1.0f);
-      px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(cover * 255);
+      float c = std::clamp(0.5f - shape(p) * size, 0.0f, 1.0f);
+      cover[static_cast<size_t>(y) * size + x] = static_cast<std::uint8_t>(c * 255);
     }
-  auto sprite = std::make_shared<platform::Sprite>(
-      std::make_shared<platform::Texture>(size, size, std::move(px)));
+  auto sprite =
+      std::make_shared<platform::Sprite>(platform::Texture::Alpha(size, size, std::move(cover)));
   sprite->pixelsPerUnit = 1;
   return sprite;
 }
@@ -260,33 +262,34 @@ std::shared_ptr<platform::Sprite> KitIcon(IconKind kind) {
 std::shared_ptr<platform::Sprite> Icon(IconKind kind) {
   static std::map<IconKind, std::shared_ptr<platform::Sprite>> cache;
   auto& s = cache[kind];
-  if (!s) s = KitIcon(kind);
-  if (!s) s = Paint(IconShape(kind));
+  if (!s)
+    s = Painter::Remakeable([kind] {
+      auto kit = KitIcon(kind);
+      return kit ? kit : Paint(IconShape(kind));
+    });
   return s;
 }
 
 std::shared_ptr<platform::Sprite> Ring() {
-  static auto s = [] {
+  static auto s = Painter::Remakeable([] {
     Painter p(256, 256);
     p.FillRing(128, 128, 122, 102, {1, 1, 1, 1});
     return p.ToSprite();
-  }();
+  });
   return s;
 }
 
 std::shared_ptr<platform::Sprite> Disc() {
-  static auto s = [] {
+  static auto s = Painter::Remakeable([] {
     Painter p(256, 256);
     p.FillCircle(128, 128, 123, {1, 1, 1, 1});
     return p.ToSprite();
-  }();
+  });
   return s;
 }
 
-std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
-  static std::map<int, std::shared_ptr<platform::Sprite>> cache;
-  auto& s = cache[vehicleId];
-  if (s) return s;
+namespace {
+std::shared_ptr<platform::Sprite> PaintBikeBadge(int vehicleId) {
   static const std::array<platform::Color, 8> colours = {{{0.95f, 0.80f, 0.30f, 1},
                                                           {0.90f, 0.25f, 0.20f, 1},
                                                           {0.25f, 0.75f, 0.35f, 1},
@@ -317,7 +320,15 @@ std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
       px[i + 2] = static_cast<std::uint8_t>(c.b * 255);
       px[i + 3] = static_cast<std::uint8_t>(c.a * 255);
     }
-  s = std::make_shared<platform::Sprite>(std::make_shared<platform::Texture>(w, h, std::move(px)));
+  return std::make_shared<platform::Sprite>(
+      std::make_shared<platform::Texture>(w, h, std::move(px)));
+}
+}  // namespace
+
+std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
+  static std::map<int, std::shared_ptr<platform::Sprite>> cache;
+  auto& s = cache[vehicleId];
+  if (!s) s = Painter::Remakeable([vehicleId] { return PaintBikeBadge(vehicleId); });
   return s;
 }
 

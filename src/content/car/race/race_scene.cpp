@@ -1,6 +1,5 @@
 #include "content/car/race/race_scene.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,26 +34,32 @@ using platform::Vec3;
 
 namespace {
 
-// A map's meshes, built the first time its race loads and shared by every
-// later load (a restart builds no geometry).
+// The meshes of the map raced last, kept for its next load (a restart
+// builds no geometry); another map's race replaces them. Each lets go of its
+// arrays once the GPU has them, and is built again only for a new GL context.
 struct MapMeshes {
+  int mapId = -1;
   std::vector<std::shared_ptr<platform::Mesh>> segments, glows;
   std::shared_ptr<platform::Mesh> backdrop;
 };
 
 const MapMeshes& MeshesOf(int mapId) {
-  static std::array<std::unique_ptr<MapMeshes>, kMapCount> cache;
-  auto& slot = cache[static_cast<std::size_t>(mapId)];
-  if (!slot) {
-    const RaceLook& look = LookOfRaceMap(mapId);
-    slot = std::make_unique<MapMeshes>();
+  static MapMeshes cache;
+  if (cache.mapId != mapId) {
+    const RaceLook* look = &LookOfRaceMap(mapId);
+    using platform::Mesh;
+    cache = {};
+    cache.mapId = mapId;
     for (int i = 0; i < kSegmentCount; ++i) {
-      slot->segments.push_back(BuildSegment(look, mapId * 31 + i, kSegmentLength));
-      slot->glows.push_back(BuildSegmentGlow(look, mapId * 31 + i, kSegmentLength));
+      const int seed = mapId * 31 + i;
+      cache.segments.push_back(
+          Mesh::Rebuildable([look, seed] { return BuildSegment(*look, seed, kSegmentLength); }));
+      cache.glows.push_back(Mesh::Rebuildable(
+          [look, seed] { return BuildSegmentGlow(*look, seed, kSegmentLength); }));
     }
-    slot->backdrop = BuildBackdrop(look);
+    cache.backdrop = Mesh::Rebuildable([look] { return BuildBackdrop(*look); });
   }
-  return *slot;
+  return cache;
 }
 
 std::shared_ptr<platform::Prefab> Template(const std::string& path) {
