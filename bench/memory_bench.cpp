@@ -9,20 +9,19 @@
 //   gldriver   pages of the Mesa and GL libraries
 //   otherlibs  pages of every other library and of the program
 //   total      all of it (what a phone's memory vitals call anonymous)
-//   meshesCpu  the CPU copies of the drawn meshes (ours, in heap + unnamed)
+//   meshesCpu  the arrays our meshes keep (in heap + unnamed), meshesGl what
+//              their uploads handed the GL driver; texturesCpu, texturesGl
+//              the same for textures
 // and, for the bike's sounds played once on the loopback device:
 //   synthCache samples synthesised ahead and not yet taken by their clip
 //   clipsHeld  what the clips still hold beside the device's own copy
 // The goal for the race is 48 MiB of total; the floor is what it cannot go
-// below with this driver.
+// below with this driver. The game's own title and race, in a window, are
+// measured the same way by bench/window_memory.sh.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,7 @@
 #include "content/test_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
-#include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_registry.h"
+#include "platform/diag/memory_census.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
@@ -43,65 +40,17 @@ namespace {
 
 using namespace platform;
 
-struct AnonymousMemory {
-  double heap = 0, unnamed = 0, llvm = 0, glDriver = 0, otherLibs = 0;
-  double total() const { return heap + unnamed + llvm + glDriver + otherLibs; }
-};
-
-AnonymousMemory ReadAnonymousMemory() {
-  AnonymousMemory m;
-  std::ifstream smaps("/proc/self/smaps");
-  std::string line, path;
-  while (std::getline(smaps, line)) {
-    if (line.empty()) continue;
-    // A mapping's header starts with its address range; its fields follow.
-    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17 &&
-        line.find(':') > 17) {
-      std::istringstream header(line);
-      std::string range, perms, offset, device, inode;
-      header >> range >> perms >> offset >> device >> inode;
-      std::getline(header, path);
-      path.erase(0, path.find_first_not_of(' '));
-      continue;
-    }
-    if (line.rfind("Anonymous:", 0) != 0) continue;
-    const double mib = std::atof(line.c_str() + 10) / 1024.0;
-    if (path == "[heap]")
-      m.heap += mib;
-    else if (path.empty() || path[0] == '[')
-      m.unnamed += mib;
-    else if (path.find("LLVM") != std::string::npos)
-      m.llvm += mib;
-    else if (path.find("dri") != std::string::npos || path.find("gallium") != std::string::npos ||
-             path.find("libGL") != std::string::npos || path.find("mesa") != std::string::npos ||
-             path.find("libEGL") != std::string::npos || path.find("glapi") != std::string::npos)
-      m.glDriver += mib;
-    else
-      m.otherLibs += mib;
-  }
-  return m;
-}
-
-double MeshesCpuMiB() {
-  std::set<const Mesh*> seen;
-  double bytes = 0;
-  for (MeshRenderer* mr : detail::RenderRegistry::Get().renderers.items()) {
-    const Mesh* mesh = mr->mesh.get();
-    if (!mesh || !seen.insert(mesh).second) continue;
-    bytes += mesh->vertices.size() * sizeof(Vec3) + mesh->normals.size() * sizeof(Vec3) +
-             mesh->colors.size() * sizeof(Color) + mesh->uvs.size() * sizeof(Vec2) +
-             mesh->indices.size() * sizeof(std::uint32_t);
-  }
-  return bytes / (1024.0 * 1024.0);
-}
-
-void Report(benchmark::State& state, const AnonymousMemory& m) {
+void Report(benchmark::State& state, const MemoryCensus& m) {
   state.counters["heap"] = m.heap;
   state.counters["unnamed"] = m.unnamed;
   state.counters["llvm"] = m.llvm;
-  state.counters["gldriver"] = m.glDriver;
-  state.counters["otherlibs"] = m.otherLibs;
-  state.counters["total"] = m.total();
+  state.counters["gldriver"] = m.glLibraries;
+  state.counters["otherlibs"] = m.otherLibraries;
+  state.counters["total"] = m.anonymous();
+  state.counters["meshesCpu"] = m.meshesHere;
+  state.counters["meshesGl"] = m.meshesInDriver;
+  state.counters["texturesCpu"] = m.texturesHere;
+  state.counters["texturesGl"] = m.texturesInDriver;
 }
 
 bool Open(benchmark::State& state) {
@@ -121,8 +70,8 @@ void BM_MemoryBareWindow(benchmark::State& state) {
   if (!Open(state)) return;
   Engine::Get().RunFrames(3);
   Window::Present();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadAnonymousMemory());
-  Report(state, ReadAnonymousMemory());
+  for (auto _ : state) benchmark::DoNotOptimize(TakeMemoryCensus());
+  Report(state, TakeMemoryCensus());
   Window::Close();
   Engine::Shutdown();
 }
@@ -138,9 +87,8 @@ void BM_MemoryRaceScene(benchmark::State& state) {
     Engine::Get().Frame();
     Window::Present();
   }
-  for (auto _ : state) benchmark::DoNotOptimize(ReadAnonymousMemory());
-  Report(state, ReadAnonymousMemory());
-  state.counters["meshesCpu"] = MeshesCpuMiB();
+  for (auto _ : state) benchmark::DoNotOptimize(TakeMemoryCensus());
+  Report(state, TakeMemoryCensus());
   Window::Close();
   Engine::Shutdown();
 }

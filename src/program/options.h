@@ -11,7 +11,7 @@ namespace program {
 struct Options {
   std::string variant;  // the first of the table when not given
   bool headless = false;
-  bool fixedStep = false;  // a window run on the virtual clock: its pictures repeat
+  bool fixedStep = false;         // a window run on the virtual clock: its pictures repeat
   std::optional<double> seconds;  // loop time, unscaled
   std::optional<long> frames;
   std::optional<std::uint64_t> seed;

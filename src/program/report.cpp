@@ -1,6 +1,9 @@
 #include "program/report.h"
 
+#include <cmath>
 #include <vector>
+
+#include "platform/diag/memory_census.h"
 
 namespace program {
 
@@ -35,6 +38,32 @@ nlohmann::json BuildReport() {
       out[name] = std::move(v);
   }
   return out;
+}
+
+}  // namespace program
+
+namespace program {
+
+nlohmann::json BuildMemoryReport() {
+  const platform::MemoryCensus c = platform::TakeMemoryCensus();
+  const auto mib = [](double v) { return std::round(v * 100) / 100; };
+  return {{"memory",
+           {{"anonymous", mib(c.anonymous())},
+            {"heap", mib(c.heap)},
+            {"unnamed", mib(c.unnamed)},
+            {"llvm", mib(c.llvm)},
+            {"glLibraries", mib(c.glLibraries)},
+            {"otherLibraries", mib(c.otherLibraries)},
+            {"mallocInUse", mib(c.mallocInUse)},
+            {"meshesHere", mib(c.meshesHere)},
+            {"meshesInDriver", mib(c.meshesInDriver)},
+            {"texturesHere", mib(c.texturesHere)},
+            {"texturesInDriver", mib(c.texturesInDriver)},
+            {"clipsHere", mib(c.clipsHere)},
+            {"clipsInDevice", mib(c.clipsInDevice)},
+            {"meshes", c.meshes},
+            {"textures", c.textures},
+            {"clips", c.clips}}}};
 }
 
 }  // namespace program

@@ -13,5 +13,7 @@ namespace program {
 void AddReportSection(const std::string& name, std::function<nlohmann::json()> section);
 void ClearReportSections();
 nlohmann::json BuildReport();
+// {"memory": {...}}: the process's memory by owner now, in MiB.
+nlohmann::json BuildMemoryReport();
 
 }  // namespace program

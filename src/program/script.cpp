@@ -23,6 +23,7 @@ void Script::RunDue(double loopSeconds) {
       platform::Input::InjectKey(k, l.down);
     }
     if (l.action == "report") std::cout << BuildReport().dump() << std::endl;
+    if (l.action == "memory") std::cout << BuildMemoryReport().dump() << std::endl;
     if (!ok)
       platform::LogWarning("script line " + std::to_string(l.number) + ": " + l.action + " " +
                            l.target + " did nothing");

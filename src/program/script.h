@@ -8,6 +8,7 @@
 //   at 11 key Space down          (keys by name: Left, Right, Up, Down, Space, Enter,
 //   at 11.2 key Space up           Escape, A-Z, 0-9, F1-F12)
 //   at 12 report                  (prints a report line at that moment)
+//   at 12 memory                  (prints the memory by owner, {"memory": {...}}, in MiB)
 //
 // Times are loop seconds (unscaled), in any order; a line runs before the first
 // frame that starts at or after its time. A script is a small text file: one
@@ -40,7 +41,7 @@ class Script {
  private:
   struct Line {
     double at = 0;
-    std::string action;  // press, release, click, key, report
+    std::string action;  // press, release, click, key, report, memory
     std::string target;
     bool down = true;
     int number = 0;

@@ -133,8 +133,8 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
       if (!(words >> state) || (state != "down" && state != "up"))
         return fail("expected \"down\" or \"up\" after the key");
       line.down = state == "down";
-    } else if (action != "report") {
-      return fail("unknown action \"" + action + "\" (press, release, click, key, report)");
+    } else if (action != "report" && action != "memory") {
+      return fail("unknown action \"" + action + "\" (press, release, click, key, report, memory)");
     }
     std::string extra;
     if (words >> extra) return fail("unexpected \"" + extra + "\"");

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "car/catalogue/car.h"
 #include "car/catalogue/enums.h"
@@ -115,7 +117,10 @@ TEST_F(CarContentTest, TrafficAndPoliceAreTaggedForTheRace) {
   EXPECT_TRUE(police->root()->FindChild("Body/LightBlue"));
 }
 
+// Each clip is made when loaded, and once heard (here with no device to copy
+// them) lets go of its samples, to make them again for a device that needs them.
 TEST_F(CarContentTest, EveryClipNameIsAnAudibleClip) {
+  std::vector<std::shared_ptr<platform::AudioClip>> clips;
   for (const char* name : car::kAllClipNames) {
     const content::PcmClip pcm = content::CarClipSamples(name);
     ASSERT_FALSE(pcm.samples.empty()) << name;
@@ -124,10 +129,21 @@ TEST_F(CarContentTest, EveryClipNameIsAnAudibleClip) {
     auto clip = Resources::Load<platform::AudioClip>(std::string("Sounds/Car/") + name);
     ASSERT_TRUE(clip) << name;
     EXPECT_EQ(clip->name(), name);
+    EXPECT_TRUE(clip->holdsSamples()) << name;
+    EXPECT_EQ(static_cast<std::size_t>(clip->frames()) * clip->channels(), pcm.samples.size())
+        << name;
+    clips.push_back(clip);
   }
-  for (int id = 0; id < 8; ++id)
-    EXPECT_TRUE(Resources::Load<platform::AudioClip>(content::CarEngineClipPath(id)));
+  for (int id = 0; id < 8; ++id) {
+    clips.push_back(Resources::Load<platform::AudioClip>(content::CarEngineClipPath(id)));
+    ASSERT_TRUE(clips.back());
+  }
   EXPECT_TRUE(content::CarClipSamples("nonsense").samples.empty());
+  for (const auto& clip : clips) platform::Audio::PlayClipAtPoint(clip, {0, 0, 0});
+  platform::Engine::Get().RunFrames(2);
+  for (const auto& clip : clips) EXPECT_FALSE(clip->holdsSamples()) << clip->name();
+  EXPECT_EQ(clips.front()->samples().size(),
+            content::CarClipSamples(car::kAllClipNames[0]).samples.size());
 }
 
 TEST_F(CarContentTest, TheScenesGoByTheirNamesAndIndexes) {

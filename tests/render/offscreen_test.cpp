@@ -13,6 +13,7 @@
 #include "content/test_scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/diag/memory_census.h"
 #include "platform/imgui/gui.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -402,11 +403,20 @@ TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext
   });
   GameObject* box = GameObject::Create("Box");
   box->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(ShaderKind::Lit));
+  const std::size_t held = mesh->cpuBytes();
+  const MemoryCensus before = TakeMemoryCensus();
   Engine::Get().RunFrames(1);
   const Frame drawn = Grab();
   EXPECT_NE(drawn.rgba, empty.rgba);
   EXPECT_FALSE(mesh->holdsArrays());
   EXPECT_TRUE(mesh->vertices.empty());
+  // The memory census sees the arrays go, and the driver's copy come.
+  const MemoryCensus after = TakeMemoryCensus();
+  constexpr double kMiB = 1024.0 * 1024.0;
+  EXPECT_EQ(mesh->cpuBytes(), 0u);
+  EXPECT_EQ(mesh->gpuBytes, 24 * 36 + 36 * 4u);  // a box's vertices and indices
+  EXPECT_NEAR(before.meshesHere - after.meshesHere, held / kMiB, 1e-9);
+  EXPECT_NEAR(after.meshesInDriver - before.meshesInDriver, mesh->gpuBytes / kMiB, 1e-9);
   EXPECT_EQ(mesh->triangleCount(), 12);
   EXPECT_EQ(builds, 1);
   Engine::Get().RunFrames(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "content/car/car_shapes.h"
 #include "content/kit/models.h"
@@ -86,7 +87,8 @@ std::shared_ptr<Mesh> Done(Mesh m) {
 
 }  // namespace
 
-CarArt BuildCarArt(const CarDesign& d) {
+namespace {
+CarArt MakeCarArt(const CarDesign& d) {
   CarArt art;
   const Bend bend = BendOf(d.shape);
   const float L = d.length, W = d.width * 0.5f, H = d.bodyHeight;
@@ -238,7 +240,7 @@ CarArt BuildCarArt(const CarDesign& d) {
   return art;
 }
 
-TrafficArt BuildTrafficArt(const TrafficDesign& t) {
+TrafficArt MakeTrafficArt(const TrafficDesign& t) {
   TrafficArt art;
   MeshBuilder body, lamps;
   const float L = t.length, W = t.width * 0.5f;
@@ -291,7 +293,7 @@ TrafficArt BuildTrafficArt(const TrafficDesign& t) {
   return art;
 }
 
-PoliceArt BuildPoliceArt() {
+PoliceArt MakePoliceArt() {
   PoliceArt art;
   const float L = art.length, W = art.width * 0.5f, H = 0.84f, R = 1.45f;
   const Color ink = Color::Rgb(20, 22, 30);
@@ -326,6 +328,36 @@ PoliceArt BuildPoliceArt() {
   art.red = Done(red);
   art.blue = Done(blue);
   return art;
+}
+
+// Each mesh is built again with its whole art when a new GL context needs
+// it, and lets go of its arrays once the GPU has them.
+template <class Art, class Make>
+Art Rebuildable(Make make, std::initializer_list<std::shared_ptr<Mesh> Art::*> meshes) {
+  Art art = make();
+  for (auto member : meshes)
+    if (const std::shared_ptr<Mesh>& mesh = art.*member)
+      mesh->BuildAgainWith([make, member] { return make().*member; });
+  return art;
+}
+}  // namespace
+
+CarArt BuildCarArt(const CarDesign& design) {
+  return Rebuildable<CarArt>(
+      [design] { return MakeCarArt(design); },
+      {&CarArt::paint, &CarArt::trim, &CarArt::headLamps, &CarArt::brakeLamps, &CarArt::wheel,
+       &CarArt::steeringWheel, &CarArt::hands, &CarArt::dial, &CarArt::needle, &CarArt::flame,
+       &CarArt::shadow});
+}
+
+TrafficArt BuildTrafficArt(const TrafficDesign& design) {
+  return Rebuildable<TrafficArt>([design] { return MakeTrafficArt(design); },
+                                 {&TrafficArt::body, &TrafficArt::brakeLamps});
+}
+
+PoliceArt BuildPoliceArt() {
+  return Rebuildable<PoliceArt>([] { return MakePoliceArt(); },
+                                {&PoliceArt::body, &PoliceArt::red, &PoliceArt::blue});
 }
 
 }  // namespace content::car_art

@@ -1,6 +1,7 @@
 #include "content/car/map_looks.h"
 
 #include <cmath>
+#include <map>
 
 #include "content/kit/painter.h"
 
@@ -79,7 +80,8 @@ const MapLook& MapLookOf(int mapId) {
   return looks[mapId >= 0 && mapId < 4 ? mapId : 0];
 }
 
-std::shared_ptr<platform::Sprite> MapPicture(int mapId) {
+namespace {
+std::shared_ptr<platform::Sprite> PaintMapPicture(int mapId) {
   const MapLook& look = MapLookOf(mapId);
   const int w = 512, h = 288;
   Painter p(w, h);
@@ -129,6 +131,19 @@ std::shared_ptr<platform::Sprite> MapPicture(int mapId) {
     p.FillLine({w * 0.5f, y0}, {w * 0.5f, y1}, 1 + 6 * t1, Color::Rgb(240, 240, 230));
   }
   return p.ToSprite();
+}
+}  // namespace
+
+// Shared while any screen shows it, painted again after; its pixels go once
+// the GPU has them.
+std::shared_ptr<platform::Sprite> MapPicture(int mapId) {
+  static std::map<int, std::weak_ptr<platform::Sprite>> shown;
+  std::shared_ptr<platform::Sprite> sprite = shown[mapId].lock();
+  if (!sprite) {
+    sprite = Painter::Remakeable([mapId] { return PaintMapPicture(mapId); });
+    shown[mapId] = sprite;
+  }
+  return sprite;
 }
 
 }  // namespace content::car_scene

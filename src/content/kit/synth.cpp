@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio.h"
+
 namespace content {
 namespace {
 
@@ -218,6 +220,15 @@ float Peak(const PcmClip& clip) {
   int m = 0;
   for (std::int16_t s : clip.samples) m = std::max(m, std::abs(int(s)));
   return m / 32767.0f;
+}
+
+std::shared_ptr<platform::AudioClip> SynthesisedClip(const std::string& name,
+                                                     std::function<PcmClip()> make) {
+  auto clip = platform::AudioClip::Deferred(name, [make = std::move(make)] {
+    PcmClip pcm = make();
+    return platform::AudioClip::Pcm{pcm.sampleRate, pcm.channels, std::move(pcm.samples)};
+  });
+  return clip->frames() > 0 ? clip : nullptr;
 }
 
 }  // namespace content

@@ -3,7 +3,14 @@
 // Output is plain PCM data; the audio module turns it into clips.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+namespace platform {
+class AudioClip;
+}
 
 namespace content {
 
@@ -57,5 +64,11 @@ class Synth {
 PcmClip Mix(const PcmClip& a, const PcmClip& b, float gainA = 1, float gainB = 1);
 // Peak level 0..1 (tests and level checks).
 float Peak(const PcmClip& clip);
+
+// A clip of what `make` synthesises, made now; it lets go of its samples once
+// the sound device has its own copy, and makes them again for a new device
+// (so `make` must give the same samples each time). Null if it comes out empty.
+std::shared_ptr<platform::AudioClip> SynthesisedClip(const std::string& name,
+                                                     std::function<PcmClip()> make);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/live_set.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -129,7 +130,12 @@ void AudioClip::DropSamples() {
 #endif
 }
 
+AudioClip::AudioClip() {
+  detail::LiveSet<AudioClip>::Add(this);
+}
+
 AudioClip::~AudioClip() {
+  detail::LiveSet<AudioClip>::Remove(this);
   AudioSystem::Get().ClipDestroyed(this);
 }
 

@@ -65,10 +65,15 @@ class AudioClip : public Resource {
   bool made() const { return !make_; }
   // Whether the samples are in memory now (diagnostics and tests).
   bool holdsSamples() const { return !make_ && !samples_.empty(); }
+  // Bytes of samples held here now, and in the sound device's buffer.
+  std::size_t cpuBytes() const { return samples_.capacity() * sizeof(std::int16_t); }
+  std::size_t deviceBytes() const {
+    return alBuffer_ ? static_cast<std::size_t>(frames_) * channels_ * sizeof(std::int16_t) : 0;
+  }
 
  private:
   friend class detail::AudioSystem;
-  AudioClip() = default;
+  AudioClip();
   const AudioClip& Made() const {
     if (make_) Make();
     return *this;

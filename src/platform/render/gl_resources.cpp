@@ -80,6 +80,7 @@ void Upload(Mesh& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
+  mesh.gpuBytes = data.size() * sizeof(MeshVertex) + mesh.indices.size() * sizeof(std::uint32_t);
 }
 
 constexpr int kContextShift = 44;
@@ -238,6 +239,8 @@ void BindTexture(const Texture& constTexture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
   texture.gpuVersion = Stamp(texture.version());
+  texture.gpuBytes = static_cast<std::size_t>(w) * h * texture.bytesPerPixel();
+  if (texture.mipmaps) texture.gpuBytes += texture.gpuBytes / 3;  // the levels below
   texture.ReleasePixelsIfRemakeable();
 }
 

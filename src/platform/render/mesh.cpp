@@ -4,18 +4,67 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/digest.h"
+#include "platform/core/live_set.h"
 #include "platform/render/gpu_release.h"
 
 namespace platform {
 
+Mesh::Mesh() {
+  detail::LiveSet<Mesh>::Add(this);
+}
+
+Mesh::Mesh(const Mesh& other)
+    : Resource(other),
+      vertices(other.vertices),
+      normals(other.normals),
+      colors(other.colors),
+      uvs(other.uvs),
+      indices(other.indices),
+      bounds_(other.bounds_),
+      boundsVertexCount_(other.boundsVertexCount_),
+      version_(other.version_),
+      buildAgain_(other.buildAgain_),
+      released_(other.released_),
+      releasedIndexCount_(other.releasedIndexCount_),
+      releasedDigest_(other.releasedDigest_) {
+  detail::LiveSet<Mesh>::Add(this);
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Resource(other),
+      vertices(std::move(other.vertices)),
+      normals(std::move(other.normals)),
+      colors(std::move(other.colors)),
+      uvs(std::move(other.uvs)),
+      indices(std::move(other.indices)),
+      bounds_(other.bounds_),
+      boundsVertexCount_(other.boundsVertexCount_),
+      version_(other.version_),
+      buildAgain_(std::move(other.buildAgain_)),
+      released_(other.released_),
+      releasedIndexCount_(other.releasedIndexCount_),
+      releasedDigest_(other.releasedDigest_) {
+  detail::LiveSet<Mesh>::Add(this);
+  other.MarkChanged();  // emptied: its own upload, if any, is stale
+}
+
 Mesh::~Mesh() {
+  detail::LiveSet<Mesh>::Remove(this);
   if (gpuVertexArray || gpuVertexBuffer || gpuIndexBuffer)
     gpu::ReleaseMesh(gpuVertexArray, gpuVertexBuffer, gpuIndexBuffer, gpuVersion);
 }
 
+std::size_t Mesh::cpuBytes() const {
+  return vertices.capacity() * sizeof(Vec3) + normals.capacity() * sizeof(Vec3) +
+         colors.capacity() * sizeof(Color) + uvs.capacity() * sizeof(Vec2) +
+         indices.capacity() * sizeof(std::uint32_t);
+}
+
 void Mesh::MarkChanged() {
   ++version_;
-  released_ = false;  // the arrays are the owner's again
+  // The arrays are the owner's now: not to be built again.
+  released_ = false;
+  buildAgain_ = nullptr;
   boundsVertexCount_ = vertices.size();
   if (vertices.empty()) {
     bounds_ = {};
@@ -135,6 +184,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color* tint) {
     return;
   }
   ++version_;
+  buildAgain_ = nullptr;
   for (std::size_t i = base; i < vertices.size(); ++i) {
     bounds_.min = glm::min(bounds_.min, vertices[i]);
     bounds_.max = glm::max(bounds_.max, vertices[i]);

@@ -22,6 +22,12 @@ struct Bounds {
 
 class Mesh : public Resource {
  public:
+  Mesh();
+  // A copy has the arrays, not the GPU objects: it uploads its own.
+  Mesh(const Mesh& other);
+  Mesh(Mesh&& other) noexcept;
+  Mesh& operator=(const Mesh&) = delete;
+
   // Per-vertex arrays; normals, colours and uvs may be empty (then up, white
   // and zero), otherwise they have one entry per vertex.
   std::vector<Vec3> vertices;
@@ -43,7 +49,8 @@ class Mesh : public Resource {
   // A mesh its owner can build again lets go of its arrays once the GPU holds
   // them (the road and scenery are megabytes of the race): the renderer
   // draws what it uploaded, and calls the builder to fill the arrays again
-  // when a new GL context needs them. The builder must give the same mesh.
+  // when a new GL context needs them. The builder must give the same mesh;
+  // changing the arrays (MarkChanged, Append) makes them the owner's alone.
   void BuildAgainWith(std::function<std::shared_ptr<Mesh>()> build);
   // The builder's mesh (null if it gives none), set to be built again by it.
   static std::shared_ptr<Mesh> Rebuildable(std::function<std::shared_ptr<Mesh>()> build);
@@ -53,6 +60,7 @@ class Mesh : public Resource {
   // Called by the renderer once the GPU holds the arrays.
   void ReleaseArraysIfRebuildable();
   bool holdsArrays() const { return !released_; }
+  bool rebuildable() const { return static_cast<bool>(buildAgain_); }
 
   const Bounds& bounds() const { return bounds_; }
   int triangleCount() const {
@@ -64,7 +72,10 @@ class Mesh : public Resource {
   std::uint32_t gpuVertexArray = 0, gpuVertexBuffer = 0, gpuIndexBuffer = 0;
   std::uint64_t gpuVersion = 0;
   std::int32_t gpuIndexCount = 0;  // as uploaded; arrays changed without MarkChanged are not read
-  ~Mesh() override;                // hands its GPU objects back to the renderer
+  std::size_t gpuBytes = 0;        // what the upload handed the GL driver
+  // Bytes of the arrays held here now.
+  std::size_t cpuBytes() const;
+  ~Mesh() override;  // hands its GPU objects back to the renderer
 
  private:
   Bounds bounds_;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/digest.h"
+#include "platform/core/live_set.h"
 #include "platform/log/log.h"
 #include "platform/render/gpu_release.h"
 
@@ -32,6 +33,7 @@ void SetError(std::string* error, std::string text) {
 
 Texture::Texture(int width, int height)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
+  detail::LiveSet<Texture>::Add(this);
   pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
 }
 
@@ -49,6 +51,7 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<std::
 }
 
 Texture::~Texture() {
+  detail::LiveSet<Texture>::Remove(this);
   if (gpuHandle) gpu::ReleaseTexture(gpuHandle, gpuVersion);
 }
 

@@ -22,6 +22,8 @@ class Texture : public Resource {
  public:
   Texture(int width, int height);
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   // One byte a pixel; reads and samples as (1, 1, 1, coverage).
   static std::shared_ptr<Texture> Alpha(int width, int height, std::vector<std::uint8_t> coverage);
   ~Texture() override;  // hands its GPU object back to the renderer
@@ -69,6 +71,9 @@ class Texture : public Resource {
   // Opaque slot for the renderer's GPU object.
   std::uint32_t gpuHandle = 0;
   std::uint64_t gpuVersion = 0;
+  std::size_t gpuBytes = 0;  // what the upload handed the GL driver
+  // Bytes of the pixels held here now.
+  std::size_t cpuBytes() const { return pixels_.capacity(); }
 
  private:
   int width_, height_;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "car/race/race_sounds.h"
@@ -19,11 +18,7 @@ void RegisterClip(const std::string& name, std::function<PcmClip()> make) {
   // Synthesised once per process, the first time a race asks for it.
   auto cache = std::make_shared<std::shared_ptr<platform::AudioClip>>();
   platform::Resources::Register(std::string(car::kRaceAudioDir) + name, [name, make, cache] {
-    if (!*cache) {
-      const PcmClip pcm = make();
-      *cache = platform::AudioClip::FromPcm16(name, pcm.sampleRate, pcm.channels,
-                                              std::span<const std::int16_t>(pcm.samples));
-    }
+    if (!*cache) *cache = SynthesisedClip(name, make);
     return *cache;
   });
 }

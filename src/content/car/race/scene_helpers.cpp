@@ -7,7 +7,7 @@ namespace content::car_race {
 
 void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
              std::shared_ptr<platform::Material> material) {
-  mesh->MarkChanged();
+  if (!mesh->rebuildable()) mesh->MarkChanged();
   kit::AddMesh(go, std::move(mesh), std::move(material));
 }
 

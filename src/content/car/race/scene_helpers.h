@@ -18,7 +18,8 @@ using kit::Child;
 using kit::Volume;
 
 // The kit's AddMesh, with the mesh marked changed: the car's shared meshes are
-// filled after they are made, and the renderer uploads them again.
+// filled after they are made, and the renderer uploads them again. A
+// rebuildable mesh is whole when made, and is left as it is.
 void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
              std::shared_ptr<platform::Material> material);
 

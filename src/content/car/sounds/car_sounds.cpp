@@ -4,7 +4,6 @@
 #include <cmath>
 #include <future>
 #include <mutex>
-#include <span>
 #include <vector>
 
 #include "car/catalogue/enums.h"
@@ -205,12 +204,6 @@ std::shared_future<PcmClip>& EarlyMusic() {
   return music;
 }
 
-std::shared_ptr<platform::Resource> ToClip(const std::string& name, const PcmClip& pcm) {
-  if (pcm.samples.empty()) return nullptr;
-  return platform::AudioClip::FromPcm16(name, pcm.sampleRate, pcm.channels,
-                                        std::span<const std::int16_t>(pcm.samples));
-}
-
 }  // namespace
 
 PcmClip CarClipSamples(const std::string& name) {
@@ -243,16 +236,29 @@ void RegisterCarSounds() {
   const std::string dir = car::SoundManager::kResDir;
   for (const char* name : car::kAllClipNames) {
     const std::string clipName = name;
-    platform::Resources::Register(dir + clipName, [clipName] {
-      if (clipName == car::MusicName::BGM0 && EarlyMusic().valid())
-        return ToClip(clipName, EarlyMusic().get());
-      return ToClip(clipName, Make(clipName));
-    });
+    platform::Resources::Register(dir + clipName,
+                                  [clipName]() -> std::shared_ptr<platform::Resource> {
+                                    // The first making takes the music made early; a remaking makes
+                                    // it anew.
+                                    std::shared_future<PcmClip> early;
+                                    if (clipName == car::MusicName::BGM0)
+                                      std::swap(early, EarlyMusic());
+                                    return SynthesisedClip(clipName, [clipName, early]() mutable {
+                                      if (early.valid()) {
+                                        PcmClip pcm = early.get();
+                                        early = {};
+                                        return pcm;
+                                      }
+                                      return Make(clipName);
+                                    });
+                                  });
   }
   for (int id = 0; id < 8; ++id)
-    platform::Resources::Register(CarEngineClipPath(id), [id] {
-      return ToClip("Engine" + std::to_string(id), CarEngineSamples(id));
-    });
+    platform::Resources::Register(CarEngineClipPath(id),
+                                  [id]() -> std::shared_ptr<platform::Resource> {
+                                    return SynthesisedClip("Engine" + std::to_string(id),
+                                                           [id] { return CarEngineSamples(id); });
+                                  });
 }
 
 }  // namespace content
