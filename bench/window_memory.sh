@@ -20,7 +20,8 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null' EXIT
+game=
+trap 'kill $game $xvfb 2>/dev/null' EXIT
 sleep 1
 script=()
 if [ "$owners" = 1 ]; then
@@ -61,7 +62,7 @@ drivers = med["meshesInDriver"] + med["texturesInDriver"] + med["clipsInDevice"]
 print(f"by owner, medians of {len(runs)} (MiB): anonymous {med['anonymous']:.2f} = "
       f"heap {med['heap']:.2f} + unnamed {med['unnamed']:.2f} + LLVM {med['llvm']:.2f} + "
       f"GL libraries {med['glLibraries']:.2f} + other libraries {med['otherLibraries']:.2f}")
-print(f"  malloc in use {med['mallocInUse']:.2f}; of it the game's meshes {med['meshesHere']:.2f}, "
+print(f"  malloc in use {med['mallocInUse']:.2f} (free in its arenas {med['mallocFree']:.2f}); of it the game's meshes {med['meshesHere']:.2f}, "
       f"textures {med['texturesHere']:.2f}, sound clips {med['clipsHere']:.2f} "
       f"({ours:.2f} in all), and their copies in the drivers: meshes {med['meshesInDriver']:.2f}, "
       f"textures {med['texturesInDriver']:.2f}, sounds {med['clipsInDevice']:.2f} ({drivers:.2f})")

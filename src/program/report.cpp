@@ -55,6 +55,7 @@ nlohmann::json BuildMemoryReport() {
             {"glLibraries", mib(c.glLibraries)},
             {"otherLibraries", mib(c.otherLibraries)},
             {"mallocInUse", mib(c.mallocInUse)},
+            {"mallocFree", mib(c.mallocFree)},
             {"meshesHere", mib(c.meshesHere)},
             {"meshesInDriver", mib(c.meshesInDriver)},
             {"texturesHere", mib(c.texturesHere)},

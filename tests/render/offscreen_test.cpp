@@ -458,6 +458,26 @@ TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext
   EXPECT_TRUE(changing->vertices.empty());
 }
 
+// A copy takes the arrays, not the GL objects: the original going (and its
+// objects with it) leaves the copy drawn.
+TEST_F(Offscreen, ACopiedMeshStillDrawsWhenTheOriginalIsGone) {
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->AddComponent<Camera>();
+  camObject->transform().SetPosition({0, 1, -6});
+  auto original = std::make_shared<Mesh>(content::Box({2, 2, 2}));
+  GameObject* box = GameObject::Create("Box");
+  auto* renderer =
+      box->AddComponent<MeshRenderer>(original, std::make_shared<Material>(ShaderKind::Lit));
+  Engine::Get().RunFrames(1);
+  const Frame drawn = Grab();
+  ASSERT_NE(original->gpuVertexArray, 0u);
+  renderer->mesh = std::make_shared<Mesh>(*original);
+  EXPECT_EQ(renderer->mesh->gpuVertexArray, 0u);
+  original.reset();
+  Engine::Get().RunFrames(2);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+}
+
 TEST_F(Offscreen, ARemakeableTextureLetsGoOfItsPixelsAndIsMadeAgainForANewContext) {
   GameObject* camObject = GameObject::Create("Cam");
   camObject->AddComponent<Camera>();

@@ -63,6 +63,7 @@ MemoryCensus TakeMemoryCensus() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
   const struct mallinfo2 m = mallinfo2();
   c.mallocInUse = static_cast<double>(m.uordblks + m.hblkhd) / kMiB;
+  c.mallocFree = static_cast<double>(m.fordblks) / kMiB;
 #endif
   detail::LiveSet<Mesh>::ForEach([&](const Mesh& mesh) {
     ++c.meshes;

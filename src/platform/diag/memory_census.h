@@ -13,8 +13,9 @@ struct MemoryCensus {
   // library's, the GL libraries', and every other library's and the program's.
   double heap = 0, unnamed = 0, llvm = 0, glLibraries = 0, otherLibraries = 0;
   double anonymous() const { return heap + unnamed + llvm + glLibraries + otherLibraries; }
-  // What malloc has handed out and not had back (every thread's arena).
-  double mallocInUse = 0;
+  // What malloc has handed out and not had back (every thread's arena), and
+  // the free space it keeps in its arenas (resident where it was written).
+  double mallocInUse = 0, mallocFree = 0;
   // The game's meshes and textures: arrays and pixels kept here, and what their
   // uploads handed the GL driver (which keeps it in its own allocations).
   double meshesHere = 0, meshesInDriver = 0, texturesHere = 0, texturesInDriver = 0;

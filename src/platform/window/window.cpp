@@ -115,7 +115,8 @@ void PaintSplashWithGl(int width, int height, const std::string& title) {
 
 // Building a scene and compiling its shaders (the first frames draw them)
 // leaves much freed memory inside the heap; once the scene has settled it goes
-// back to the system instead of counting against the game for as long as it runs.
+// back to the system instead of counting against the game for as long as it
+// runs, and so does what the scene frees later.
 void TrimHeapAfterSceneLoad() {
   WindowState& s = W();
   const void* scene = SceneManager::GetActiveScene();
@@ -123,7 +124,10 @@ void TrimHeapAfterSceneLoad() {
     s.trimScene = scene;
     s.framesInScene = 0;
   }
-  if (++s.framesInScene == 30) {
+  // Once settled, and again every 600 frames (ten seconds at 60 fps): a race
+  // keeps freeing what its screens, popups and effects used. A trim takes
+  // well under a millisecond then, a few when much goes back.
+  if (++s.framesInScene == 30 || s.framesInScene % 600 == 0) {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
