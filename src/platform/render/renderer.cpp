@@ -136,7 +136,8 @@ struct Renderer::Backend {
   bool gles = false;
   MeshProgram mesh{}, meshTextured{};
   UiProgram ui{}, uiTextured{};
-  GLuint effectProgram = 0;
+  GLuint effectProgram = 0;  // made on first use
+  bool effectFailed = false;
   GLint effectUvRect = -1, effectSaturation = -1, effectTexture = -1;
   GLuint emptyVertexArray = 0;
   GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
@@ -187,6 +188,7 @@ struct Renderer::Backend {
   void DrawTransparent(const Camera& cam, const EnvironmentSettings& env);
   void ApplyColorEffect(const Camera& cam, int width, int height);
   void ScaleUpScene(int width, int height);
+  bool EnsureEffectProgram();
   void DrawOverlays(const std::vector<UiDrawList>& overlays, int width, int height);
   void DrawItemNow(const DrawItem& item);
 };
@@ -198,8 +200,7 @@ bool Renderer::Backend::Build(std::string* error) {
   meshTextured.id = mesh.id ? gl::BuildProgram(gl::ProgramKind::MeshTextured, gles, error) : 0;
   ui.id = meshTextured.id ? gl::BuildProgram(gl::ProgramKind::Ui, gles, error) : 0;
   uiTextured.id = ui.id ? gl::BuildProgram(gl::ProgramKind::UiTextured, gles, error) : 0;
-  effectProgram = uiTextured.id ? gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, error) : 0;
-  if (!effectProgram) return false;
+  if (!uiTextured.id) return false;
 
   const auto at = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
   for (MeshProgram* m : {&mesh, &meshTextured}) {
@@ -223,10 +224,6 @@ bool Renderer::Backend::Build(std::string* error) {
     u->screen = at(u->id, "uScreenSize");
     u->texture = at(u->id, "uTexture");
   }
-  effectUvRect = at(effectProgram, "uUvRect");
-  effectSaturation = at(effectProgram, "uSaturation");
-  effectTexture = at(effectProgram, "uTexture");
-
   glGenVertexArrays(1, &emptyVertexArray);
   glGenVertexArrays(1, &uiVertexArray);
   glGenBuffers(1, &uiVertexBuffer);
@@ -245,6 +242,23 @@ bool Renderer::Backend::Build(std::string* error) {
   glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
   glBindVertexArray(0);
+  return true;
+}
+
+// Built the first time a frame needs it (many games never grey the picture
+// or scale it): each program keeps about a megabyte in a software driver.
+bool Renderer::Backend::EnsureEffectProgram() {
+  if (effectProgram || effectFailed) return effectProgram != 0;
+  std::string error;
+  effectProgram = gl::BuildProgram(gl::ProgramKind::ColorEffect, gles, &error);
+  if (!effectProgram) {
+    effectFailed = true;
+    LogError("Renderer: no colour effect or render scale: " + error);
+    return false;
+  }
+  effectUvRect = glGetUniformLocation(effectProgram, "uUvRect");
+  effectSaturation = glGetUniformLocation(effectProgram, "uSaturation");
+  effectTexture = glGetUniformLocation(effectProgram, "uTexture");
   return true;
 }
 
@@ -435,7 +449,7 @@ void Renderer::Backend::BeginCamera(const Camera& cam, const EnvironmentSettings
   c.y = static_cast<int>(v.y * height);
   c.w = std::max(1, static_cast<int>(v.z * width));
   c.h = std::max(1, static_cast<int>(v.w * height));
-  c.effect = cam.colorEffectEnabled && cam.saturation < 0.999f &&
+  c.effect = cam.colorEffectEnabled && cam.saturation < 0.999f && EnsureEffectProgram() &&
              effectTarget.Ensure(width, height, GL_NEAREST, "colour effect");
   glBindFramebuffer(GL_FRAMEBUFFER, c.effect ? effectTarget.framebuffer : sceneFramebuffer);
   glViewport(c.x, c.y, c.w, c.h);
@@ -738,7 +752,7 @@ void Renderer::Draw(bool mayKeepLastFrame) {
   // else into a smaller target that the overlay pass scales up.
   int sceneWidth = width_, sceneHeight = height_;
   b.sceneFramebuffer = 0;
-  if (renderScale_ < 1.0f && !cameras.empty()) {
+  if (renderScale_ < 1.0f && !cameras.empty() && b.EnsureEffectProgram()) {
     const int w = std::max(1, static_cast<int>(std::lround(width_ * renderScale_)));
     const int h = std::max(1, static_cast<int>(std::lround(height_ * renderScale_)));
     // A whole factor (a half, a quarter) scales up by repeating each pixel:

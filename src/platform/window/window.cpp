@@ -293,6 +293,14 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   WindowState& s = W();
   if (s.window) return true;
   startup_trace::Mark("window opening");
+#ifdef __GLIBC__
+  // Before the threads start: by default each thread that meets a busy heap
+  // gets a heap of its own (up to eight a core), whose freed pages mostly stay
+  // resident. Two heaps hold the game's few threads (the bakes, the driver's)
+  // with no measurable cost to the frame, 1-2 MiB less in a race, and less
+  // spread from one launch to the next.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   // The first frame's text needs both faces: they bake on another core while
   // the window and the GL driver come up.
   Font::BakeInBackground();
