@@ -40,10 +40,6 @@ nlohmann::json BuildReport() {
   return out;
 }
 
-}  // namespace program
-
-namespace program {
-
 nlohmann::json BuildMemoryReport() {
   const platform::MemoryCensus c = platform::TakeMemoryCensus();
   const auto mib = [](double v) { return std::round(v * 100) / 100; };

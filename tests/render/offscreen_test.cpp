@@ -67,6 +67,12 @@ class Offscreen : public ::testing::Test {
     EXPECT_TRUE(Renderer::Get()->ReadPixels(f.rgba, f.width, f.height));
     return f;
   }
+  // A camera 6 units behind the origin, looking at it along +z.
+  static void AddCameraBehindTheOrigin() {
+    GameObject* camObject = GameObject::Create("Cam");
+    camObject->AddComponent<Camera>();
+    camObject->transform().SetPosition({0, 1, -6});
+  }
 };
 
 void LoadTestScene(const content::TestSceneOptions& options = {}) {
@@ -390,9 +396,7 @@ TEST_F(Offscreen, WhatTheFogHidesCompletelyIsNotDrawn) {
 }
 
 TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext) {
-  GameObject* camObject = GameObject::Create("Cam");
-  camObject->AddComponent<Camera>();
-  camObject->transform().SetPosition({0, 1, -6});
+  AddCameraBehindTheOrigin();
   Engine::Get().RunFrames(1);
   const Frame empty = Grab();
   int builds = 0;
@@ -461,9 +465,7 @@ TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext
 // A copy takes the arrays, not the GL objects: the original going (and its
 // objects with it) leaves the copy drawn.
 TEST_F(Offscreen, ACopiedMeshStillDrawsWhenTheOriginalIsGone) {
-  GameObject* camObject = GameObject::Create("Cam");
-  camObject->AddComponent<Camera>();
-  camObject->transform().SetPosition({0, 1, -6});
+  AddCameraBehindTheOrigin();
   auto original = std::make_shared<Mesh>(content::Box({2, 2, 2}));
   GameObject* box = GameObject::Create("Box");
   auto* renderer =
@@ -479,9 +481,7 @@ TEST_F(Offscreen, ACopiedMeshStillDrawsWhenTheOriginalIsGone) {
 }
 
 TEST_F(Offscreen, ARemakeableTextureLetsGoOfItsPixelsAndIsMadeAgainForANewContext) {
-  GameObject* camObject = GameObject::Create("Cam");
-  camObject->AddComponent<Camera>();
-  camObject->transform().SetPosition({0, 1, -6});
+  AddCameraBehindTheOrigin();
   Engine::Get().RunFrames(1);
   const Frame empty = Grab();
   int makes = 0;
