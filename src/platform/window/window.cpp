@@ -117,7 +117,7 @@ void PaintSplashWithGl(int width, int height, const std::string& title) {
 // leaves much freed memory inside the heap; once the scene has settled it goes
 // back to the system instead of counting against the game for as long as it
 // runs, and so does what the scene frees later.
-void TrimHeapAfterSceneLoad() {
+void TrimHeapWhileTheSceneRuns() {
   WindowState& s = W();
   const void* scene = SceneManager::GetActiveScene();
   if (scene != s.trimScene) {
@@ -453,7 +453,7 @@ void Window::Present() {
     std::this_thread::sleep_until(s.nextDeadline);
   }
   s.lastPresent = SteadyClock::now();
-  TrimHeapAfterSceneLoad();
+  TrimHeapWhileTheSceneRuns();
 }
 
 bool Window::SaveScreenshot(const std::string& pngPath, std::string* error) {

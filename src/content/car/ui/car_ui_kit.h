@@ -77,4 +77,24 @@ platform::Dropdown* SettingsChoice(platform::GameObject* panel, const std::strin
 inline const std::vector<std::string> kCameraViews = {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"};
 inline const std::vector<std::string> kSteeringSchemes = {"TILT", "ARROWS", "WHEEL"};
 
+// The rows both settings windows have, under their title: sound and mirror
+// switches, camera and steering choices, handed to the screen that runs them
+// (the garage's settings and the pause menu name the same fields).
+template <class Screen>
+void SettingsRows(platform::GameObject* panel, Screen* screen) {
+  Label(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
+  const ToggleRow sound =
+      SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
+  const ToggleRow mirrors =
+      SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
+  screen->btnSound = sound.button;
+  screen->imgonsound = sound.on;
+  screen->imgoffsound = sound.off;
+  screen->btnMirrors = mirrors.button;
+  screen->imgonmirrors = mirrors.on;
+  screen->imgoffmirrors = mirrors.off;
+  screen->dropCamera = SettingsChoice(panel, "dropCamera", -280, "CAMERA", kCameraViews);
+  screen->dropControl = SettingsChoice(panel, "dropControl", -346, "STEERING", kSteeringSchemes);
+}
+
 }  // namespace content::car_ui

@@ -292,19 +292,7 @@ void BuildSettings() {
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   set->imgSet = panel;
-  Label(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
-  const ToggleRow sound =
-      SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
-  const ToggleRow mirrors =
-      SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
-  set->btnSound = sound.button;
-  set->imgonsound = sound.on;
-  set->imgoffsound = sound.off;
-  set->btnMirrors = mirrors.button;
-  set->imgonmirrors = mirrors.on;
-  set->imgoffmirrors = mirrors.off;
-  set->dropCamera = SettingsChoice(panel, "dropCamera", -280, "CAMERA", kCameraViews);
-  set->dropControl = SettingsChoice(panel, "dropControl", -346, "STEERING", kSteeringSchemes);
+  SettingsRows(panel, set);
   // The desktop's own settings, each on its screen (settings_layout.cpp).
   set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
                             L::kCarbonLight, 24);

@@ -91,19 +91,7 @@ void BuildPauseCanvas() {
 
   auto* set = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
   pause->imgSet = set;
-  Label(set, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
-  const ToggleRow sound =
-      SettingsToggle(set, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
-  const ToggleRow mirrors =
-      SettingsToggle(set, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
-  pause->btnSound = sound.button;
-  pause->imgonsound = sound.on;
-  pause->imgoffsound = sound.off;
-  pause->btnMirrors = mirrors.button;
-  pause->imgonmirrors = mirrors.on;
-  pause->imgoffmirrors = mirrors.off;
-  pause->dropCamera = SettingsChoice(set, "dropCamera", -280, "CAMERA", kCameraViews);
-  pause->dropControl = SettingsChoice(set, "dropControl", -346, "STEERING", kSteeringSchemes);
+  SettingsRows(set, pause);
   pause->btnSetControls = Button(set, "btnSetControls", {{0.5f, 1}, {-135, -420}, {250, 60}},
                                  "CONTROLS", L::kCarbonLight, 24);
   pause->btnSetDisplay = Button(set, "btnSetDisplay", {{0.5f, 1}, {135, -420}, {250, 60}},
