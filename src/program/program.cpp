@@ -235,6 +235,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
+  app::UninstallDeviceServices();
   return rc ? rc : savesRc;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/java/simulator/device_simulator.h"
 #include "program/run_program.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST(WindowRun, AMemoryLineOfAScriptPrintsTheMemoryByOwner) {
   const auto r = RunProgram({"--variant", "bike", "--seconds", "1.5", "--fixed-step", "--fps", "0",
                              "--script", script, "--report", "--data-dir", dir});
   ASSERT_EQ(r.code, 0) << r.err;
+  // The run takes its device services (and the simulator's overlay) with it.
+  EXPECT_EQ(platform::java::Simulator(), nullptr);
   std::istringstream out(r.out);
   nlohmann::json memory;
   for (std::string line; std::getline(out, line);)

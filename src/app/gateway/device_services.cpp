@@ -39,6 +39,10 @@ std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
   return {};
 }
 
+void UninstallDeviceServices() {
+  platform::java::Java::Uninstall();
+}
+
 platform::GameObject* CreateServicesObject() {
   auto* go = platform::GameObject::Create(build::kAndroidReceiverObject);
   go->AddComponent<AndroidRecMsg>();

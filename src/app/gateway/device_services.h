@@ -28,6 +28,9 @@ struct DeviceServicesChoice {
 // Installs the chosen services. Returns an error text for the command line
 // ("unknown --services-policy: x"), empty on success.
 std::string InstallDeviceServices(const DeviceServicesChoice& choice);
+// Takes the run's device services away (and the simulator's overlays with
+// them), so that nothing of one run reaches the next in the same process.
+void UninstallDeviceServices();
 
 // The first scene's object that receives the Android side's messages and
 // schedules adverts: named build::kAndroidReceiverObject, holding
