@@ -1,7 +1,8 @@
 // The preference store's row reader, on rows of any declared type and value
 // and on files damaged anywhere: a value reads as what it was written as, or
 // as unreadable; a damaged file reads what it can and is salvaged; never a
-// crash, a hang or garbage.
+// crash, a hang or garbage. The scan of the file's leaf pages reads the
+// same damaged bytes.
 //
 // Input: a row count, then per row a key, a declared type and a value (its
 // kind and bytes); whatever is left overwrites bytes of the file's image.
@@ -156,6 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t at = ((static_cast<std::size_t>(in.Byte()) << 8) | in.Byte()) % imageSize;
     image[at] = in.Byte();
   }
+  // The page scan reads the same bytes SQLite is given (before SQLite may
+  // take them over).
+  const std::string bytes(reinterpret_cast<const char*>(image), static_cast<size_t>(imageSize));
   sqlite3* damaged = nullptr;
   sqlite3_open(":memory:", &damaged);
   if (sqlite3_deserialize(damaged, "main", image, imageSize, imageSize,
@@ -166,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   read.clear();
   platform::prefs_rows::ReadAll(damaged, &read);
-  const auto salvaged = platform::prefs_rows::SalvageAll(damaged);
+  const auto salvaged = platform::prefs_rows::SalvageAll(damaged, bytes);
   for (const Row& row : salvaged.rows)
     if (std::holds_alternative<int>(row.value) || std::holds_alternative<float>(row.value))
       if (const float* f = std::get_if<float>(&row.value); f && !std::isfinite(*f)) std::abort();

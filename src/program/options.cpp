@@ -126,6 +126,9 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
       return Bad("--start-scene", startScene, "a scene's build index, 0 or more");
     o.startScene = static_cast<int>(v);
   }
+  // An empty folder would quietly fall back to the home folder's save.
+  if (app.count("--data-dir") && o.dataDir.empty())
+    return Bad("--data-dir", o.dataDir, "a folder for the saved progress");
   if (!o.screenshot.empty() && o.headless) {
     std::fprintf(stderr,
                  "--screenshot needs a window; leave out --headless "

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/text/font.h"
@@ -64,9 +65,9 @@ void FillNotice(platform::UiDrawList& list, int w, int h) {
            platform::PackColor(platform::Color{0.55f, 0.1f, 0.08f, 0.9f}));
     top += size * 2.2f;
   }
-  if (Prefs::health().readOnly)
-    Banner(list, "Not saving: read-only data folder", static_cast<float>(h) - size * 2.4f,
-           size * 0.8f, w, platform::PackColor(platform::Color{0.1f, 0.1f, 0.1f, 0.75f}));
+  if (const std::string& why = Prefs::health().notSaving; !why.empty())
+    Banner(list, "Not saving: " + why, static_cast<float>(h) - size * 2.4f, size * 0.8f, w,
+           platform::PackColor(platform::Color{0.1f, 0.1f, 0.1f, 0.75f}));
 }
 }  // namespace
 
@@ -83,6 +84,9 @@ std::optional<int> SavesSession::Open(const std::string& folder, bool window) {
                  lock_.holder().empty() ? "" : (" (process " + lock_.holder() + ")").c_str());
     return 1;
   }
+  // A lock file that is not the game's (a link, say) is left alone; the
+  // folder's own lock still keeps a second game out.
+  if (!lock_.warning().empty()) platform::LogWarning(lock_.warning());
   const platform::PrefsOpen opened = Prefs::OpenFile(folder + "/prefs.db");
   if (opened == platform::PrefsOpen::Refused) {
     std::fprintf(stderr, "%s\n", Prefs::openMessage().c_str());
@@ -100,6 +104,7 @@ std::optional<int> SavesSession::Open(const std::string& folder, bool window) {
         {"lastError", h.lastError.empty() ? nlohmann::json() : nlohmann::json(h.lastError)},
         {"readOnly", h.readOnly},
         {"unsaved", h.pending},
+        {"notSaving", h.notSaving.empty() ? nlohmann::json() : nlohmann::json(h.notSaving)},
     };
   });
   if (window) {
@@ -131,7 +136,7 @@ SavesSession::~SavesSession() {
 void SavesTick(double seconds) {
   if (!Active()) return;
   const auto& h = Prefs::health();
-  if (!h.pending || h.writesFailed == 0 || h.readOnly) return;
+  if (!h.pending || h.writesFailed == 0 || h.readOnly || !h.notSaving.empty()) return;
   SinceRetry() += seconds;
   if (SinceRetry() < kRetrySeconds) return;
   SinceRetry() = 0;

@@ -30,7 +30,12 @@ bool HoldsFloat(const std::string& key) {
 }  // namespace
 
 int ReadStoredInt(const std::string& key, int fallback, int min, int max) {
-  if (!app::PlayerPrefs::HasKey(key)) return fallback;
+  // A row the store cannot read as its type (a number past 32 bits) has no
+  // key to the game; reading it once has the store say which and why.
+  if (!app::PlayerPrefs::HasKey(key)) {
+    app::PlayerPrefs::GetInt(key, fallback);
+    return fallback;
+  }
   if (!HoldsInt(key)) {
     ReportDamaged(key, "is not a whole number", std::to_string(fallback));
     return fallback;

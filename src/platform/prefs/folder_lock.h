@@ -1,7 +1,10 @@
 #pragma once
-// One data folder, one running game: an exclusive lock on a file in the
-// folder, held for the life of the run and let go by the system when the
-// process ends, however it ends.
+// One data folder, one running game: an exclusive lock on the folder itself,
+// held for the life of the run and let go by the system when the process
+// ends, however it ends. Deleting a file in the folder does not let a second
+// game in. The file redline.lock beside the save names the holder's process
+// for the message a second start prints (and is locked too, where the
+// system cannot lock a folder).
 
 #include <string>
 
@@ -12,7 +15,7 @@ class FolderLock {
   enum class Result {
     Held,          // this run owns the folder
     TakenByOther,  // another run holds it; holder() says which process
-    Unavailable,   // no lock file can be made (a read-only folder: nothing will be written)
+    Unavailable,   // the folder cannot be locked (it cannot be opened or made)
   };
   static constexpr const char* kFileName = "redline.lock";
 
@@ -23,15 +26,20 @@ class FolderLock {
 
   Result Acquire(const std::string& folder);
   void Release();
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
   // The process id written by the holder, when it could be read ("" otherwise).
   const std::string& holder() const { return holder_; }
   const std::string& error() const { return error_; }
+  // Set when redline.lock is something this game must not write (a link, a
+  // folder, another user's file): it is left as it is, and this says why.
+  const std::string& warning() const { return warning_; }
 
  private:
-  int fd_ = -1;
+  int folderFd_ = -1;
+  int fileFd_ = -1;
   std::string holder_;
   std::string error_;
+  std::string warning_;
 };
 
 }  // namespace platform

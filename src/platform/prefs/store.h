@@ -8,7 +8,14 @@
 // unless SQLite itself says it is not a database or is damaged: a busy file
 // is waited for, a full disk or an I/O error keeps the file and retries, a
 // read-only folder is read and left alone, and a damaged file has every row
-// that can still be read copied into a fresh one.
+// that can still be read copied into a fresh one. Its files are written only
+// where they are the game's own: a link, a folder or another user's file
+// where a save file belongs is left as it is.
+//
+// The store is used from the frame loop: a save never waits on another
+// program's lock for more than a couple of milliseconds (it fails, keeps its
+// changes and is tried again), and it never writes over a value another
+// process changed in the file since this run read it.
 
 #include <memory>
 #include <optional>
@@ -26,6 +33,8 @@ enum class PrefsOpen {
   MovedAside,  // not a database: kept aside, started empty
   Degraded,    // an I/O error or a full disk: playing on what could be read, saves retried
   Refused,     // busy or locked by another program past the wait: nothing loaded
+  Untouched,   // a link, a folder or a view where the save belongs: left as it is, nothing
+               // loaded and nothing saved
 };
 
 // What the saves did this run (the report's `saves` section).
@@ -35,6 +44,7 @@ struct PrefsHealth {
   std::string lastError;  // empty when none
   bool readOnly = false;  // nothing is written this run
   bool pending = false;   // changes not yet on disk
+  std::string notSaving;  // why nothing more is written this run ("" while saving)
 };
 
 class Prefs {
@@ -71,8 +81,10 @@ class Prefs {
   // read-only); empty when there is nothing new to say.
   static std::string TakeNotice();
 
-  // How long a busy or locked file is waited for, at open and at each save.
+  // How long a busy or locked file is waited for when opening and closing the
+  // store (not during play: a save during play waits kSaveWaitMs at most).
   static void SetBusyWaitMs(int ms);
+  static constexpr int kSaveWaitMs = 2;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@ std::atomic<bool> diskFull{false};
 std::atomic<bool> readErrors{false};
 std::atomic<long> killAtWrite{0};
 std::atomic<long> killAfterCommit{0};
+std::atomic<int> killAtSalvageStep{0};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 bool installed = false;
@@ -199,6 +200,7 @@ void Clear() {
   readErrors = false;
   killAtWrite = 0;
   killAfterCommit = 0;
+  killAtSalvageStep = 0;
 }
 
 void KillAtWrite(long n) {
@@ -209,6 +211,13 @@ void KillAfterCommit(long n) {
 }
 void NoteCommit() {
   if (killAfterCommit > 0 && --killAfterCommit == 0) ::raise(SIGKILL);
+}
+
+void KillAtSalvageStep(int n) {
+  killAtSalvageStep = n;
+}
+void NoteSalvageStep(int n) {
+  if (killAtSalvageStep > 0 && killAtSalvageStep == n) ::raise(SIGKILL);
 }
 
 const char* VfsName() {

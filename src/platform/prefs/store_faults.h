@@ -22,6 +22,12 @@ void KillAtWrite(long n);
 void KillAfterCommit(long n);
 // Called by the store after each save that reached the disk.
 void NoteCommit();
+// Crash tests of a salvage: SIGKILL once its n-th step is done (1: the rows
+// written to a scratch file, 2: the scratch file named as the salvage, 3: the
+// damaged file's companions set aside, 4: the damaged file set aside, 5: the
+// salvage in its place). 0 disarms.
+void KillAtSalvageStep(int n);
+void NoteSalvageStep(int n);
 
 // The name of the shim for sqlite3_open_v2, or null when not installed.
 const char* VfsName();

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+#include "platform/prefs/store_pages.h"
+
 namespace platform::prefs_rows {
 
 namespace {
@@ -17,59 +19,25 @@ namespace {
 constexpr sqlite3_int64 kMaxBlindProbes = 100000;
 constexpr sqlite3_int64 kNearProbes = 1000;
 
+Field ColumnField(sqlite3_stmt* st, int i) {
+  Field f;
+  f.kind = sqlite3_column_type(st, i);
+  if (f.kind == SQLITE_INTEGER) f.i = sqlite3_column_int64(st, i);
+  if (f.kind == SQLITE_FLOAT) f.d = sqlite3_column_double(st, i);
+  if (f.kind == SQLITE_TEXT || f.kind == SQLITE_BLOB) {
+    const auto* t = static_cast<const char*>(sqlite3_column_blob(st, i));
+    f.text.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+  }
+  return f;
+}
+
 // Columns: key, type, value starting at `first`.
 bool ParseRow(sqlite3_stmt* st, int first, Row* out) {
   if (sqlite3_column_type(st, first) == SQLITE_NULL) return false;
   const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, first));
   if (!k) return false;
-  out->key.assign(k, static_cast<size_t>(sqlite3_column_bytes(st, first)));
-  const int kind = sqlite3_column_type(st, first + 2);
-  if (sqlite3_column_type(st, first + 1) != SQLITE_INTEGER) {
-    out->value = Unreadable{"has no readable type"};
-    return true;
-  }
-  switch (sqlite3_column_int64(st, first + 1)) {
-    case 0: {
-      if (kind != SQLITE_INTEGER) {
-        out->value = Unreadable{"is not a whole number"};
-        break;
-      }
-      const sqlite3_int64 v = sqlite3_column_int64(st, first + 2);
-      if (v < std::numeric_limits<std::int32_t>::min() ||
-          v > std::numeric_limits<std::int32_t>::max()) {
-        out->value = Unreadable{"= " + std::to_string(v) + " does not fit in 32 bits"};
-        break;
-      }
-      out->value = static_cast<int>(v);
-      break;
-    }
-    case 1: {
-      if (kind != SQLITE_INTEGER && kind != SQLITE_FLOAT) {
-        out->value = Unreadable{"is not a number"};
-        break;
-      }
-      const double v = sqlite3_column_double(st, first + 2);
-      if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-        out->value = Unreadable{"is out of the range of a float"};
-        break;
-      }
-      out->value = static_cast<float>(v);
-      break;
-    }
-    case 2: {
-      if (kind != SQLITE_TEXT) {
-        out->value = Unreadable{"is not text"};
-        break;
-      }
-      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, first + 2));
-      out->value =
-          std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, first + 2)));
-      break;
-    }
-    default:
-      out->value = Unreadable{"has an unknown type"};
-  }
-  return true;
+  return MakeRow(std::string(k, static_cast<size_t>(sqlite3_column_bytes(st, first))),
+                 ColumnField(st, first + 1), ColumnField(st, first + 2), out);
 }
 
 // Steps a statement of (rowid, key, type, value) rows; returns the final result.
@@ -97,6 +65,69 @@ int RunScan(sqlite3* db, const char* sql, sqlite3_int64 bound, std::map<sqlite3_
 
 }  // namespace
 
+bool MakeRow(std::string key, const Field& type, const Field& value, Row* out) {
+  out->key = std::move(key);
+  if (type.kind != SQLITE_INTEGER) {
+    out->value = Unreadable{"has no readable type"};
+    return true;
+  }
+  switch (type.i) {
+    case 0: {
+      if (value.kind != SQLITE_INTEGER) {
+        out->value = Unreadable{"is not a whole number"};
+        break;
+      }
+      const sqlite3_int64 v = value.i;
+      if (v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max()) {
+        out->value = Unreadable{"= " + std::to_string(v) + " does not fit in 32 bits"};
+        break;
+      }
+      out->value = static_cast<int>(v);
+      break;
+    }
+    case 1: {
+      if (value.kind != SQLITE_INTEGER && value.kind != SQLITE_FLOAT) {
+        out->value = Unreadable{"is not a number"};
+        break;
+      }
+      const double v = value.kind == SQLITE_FLOAT ? value.d : static_cast<double>(value.i);
+      if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+        out->value = Unreadable{"is out of the range of a float"};
+        break;
+      }
+      out->value = static_cast<float>(v);
+      break;
+    }
+    case 2: {
+      if (value.kind != SQLITE_TEXT) {
+        out->value = Unreadable{"is not text"};
+        break;
+      }
+      out->value = value.text;
+      break;
+    }
+    default:
+      out->value = Unreadable{"has an unknown type"};
+  }
+  return true;
+}
+
+bool ReadOne(sqlite3* db, const std::string& key, Value* out, int* rc) {
+  sqlite3_stmt* st = nullptr;
+  *rc =
+      sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs WHERE key = ?;", -1, &st, nullptr);
+  if (*rc != SQLITE_OK) return false;
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const int step = sqlite3_step(st);
+  Row row;
+  const bool found = step == SQLITE_ROW && ParseRow(st, 0, &row);
+  *rc = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_OK : step;
+  sqlite3_finalize(st);
+  if (found) *out = std::move(row.value);
+  return found;
+}
+
 int ReadAll(sqlite3* db, std::vector<Row>* rows) {
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs;", -1, &st, nullptr);
@@ -109,7 +140,7 @@ int ReadAll(sqlite3* db, std::vector<Row>* rows) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Salvaged SalvageAll(sqlite3* db) {
+Salvaged SalvageAll(sqlite3* db, const std::string& fileBytes) {
   Salvaged out;
   std::map<sqlite3_int64, Row> byRowid;
 
@@ -169,6 +200,21 @@ Salvaged SalvageAll(sqlite3* db) {
   std::set<std::string> seen;
   for (auto& [id, row] : byRowid)
     if (seen.insert(row.key).second) out.rows.push_back(std::move(row));
+
+  // What SQLite could not reach may still lie on the file's leaf pages. A
+  // key found both ways keeps SQLite's row (it also sees the -wal); a key on
+  // two pages keeps its newest row (a replaced row gets a higher id).
+  std::map<std::string, prefs_pages::Found> scanned;
+  for (auto& f : prefs_pages::ScanLeaves(fileBytes)) {
+    if (seen.count(f.row.key)) continue;
+    auto it = scanned.find(f.row.key);
+    if (it == scanned.end() || it->second.rowid < f.rowid) scanned[f.row.key] = std::move(f);
+  }
+  for (auto& [key, f] : scanned) {
+    seen.insert(key);
+    out.rows.push_back(std::move(f.row));
+    ++out.fromPages;
+  }
   for (const auto& [key, id] : indexed)
     if (!seen.count(key)) out.lostKeys.push_back(key);
   return out;
