@@ -1,6 +1,7 @@
 // The player's profile: launches, the daily gift, coins, best scores and
 // what a damaged store gives back.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -242,6 +243,33 @@ TEST_F(CarWorld, ADamagedPreferenceFileStartsTheCarAfresh) {
   car::PlayerManager later;
   EXPECT_EQ(later.Coins(), 25);
   EXPECT_EQ(later.player.openApplicationNum, 2);
+  platform::Prefs::OpenMemory();
+  std::filesystem::remove_all(dir);
+}
+
+// As the bike does: a balance the store cannot hold in 32 bits is named in
+// the log, not silently replaced by the default.
+TEST_F(CarWorld, ABalancePast32BitsIsLoggedAndReadAsTheDefault) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("redline-car-big-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "prefs.db").string();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                           "NULL, value); INSERT INTO prefs VALUES ('STR_COINS', 0, 8589934592);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  platform::Prefs::OpenFile(path);
+  log.clear();
+  car::PlayerManager pm;
+  EXPECT_EQ(pm.Coins(), 0);
+  EXPECT_TRUE(Logged("STR_COINS")) << "the log names the key";
+  EXPECT_TRUE(Logged("32 bits")) << "and why it was not read";
   platform::Prefs::OpenMemory();
   std::filesystem::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include "platform/prefs/store.h"
 #include "platform/prefs/store_faults.h"
 #include "platform/render/ui_draw_list.h"
+#include "prefs/store_fixture.h"
 #include "program/options.h"
 #include "program/program.h"
 #include "program/run_program.h"
@@ -68,6 +69,7 @@ TEST_F(HostileInput, FlagValuesThatAreNotWhatTheyClaimExitWithTwo) {
       {{"--window", "x720"}, "--window"},
       {{"--window", "+1280x720"}, "--window"},
       {{"--window", "99999999999999999999x720"}, "--window"},
+      {{"--data-dir", ""}, "--data-dir"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv = {"redline"};
@@ -160,6 +162,42 @@ TEST_F(HostileInput, ASecondRunOnTheSameFolderSaysSoAndLeavesIt) {
   EXPECT_FALSE(fs::exists(dir / "prefs.db")) << "the second run touched nothing";
   running.Release();
   EXPECT_EQ(RunProgram({"--headless", "--frames", "5", "--data-dir", dir.string()}).code, 0);
+}
+
+TEST_F(HostileInput, ASecondRunIsKeptOutWhenTheLockFileIsDeleted) {
+  platform::FolderLock running;
+  ASSERT_EQ(running.Acquire(dir.string()), platform::FolderLock::Result::Held);
+  ASSERT_TRUE(fs::remove(dir / platform::FolderLock::kFileName));
+  const auto r = RunProgram({"--headless", "--frames", "5", "--data-dir", dir.string()});
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("already running with the data folder"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "prefs.db")) << "the second run touched nothing";
+}
+
+TEST_F(HostileInput, ASaveHeldUpByAnotherProgramLandsOnTheRetry) {
+  const std::string path = (dir / "prefs.db").string();
+  {
+    program::SavesSession first;
+    ASSERT_FALSE(first.Open(dir.string(), false).has_value());
+    platform::Prefs::SetInt("INT_COINS", 100);
+    ASSERT_TRUE(platform::Prefs::Save());
+    first.Close();
+  }
+  prefs_test::Holder other(path, "BEGIN IMMEDIATE; UPDATE prefs SET value = value;");
+  program::SavesSession saves;
+  ASSERT_FALSE(saves.Open(dir.string(), false).has_value());
+  ASSERT_TRUE(other.Take());
+  platform::Prefs::SetInt("INT_COINS", 250);
+  EXPECT_FALSE(platform::Prefs::Save());
+  program::SavesTick(10.0);  // a retry while the lock is still held
+  EXPECT_TRUE(platform::Prefs::health().pending);
+  other.Release();
+  program::SavesTick(10.0);
+  EXPECT_FALSE(platform::Prefs::health().pending) << "the retry took the change";
+  EXPECT_EQ(saves.Close(), 0);
+  platform::Prefs::OpenFile(path);
+  EXPECT_EQ(platform::Prefs::GetInt("INT_COINS"), 250);
+  platform::Prefs::OpenMemory();
 }
 
 TEST_F(HostileInput, TheReportCountsTheSaves) {

@@ -398,10 +398,17 @@ Step ReadOnlyLoad(State& s, const std::string& target, int flags, std::vector<Ro
   return step;
 }
 
+// `makeNoFiles`: the folder may be writable (to root), but the save is
+// another user's: no -wal or -shm of ours is left beside it.
 PrefsOpen OpenReadOnly(State& s, const std::string& why,
-                       const std::string& banner = "read-only data folder") {
+                       const std::string& banner = "read-only data folder",
+                       bool makeNoFiles = false) {
   std::vector<Row> rows;
-  Step step = ReadOnlyLoad(s, s.path, SQLITE_OPEN_READONLY, &rows);
+  Step step;
+  if (!makeNoFiles || (Exists(s.path + "-wal") && Exists(s.path + "-shm")))
+    step = ReadOnlyLoad(s, s.path, SQLITE_OPEN_READONLY, &rows);
+  else
+    step.rc = SQLITE_CANTOPEN;  // read as it lies, below
   if (!step.ok()) {
     // A WAL file closed cleanly has no -shm, and none can be made in a
     // read-only folder: nobody can be writing it, so read it as it lies.
@@ -733,7 +740,7 @@ std::optional<PrefsOpen> CheckFolder(State& s) {
   if (!files.unsafe.empty())
     return LeaveUntouched(s, files.unsafe, "a save file is a link or not a plain file");
   if (!files.otherUser.empty())
-    return OpenReadOnly(s, files.otherUser, "the save is another user's");
+    return OpenReadOnly(s, files.otherUser, "the save is another user's", true);
   if (!Writable(s.path)) return OpenReadOnly(s, "no write permission");
   return std::nullopt;
 }
