@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -262,10 +263,42 @@ void AdsWL::getAdsRet(const std::string& postRet) {
   DownloadImg();
 }
 
+namespace {
+
+// Picture downloads waiting for a free slot: a long list opens a few
+// connections at a time, not one an entry.
+struct PictureFetch {
+  std::string url, path, package, filename;
+};
+constexpr int kDownloadsAtOnce = 4;
+std::deque<PictureFetch> gWaitingFetches;
+int gRunningFetches = 0;
+
+void StartWaitingFetches() {
+  while (gRunningFetches < kDownloadsAtOnce && !gWaitingFetches.empty()) {
+    PictureFetch f = std::move(gWaitingFetches.front());
+    gWaitingFetches.pop_front();
+    ++gRunningFetches;
+    app::FileManager::Fetch(
+        f.url, f.path,
+        [package = f.package, filename = f.filename](bool replaced) {
+          --gRunningFetches;
+          // Only the entry whose file arrived is loaded again.
+          if (replaced) AdsWL::gameWLManager.loadPicture(package, filename);
+          StartWaitingFetches();
+        },
+        AdsWL::pictureLimits, app::FileManager::Expect::Picture);
+  }
+}
+
+}  // namespace
+
 void AdsWL::DownloadImg() {
   if (!bEnabled) return;
   const WorkScope work;
   app::FileManager files;
+  // A newer list replaces what an older one still had waiting.
+  gWaitingFetches.clear();
   for (const GameWL& g : gameWLManager.gameWLS) {
     std::string why;
     if (!promotion::IsSafePictureName(g.filename, &why)) {
@@ -278,14 +311,9 @@ void AdsWL::DownloadImg() {
                            " skipped: not an http or https address");
       continue;
     }
-    app::FileManager::Fetch(
-        g.img, files.PathForFile(g.filename),
-        [package = g.package, filename = g.filename](bool replaced) {
-          // Only the entry whose file arrived is loaded again.
-          if (replaced) gameWLManager.loadPicture(package, filename);
-        },
-        pictureLimits, app::FileManager::Expect::Picture);
+    gWaitingFetches.push_back({g.img, files.PathForFile(g.filename), g.package, g.filename});
   }
+  StartWaitingFetches();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ads/ads_wl.h"
+#include "ads/rk_ads.h"
 #include "app/gateway/device_services.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
@@ -189,9 +190,11 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
   platform::Random::Seed(seed);
   if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
-  // The promotion feed runs only when an address is set.
+  // The promotion feed runs only when an address is set; a run in a process
+  // that ran before (tests) asks again.
   ads::AdsWL::Server.clear();
   ads::AdsWL::bEnabled = false;
+  ads::RkAds::listRequested = false;
   if (!o.feedUrl.empty()) {
     std::string why;
     ads::AdsWL::Server = ads::AdsWL::ServiceAddress(o.feedUrl, &why);
