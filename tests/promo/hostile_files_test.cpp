@@ -3,6 +3,7 @@
 // not a picture, a header that asks for more pixels than any cap, and an
 // answer that comes after the scene that asked has gone.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/render/texture.h"
@@ -82,6 +83,27 @@ TEST_F(HostileFilesTest, AHeaderOverTheCapIsRefusedForItsSize) {
   EXPECT_FALSE(platform::Texture::FromImageBytes(bytes, &error));
   EXPECT_NE(error.find("100000x100000"), std::string::npos) << error;
   EXPECT_NE(error.find("over the size limit"), std::string::npos) << error;
+}
+
+// 95 bytes of PNG (a fuzzer's find) for which the decoder, left to itself,
+// asks the allocator for two gigabytes: it is refused for what its chunks
+// hold before the decoder sees it.
+TEST_F(HostileFilesTest, APictureWhoseDataOverrunsItsChunksIsRefusedBeforeDecoding) {
+  static const char kEndless[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+      "\x00\x00\x00\xf9\x00\x00\x00\x04\x08\x00\x00\x00\x00\x6e\x46\xda"
+      "\xdb\x00\x00\x00\x12\x49\x44\x41\x54\x10\x49\x44\x41\x54\x78\x5e"
+      "\x63\x78\x5e\x63\x64\x10\x11\x61\xb4\xdb\x00\x00\x00\x12\x49\x44"
+      "\x41\x54\x10\x49\x44\x41\x54\x78\x5e\x11\x11\x61\x81\x62\x00\x09"
+      "\xf8\x01\x5f\xb3\x35\xd2\xd6\x00\x00\x00\x00\x49\x45\x4e\x44";
+  const std::vector<std::uint8_t> bytes(kEndless, kEndless + sizeof kEndless - 1);
+  ASSERT_EQ(bytes.size(), 95u);
+  std::string error;
+  EXPECT_FALSE(platform::Texture::FromImageBytes(bytes, &error));
+  EXPECT_NE(error.find("the PNG"), std::string::npos) << error;
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss / 1024, 300) << "megabytes at the peak";
 }
 
 // The answer comes after the player has left the scene that asked for it.

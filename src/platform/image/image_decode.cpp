@@ -61,6 +61,88 @@ bool JpegSize(std::span<const std::uint8_t> b, long long* w, long long* h, std::
   return Fail(error, "the JPEG header states no size");
 }
 
+// The PNG's compressed image data inflated into a buffer of exactly the size
+// its header implies, before the decoder sees it. The decoder grows its own
+// buffer without bound while a broken stream keeps giving output (a few dozen
+// bytes of file were seen asking for gigabytes); with a fixed buffer the same
+// stream fails at its end instead.
+bool PngDataFits(std::span<const std::uint8_t> b, std::string* error) {
+  const std::uint32_t w = Big32(b, 16), h = Big32(b, 20);
+  if (b.size() < 29) return Fail(error, "the PNG header is cut");
+  const int depth = b[24], colour = b[25], interlace = b[28];
+  int channels = 0;
+  switch (colour) {
+    case 0:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 3:
+      channels = 1;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+    default:
+      return Fail(error, "the PNG has an unknown colour type");
+  }
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16)
+    return Fail(error, "the PNG has an unknown bit depth");
+  if (interlace > 1) return Fail(error, "the PNG has an unknown interlace method");
+  const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(channels) * depth;
+  auto rowsBytes = [&](std::uint64_t pw, std::uint64_t ph) -> std::uint64_t {
+    if (pw == 0 || ph == 0) return 0;
+    return ph * (1 + (pw * bitsPerPixel + 7) / 8);  // a filter byte a row
+  };
+  std::uint64_t expected = 0;
+  if (interlace == 0) {
+    expected = rowsBytes(w, h);
+  } else {
+    // The seven passes' grids: first column and row, and the steps between.
+    static constexpr int kX0[7] = {0, 4, 0, 2, 0, 1, 0}, kDx[7] = {8, 8, 4, 4, 2, 2, 1};
+    static constexpr int kY0[7] = {0, 0, 4, 0, 2, 0, 1}, kDy[7] = {8, 8, 8, 4, 4, 2, 2};
+    for (int p = 0; p < 7; ++p) {
+      const std::uint64_t pw = w > std::uint32_t(kX0[p]) ? (w - kX0[p] + kDx[p] - 1) / kDx[p] : 0;
+      const std::uint64_t ph = h > std::uint32_t(kY0[p]) ? (h - kY0[p] + kDy[p] - 1) / kDy[p] : 0;
+      expected += rowsBytes(pw, ph);
+    }
+  }
+  if (expected > static_cast<std::uint64_t>(INT_MAX) - 1)
+    return Fail(error, "the PNG's image data would be too large");
+  std::vector<char> compressed;
+  std::size_t at = 8;
+  bool ended = false;
+  while (at + 12 <= b.size()) {
+    const std::uint32_t length = Big32(b, at);
+    if (length > b.size() - at - 12) return Fail(error, "the PNG is cut inside a chunk");
+    const std::uint8_t* type = b.data() + at + 4;
+    if (std::equal(type, type + 4, "CgBI"))
+      return Fail(error, "the PNG is of a variant not read here");
+    if (std::equal(type, type + 4, "IDAT"))
+      compressed.insert(compressed.end(), b.data() + at + 8, b.data() + at + 8 + length);
+    if (std::equal(type, type + 4, "IEND")) {
+      ended = true;
+      break;
+    }
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  if (!ended) return Fail(error, "the PNG has no end chunk");
+  if (compressed.empty() || compressed.size() > static_cast<std::size_t>(INT_MAX))
+    return Fail(error, "the PNG has no image data");
+  // One byte over what the header implies: any more is refused.
+  std::vector<char> out(static_cast<std::size_t>(expected) + 1);
+  const int got = stbi_zlib_decode_buffer(out.data(), static_cast<int>(out.size()),
+                                          compressed.data(), static_cast<int>(compressed.size()));
+  if (got < 0) return Fail(error, "the PNG's image data is broken or longer than its size says");
+  if (static_cast<std::uint64_t>(got) != expected)
+    return Fail(error, "the PNG's image data does not match its size");
+  return true;
+}
+
 }  // namespace
 
 ImageType SniffImageType(std::span<const std::uint8_t> b) {
@@ -102,6 +184,7 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, long maxPixels, DecodedIma
     return Fail(error, "image of " + std::to_string(w) + "x" + std::to_string(h) +
                            " pixels is over the size limit of " + std::to_string(maxPixels) +
                            " pixels");
+  if (SniffImageType(bytes) == ImageType::Png && !PngDataFits(bytes, error)) return false;
   const int length = static_cast<int>(bytes.size());
   int dw = 0, dh = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &dw, &dh, &channels, 4);
