@@ -1,18 +1,21 @@
 #include "ads/ads_wl.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <exception>
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
 
 #include "ads/promotion_safety.h"
-#include "ads/rk_ads.h"
 #include "app/file_manager.h"
 #include "app/gateway/game_rk.h"
 #include "platform/app/application.h"
 #include "platform/log/log.h"
 #include "platform/net/xml.h"
+#include "platform/time/time.h"
+#include "platform/work/worker.h"
 
 namespace ads {
 
@@ -148,16 +151,65 @@ std::string AdsWL::BuildRequest() {
   return request.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-platform::Routine AdsWL::getAds() {
-  ret = -1;
-  if (!bEnabled) co_return;
-  const auto request = platform::WebRequest::Post(Server, BuildRequest(), "", requestLimits);
-  co_await request->Wait();
-  if (!request->error().empty()) {
-    platform::LogWarning("AdsWL: " + request->error());
-    co_return;
+std::string AdsWL::ServiceAddress(const std::string& setting, std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return std::string();
+  };
+  std::string url = Trim(setting);
+  if (url.empty()) return fail("the address is empty");
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+      return fail("the address has a space or a control character");
+  const std::size_t schemeEnd = url.find("://");
+  std::string scheme = "https";
+  if (schemeEnd == std::string::npos) {
+    url = "https://" + url;
+  } else {
+    scheme = url.substr(0, schemeEnd);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    url = scheme + url.substr(schemeEnd);
   }
-  getAdsRet(request->text());
+  if (scheme != "https" && scheme != "http")
+    return fail("only https addresses are allowed (got " + scheme + "://)");
+  const std::size_t hostStart = scheme.size() + 3;
+  const std::size_t pathStart = url.find_first_of("/?#", hostStart);
+  std::string authority = url.substr(hostStart, pathStart - hostStart);
+  if (authority.find('@') != std::string::npos)
+    return fail("the address may not carry a user name or password");
+  // The host without the port ("[::1]:8080", "127.0.0.1:8080", "name").
+  std::string host = authority;
+  if (!host.empty() && host[0] == '[') {
+    const std::size_t close = host.find(']');
+    if (close == std::string::npos) return fail("the address has a broken [host]");
+    host = host.substr(1, close - 1);
+  } else if (const std::size_t colon = host.rfind(':'); colon != std::string::npos) {
+    host = host.substr(0, colon);
+  }
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (host.empty()) return fail("the address names no host");
+  const bool loopback = host == "127.0.0.1" || host == "::1" || host == "localhost";
+  if (scheme == "http" && !loopback)
+    return fail(
+        "plain http is allowed only to this machine (127.0.0.1, ::1, localhost); use https");
+  if (pathStart == std::string::npos || url.compare(pathStart, 2, "/") == 0)
+    url = url.substr(0, pathStart) + app::build::kPromotionPath;
+  return url;
+}
+
+void AdsWL::getAds() {
+  ret = -1;
+  if (!bEnabled || Server.empty()) return;
+  platform::LogInfo("AdsWL: asking " + Server + " for the promotion list");
+  const auto request = platform::WebRequest::Post(Server, BuildRequest(), "", requestLimits);
+  request->OnDone([](const platform::WebRequest& r) {
+    if (!r.error().empty()) {
+      platform::LogWarning("AdsWL: the list request to " + r.url() +
+                           " ended with no list: " + r.error());
+      return;
+    }
+    getAdsRet(r.text());
+  });
 }
 
 std::shared_ptr<RMD> AdsWL::getRMD(const std::string& postRet) {
@@ -183,6 +235,7 @@ std::shared_ptr<RMD> AdsWL::getRMD(const std::string& postRet) {
 }
 
 void AdsWL::getAdsRet(const std::string& postRet) {
+  const WorkScope work;
   const auto r = getRMD(postRet);
   platform::LogInfo("AdsWL rc " + std::to_string(r->rc) + " msg " + Clip(r->msg, 200));
   ret = r->rc;
@@ -193,14 +246,107 @@ void AdsWL::getAdsRet(const std::string& postRet) {
   }
   const std::string text = r->data.get<std::string>();
   if (!ParseWeaponsXml(text)) return;
-  try {
-    app::FileManager files;
-    const std::string path = files.PathForFile(kCacheFile);
-    files.SaveNativeFile(std::vector<std::uint8_t>(text.begin(), text.end()), path);
-  } catch (const std::exception& e) {
-    platform::LogWarning(std::string("AdsWL: cannot write the cache: ") + e.what());
+  // Written on the worker (it flushes to the disk); finished even at exit.
+  const std::string path = app::FileManager().PathForFile(kCacheFile);
+  auto written = std::make_shared<std::string>();
+  platform::Worker::Run(
+      [path, text, written] {
+        std::string error;
+        if (!app::FileManager::WriteWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()),
+                                          &error))
+          *written = error.empty() ? "failed" : error;
+      },
+      [written] {
+        if (!written->empty()) platform::LogWarning("AdsWL: cannot write the cache: " + *written);
+      },
+      platform::Worker::AtExit::Finish);
+  DownloadImg();
+}
+
+namespace {
+
+// Picture downloads waiting for a free slot: a long list opens a few
+// connections at a time, not one an entry.
+struct PictureFetch {
+  std::string url, path, package, filename;
+};
+constexpr int kDownloadsAtOnce = 4;
+std::deque<PictureFetch> gWaitingFetches;
+int gRunningFetches = 0;
+
+void StartWaitingFetches() {
+  while (gRunningFetches < kDownloadsAtOnce && !gWaitingFetches.empty()) {
+    PictureFetch f = std::move(gWaitingFetches.front());
+    gWaitingFetches.pop_front();
+    ++gRunningFetches;
+    app::FileManager::Fetch(
+        f.url, f.path,
+        [package = f.package, filename = f.filename](bool replaced) {
+          --gRunningFetches;
+          // Only the entry whose file arrived is loaded again.
+          if (replaced) AdsWL::gameWLManager.loadPicture(package, filename);
+          StartWaitingFetches();
+        },
+        AdsWL::pictureLimits, app::FileManager::Expect::Picture);
   }
-  if (RkAds::rkAds) RkAds::rkAds->DownloadImg();
+}
+
+}  // namespace
+
+void AdsWL::DownloadImg() {
+  if (!bEnabled) return;
+  const WorkScope work;
+  app::FileManager files;
+  // A newer list replaces what an older one still had waiting.
+  gWaitingFetches.clear();
+  for (const GameWL& g : gameWLManager.gameWLS) {
+    std::string why;
+    if (!promotion::IsSafePictureName(g.filename, &why)) {
+      platform::LogWarning("Promotion picture of " + g.name + " skipped: file name \"" +
+                           g.filename + "\" " + why);
+      continue;
+    }
+    if (!promotion::IsWebAddress(g.img)) {
+      platform::LogWarning("Promotion picture of " + g.name +
+                           " skipped: not an http or https address");
+      continue;
+    }
+    gWaitingFetches.push_back({g.img, files.PathForFile(g.filename), g.package, g.filename});
+  }
+  StartWaitingFetches();
+}
+
+namespace {
+struct WorkTimes {
+  long long frame = -1;
+  double thisFrame = 0;
+  double longest = 0;
+};
+WorkTimes gWork;
+long long NowNanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+AdsWL::WorkScope::WorkScope() : startNanos_(NowNanos()) {}
+AdsWL::WorkScope::~WorkScope() {
+  const double seconds = (NowNanos() - startNanos_) * 1e-9;
+  const long long frame = platform::Time::frameCount();
+  if (frame != gWork.frame) {
+    gWork.frame = frame;
+    gWork.thisFrame = 0;
+  }
+  gWork.thisFrame += seconds;
+  gWork.longest = std::max(gWork.longest, gWork.thisFrame);
+}
+
+double AdsWL::longestFrameWorkSeconds() {
+  return gWork.longest;
+}
+void AdsWL::ResetWorkTimes() {
+  gWork = {};
 }
 
 bool AdsWL::ParseWeaponsXml(const std::string& text) {
@@ -254,20 +400,20 @@ bool AdsWL::ParseWeaponsXml(const std::string& text) {
 }
 
 bool AdsWL::LoadCache() {
-  try {
-    app::FileManager files;
-    const std::string path = files.PathForFile(kCacheFile);
+  const WorkScope work;
+  const std::string path = app::FileManager().PathForFile(kCacheFile);
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (!app::FileManager::ReadWhole(path, promotion::kMaxPayloadBytes, &bytes, &error)) {
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > promotion::kMaxPayloadBytes && !ec) {
-      platform::LogWarning("AdsWL: the cache file is over the size limit");
-      return false;
-    }
-    const std::vector<std::uint8_t> bytes = files.ReadFile(path);
-    return ParseWeaponsXml(std::string(bytes.begin(), bytes.end()));
-  } catch (const std::exception& e) {
-    platform::LogInfo(std::string("AdsWL: no promotion cache: ") + e.what());
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (missing)
+      platform::LogInfo("AdsWL: no promotion cache: " + error);
+    else
+      platform::LogWarning("AdsWL: the promotion cache is refused: " + error);
     return false;
   }
+  return ParseWeaponsXml(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace ads

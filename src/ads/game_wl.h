@@ -24,6 +24,11 @@ struct GameWL {
   int showcount = 2;                           // full-screen showings per run at most
   int hasShowCount = 0;                        // in memory only: a fresh entry starts again at 0
   std::shared_ptr<platform::Texture> texture;  // null until loaded
+  // The picture's own size, as its file has it: the layout is in these
+  // pixels. The texture may hold fewer (never more) when it is drawn smaller
+  // or the feed's pixel budget is shared by many entries.
+  int pictureWidth = 0;
+  int pictureHeight = 0;
 };
 
 }  // namespace ads

@@ -1,14 +1,17 @@
 #include "ads/game_wl_manager.h"
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
+#include <memory>
 
+#include "ads/ads_wl.h"
 #include "ads/promotion_safety.h"
 #include "ads/rk_ads.h"
 #include "app/file_manager.h"
+#include "platform/app/application.h"
+#include "platform/image/image_decode.h"
 #include "platform/log/log.h"
 #include "platform/render/texture.h"
+#include "platform/work/worker.h"
 
 namespace ads {
 
@@ -19,51 +22,119 @@ void GameWLManager::addGameWL(GameWL gamewl) {
 
 namespace {
 
-// The picture of one entry, scaled; null with the reason in *error.
-std::shared_ptr<platform::Texture> LoadPicture(const GameWL& g, std::string* error) {
-  std::string why;
-  if (!promotion::IsSafePictureName(g.filename, &why)) {
-    *error = "picture name \"" + g.filename + "\" refused: " + why;
-    return nullptr;
+// The picture's size times the scale, truncated like the service's layouts
+// expect but never to nothing, and shrunk to fit a screen of sw x sh.
+platform::Vec2 Drawn(int pictureWidth, int pictureHeight, float scale, int sw, int sh) {
+  float w = std::max(1.0f, static_cast<float>(static_cast<int>(pictureWidth * scale)));
+  float h = std::max(1.0f, static_cast<float>(static_cast<int>(pictureHeight * scale)));
+  if (sw > 0 && sh > 0 && (w > sw || h > sh)) {
+    const float fit = std::min(sw / w, sh / h);
+    w = std::max(1.0f, static_cast<float>(static_cast<int>(w * fit)));
+    h = std::max(1.0f, static_cast<float>(static_cast<int>(h * fit)));
   }
-  app::FileManager files;
-  const std::string path = files.PathForFile(g.filename);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    *error = "cannot open " + path;
-    return nullptr;
-  }
-  if (size > promotion::kMaxPictureBytes) {
-    *error = path + " is over the picture size limit";
-    return nullptr;
-  }
-  try {
-    const std::vector<std::uint8_t> bytes = files.ReadFile(path);
-    auto decoded = platform::Texture::FromImageBytes(bytes, error, promotion::kMaxPicturePixels);
-    if (!decoded) return nullptr;
-    // Truncated like the service's layouts expect, but never to nothing.
-    const int w = std::max(1, static_cast<int>(decoded->width() * RkAds::xScale));
-    const int h = std::max(1, static_cast<int>(decoded->height() * RkAds::yScale));
-    return decoded->ResizedBilinear(w, h);
-  } catch (const std::exception& e) {
-    *error = e.what();
-    return nullptr;
-  }
+  return {w, h};
 }
 
 }  // namespace
 
-void GameWLManager::loadTextures() {
-  for (GameWL& g : gameWLS) {
-    std::string error;
-    g.texture = LoadPicture(g, &error);
-    if (g.texture)
-      platform::LogInfo("gameWl.texture" + std::to_string(g.texture->width()) + ", " +
-                        std::to_string(g.texture->height()));
-    else
-      platform::LogInfo("Promotion picture of " + g.name + ": " + error);
+platform::Vec2 GameWLManager::DrawnSize(int pictureWidth, int pictureHeight) {
+  return Drawn(pictureWidth, pictureHeight, RkAds::xScale, platform::Application::screenWidth(),
+               platform::Application::screenHeight());
+}
+
+long long GameWLManager::pixelShare() const {
+  return promotion::kMaxFeedPixels / std::max<long long>(1, static_cast<long long>(gameWLS.size()));
+}
+
+namespace {
+
+// What the worker makes of one entry's file.
+struct PictureJob {
+  std::string path;
+  std::string package, filename, name;
+  // The screen and the share when it was asked for.
+  float scale = 1;
+  int screenWidth = 0, screenHeight = 0;
+  long long share = 0;
+  platform::DecodedImage image;
+  int pictureWidth = 0, pictureHeight = 0;
+  std::string error;
+};
+
+// On the worker: read, decode, shrink to the drawn size and the share.
+void MakePicture(PictureJob& job) {
+  std::vector<std::uint8_t> bytes;
+  if (!app::FileManager::ReadWhole(job.path, promotion::kMaxPictureBytes, &bytes, &job.error))
+    return;
+  platform::DecodedImage full;
+  if (!platform::DecodeImage(bytes, promotion::kMaxPicturePixels, &full, &job.error)) return;
+  bytes = {};
+  job.pictureWidth = full.width;
+  job.pictureHeight = full.height;
+  // Never above the picture's own size or the size it is drawn at.
+  const platform::Vec2 drawn =
+      Drawn(full.width, full.height, job.scale, job.screenWidth, job.screenHeight);
+  const platform::ImageSize size = platform::FitInside(full.width, full.height, drawn.x, drawn.y,
+                                                       static_cast<double>(job.share));
+  job.image = platform::ShrinkImage(std::move(full), size.width, size.height);
+}
+
+// Back on the main thread: the entry takes its texture, if the list still has
+// it and the share has not shrunk since (a longer list came meanwhile).
+void TakePicture(PictureJob& job) {
+  const AdsWL::WorkScope work;
+  GameWLManager& list = AdsWL::gameWLManager;
+  auto it = std::find_if(list.gameWLS.begin(), list.gameWLS.end(), [&](const GameWL& g) {
+    return g.package == job.package && g.filename == job.filename;
+  });
+  if (!job.error.empty()) {
+    platform::LogInfo("Promotion picture of " + job.name + ": " + job.error);
+    return;
   }
+  if (it == list.gameWLS.end()) return;  // the list changed: its own loads follow
+  const long long pixels = static_cast<long long>(job.image.width) * job.image.height;
+  if (pixels > list.pixelShare()) {
+    list.loadPicture(job.package, job.filename);
+    return;
+  }
+  it->pictureWidth = job.pictureWidth;
+  it->pictureHeight = job.pictureHeight;
+  it->texture = std::make_shared<platform::Texture>(job.image.width, job.image.height,
+                                                    std::move(job.image.rgba));
+  platform::LogInfo("gameWl.texture" + std::to_string(job.pictureWidth) + ", " +
+                    std::to_string(job.pictureHeight) + " held at " +
+                    std::to_string(it->texture->width()) + "x" +
+                    std::to_string(it->texture->height()));
+}
+
+}  // namespace
+
+void GameWLManager::loadPicture(const std::string& package, const std::string& filename) {
+  const AdsWL::WorkScope work;
+  const auto it = std::find_if(gameWLS.begin(), gameWLS.end(), [&](const GameWL& g) {
+    return g.package == package && g.filename == filename;
+  });
+  if (it == gameWLS.end()) return;
+  std::string why;
+  if (!promotion::IsSafePictureName(filename, &why)) {
+    platform::LogInfo("Promotion picture of " + it->name + ": picture name \"" + filename +
+                      "\" refused: " + why);
+    return;
+  }
+  auto job = std::make_shared<PictureJob>();
+  job->path = app::FileManager().PathForFile(filename);
+  job->package = package;
+  job->filename = filename;
+  job->name = it->name;
+  job->scale = RkAds::xScale;
+  job->screenWidth = platform::Application::screenWidth();
+  job->screenHeight = platform::Application::screenHeight();
+  job->share = pixelShare();
+  platform::Worker::Run([job] { MakePicture(*job); }, [job] { TakePicture(*job); });
+}
+
+void GameWLManager::loadTextures() {
+  for (const GameWL& g : gameWLS) loadPicture(g.package, g.filename);
 }
 
 }  // namespace ads

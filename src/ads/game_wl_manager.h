@@ -21,9 +21,21 @@ class GameWLManager {
 
   // Drops every entry with the same package, then appends.
   void addGameWL(GameWL gamewl);
-  // Loads each entry's picture from its file and scales it by the display's
-  // scale; an entry whose file is missing, unsafe or undecodable gets none.
+  // Loads each entry's picture from its file, once: the file is read,
+  // decoded and shrunk on the worker, and the texture handed to the entry at
+  // the start of a later frame. An entry whose file is missing, unsafe, a
+  // link or undecodable gets none (logged).
   void loadTextures();
+  // The same for the one entry with this package and file, if the list still
+  // has it (a picture download has just stored its file).
+  void loadPicture(const std::string& package, const std::string& filename);
+
+  // Pixels (width x height) the size a picture is drawn at: its own size
+  // times the display's scale, shrunk to fit the screen.
+  static platform::Vec2 DrawnSize(int pictureWidth, int pictureHeight);
+  // Decoded pixels all of the list's pictures may hold together; each entry
+  // gets an equal share.
+  long long pixelShare() const;
 };
 
 }  // namespace ads

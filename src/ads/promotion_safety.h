@@ -15,6 +15,10 @@ inline constexpr int kMaxXmlDepth = 16;
 inline constexpr std::size_t kMaxEntries = 64;
 inline constexpr std::size_t kMaxPictureBytes = 4u << 20;
 inline constexpr long kMaxPicturePixels = 2048L * 2048L;
+// Decoded pixels all of a list's pictures hold together (32 MB of RGBA),
+// shared equally by its entries: a list of many large pictures shows each
+// smaller rather than taking gigabytes.
+inline constexpr long long kMaxFeedPixels = 4096LL * 2048LL;
 inline constexpr std::size_t kMaxFileNameLength = 96;
 
 // A picture's local name: one plain file name (no folder separator, not "."

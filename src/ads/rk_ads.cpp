@@ -2,7 +2,6 @@
 
 #include "ads/promotion_art.h"
 #include "ads/promotion_safety.h"
-#include "app/file_manager.h"
 #include "app/gateway/game_interface.h"
 #include "app/gateway/game_rk.h"
 #include "app/gateway/u3d_call.h"
@@ -41,17 +40,20 @@ void RkAds::CheckRk() {
 }
 
 void RkAds::OnStart() {
+  const AdsWL::WorkScope work;
   CheckRk();
   xScale = platform::Application::screenWidth() / 800.0f;
   yScale = xScale;
   rkAds = this;
-  if (AdsWL::bEnabled && !listRequested) {
+  if (!listRequested) {
     listRequested = true;
-    if (AdsWL::LoadCache()) AdsWL::gameWLManager.loadTextures();
-    StartRoutine(AdsWL::getAds());
-  } else {
-    // The screen may have changed size since the pictures were scaled.
-    AdsWL::bUpdateImageToBtn = true;
+    if (!AdsWL::bEnabled || AdsWL::Server.empty()) {
+      platform::LogInfo(
+          "Promotion feed off: no feed address is set (--feed-url, REDLINE_FEED_URL)");
+    } else {
+      if (AdsWL::LoadCache()) AdsWL::gameWLManager.loadTextures();
+      AdsWL::getAds();
+    }
   }
   if (!gameImg) gameImg = promotion::PlaceholderPicture();
   if (!gameClose) gameClose = promotion::CloseButtonPicture();
@@ -61,27 +63,6 @@ void RkAds::OnStart() {
 
 void RkAds::OnDestroyed() {
   if (rkAds == this) rkAds = nullptr;
-}
-
-void RkAds::DownloadImg() {
-  if (!AdsWL::bEnabled) return;
-  app::FileManager files;
-  for (const GameWL& g : AdsWL::gameWLManager.gameWLS) {
-    std::string why;
-    if (!promotion::IsSafePictureName(g.filename, &why)) {
-      platform::LogWarning("Promotion picture of " + g.name + " skipped: file name \"" +
-                           g.filename + "\" " + why);
-      continue;
-    }
-    if (!promotion::IsWebAddress(g.img)) {
-      platform::LogWarning("Promotion picture of " + g.name +
-                           " skipped: not an http or https address");
-      continue;
-    }
-    StartRoutine(app::FileManager::DownloadFile(
-        g.img, files.PathForFile(g.filename), [](bool) { AdsWL::bUpdateImageToBtn = true; },
-        AdsWL::pictureLimits));
-  }
 }
 
 void RkAds::OpenEntry(const GameWL& g) {
@@ -99,15 +80,9 @@ void RkAds::OpenEntry(const GameWL& g) {
 
 void RkAds::OnGui() {
   drawn_.clear();
-  retired_.clear();
   if (!gameImgTmp || !gameCloseTmp) return;  // not started yet
+  const AdsWL::WorkScope work;
   GameWLManager& list = AdsWL::gameWLManager;
-  if (AdsWL::bUpdateImageToBtn) {
-    for (const GameWL& g : list.gameWLS)
-      if (g.texture) retired_.push_back(g.texture);
-    list.loadTextures();
-    AdsWL::bUpdateImageToBtn = false;
-  }
   const GameStateRk state = app::GameRk::gameState;
   platform::Vec2 pos = list.storeShowPos;
   if (state == GameStateRk::MENU)
@@ -150,8 +125,10 @@ void RkAds::ShowAdsBtn(int index) {
   const GameWL& g = AdsWL::gameWLManager.gameWLS[index];
   const platform::Texture* picture = g.texture ? g.texture.get() : gameImgTmp.get();
   if (!picture) return;
-  const platform::GuiRect rect{startx, starty, static_cast<float>(picture->width()),
-                               static_cast<float>(picture->height())};
+  const platform::Vec2 size = g.texture ? GameWLManager::DrawnSize(g.pictureWidth, g.pictureHeight)
+                                        : platform::Vec2(static_cast<float>(picture->width()),
+                                                         static_cast<float>(picture->height()));
+  const platform::GuiRect rect{startx, starty, size.x, size.y};
   if (platform::Gui::InvisibleButton(rect)) OpenEntry(g);
   platform::Gui::DrawTexture(rect, picture);
   drawn_.push_back({index, rect, false, !g.texture});
@@ -161,8 +138,8 @@ void RkAds::ShowAdsBtn(int index) {
 void RkAds::ShowAdsFullads(int index) {
   const GameWL& g = AdsWL::gameWLManager.gameWLS[index];
   const platform::Texture* picture = g.texture.get();
-  const float w = static_cast<float>(picture->width());
-  const float h = static_cast<float>(picture->height());
+  const platform::Vec2 size = GameWLManager::DrawnSize(g.pictureWidth, g.pictureHeight);
+  const float w = size.x, h = size.y;
   const platform::GuiRect rect{(platform::Application::screenWidth() - w) * 0.5f,
                                (platform::Application::screenHeight() - h) * 0.5f, w, h};
   const float cw = static_cast<float>(gameCloseTmp->width());

@@ -6,7 +6,9 @@
 //
 // When it starts it shows the cached list at once and asks the service for a
 // fresh one in the background (ads/ads_wl.h); a run without network shows the
-// cache, or nothing, and never waits.
+// cache, or nothing, and never waits. Pictures are drawn at their own size
+// times the screen's scale (fitted to the screen); their textures hold no
+// more pixels than that.
 
 #include <memory>
 #include <vector>
@@ -53,8 +55,6 @@ class RkAds : public platform::Component {
   void OnGui() override;
   void OnDestroyed() override;
 
-  // Starts a download of every entry's picture (safe names and web addresses only).
-  void DownloadImg();
   static void CheckRk();
   // Opens a web address (http, https) or a package's store page; refuses the rest.
   static void OpenEntry(const GameWL& entry);
@@ -72,9 +72,6 @@ class RkAds : public platform::Component {
   void ShowAdsBtn(int index);
   void ShowAdsFullads(int index);
   std::vector<Drawn> drawn_;
-  // Pictures replaced by a reload stay alive until the next pass, as the
-  // renderer may still hold the last pass's list.
-  std::vector<std::shared_ptr<platform::Texture>> retired_;
 };
 
 }  // namespace ads

@@ -13,15 +13,8 @@ inline constexpr const char* kCarPackageName = "com.redline.cars";
 // The promoted application whose store page the bike title screen opens.
 inline constexpr const char* kPromotedGame1 = "com.redline.cars";
 
-// Host of the cross-promotion service (the request path is fixed by the
-// service). A release sets it with -DREDLINE_PROMOTION_HOST=host (or
-// host:port); "https://host" selects https, plain http is the service's
-// default. The reserved .example name resolves nowhere, so an unset build
-// shows the cached list, or nothing.
-#ifndef REDLINE_PROMOTION_HOST
-#define REDLINE_PROMOTION_HOST "promo.redline-games.example"
-#endif
-inline constexpr const char* kPromotionHost = REDLINE_PROMOTION_HOST;
+// Path of the cross-promotion service's list, fixed by the service; the
+// address itself is a setting of the run (--feed-url), with no default.
 inline constexpr const char* kPromotionPath = "/Kavelor/KavelorWL";
 
 // Share sheet: the title, and the web listing address to which a package id is
@@ -51,8 +44,5 @@ inline constexpr const char* kLeadHighestScore = "CgkIrl_bike_lead_highest_score
 // The store deep link and the web listing address of an application.
 std::string StoreDeepLink(const std::string& packageName);
 std::string StoreListingUrl(const std::string& packageName);
-// The promotion service's address: the host with its scheme (http unless the
-// host names one) and the service's path.
-std::string PromotionServer(const std::string& host = kPromotionHost);
 
 }  // namespace app::build

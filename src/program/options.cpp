@@ -60,6 +60,9 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   app.add_option("--seed", seed, "Seed of the random generator (a run repeats for a seed)");
   app.add_option("--data-dir", o.dataDir,
                  "Folder for saved progress (default: the user data folder)");
+  app.add_option("--feed-url", o.feedUrl,
+                 "Address of the promotion feed, https (default: REDLINE_FEED_URL, else none: "
+                 "no network traffic)");
   app.add_option("--start-scene", startScene, "Build index of the first scene");
   app.add_flag("--report", o.report, "Print a JSON report as the last line at exit");
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame and exit");
@@ -129,6 +132,8 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   // An empty folder would quietly fall back to the home folder's save.
   if (app.count("--data-dir") && o.dataDir.empty())
     return Bad("--data-dir", o.dataDir, "a folder for the saved progress");
+  if (!app.count("--feed-url"))
+    if (const char* env = std::getenv("REDLINE_FEED_URL")) o.feedUrl = env;
   if (!o.screenshot.empty() && o.headless) {
     std::fprintf(stderr,
                  "--screenshot needs a window; leave out --headless "

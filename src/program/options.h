@@ -16,6 +16,9 @@ struct Options {
   std::optional<long> frames;
   std::optional<std::uint64_t> seed;
   std::string dataDir;
+  // The promotion feed's address (--feed-url, else REDLINE_FEED_URL); empty:
+  // the feed is off and the game opens no connection.
+  std::string feedUrl;
   std::optional<int> startScene;
   bool report = false;
   std::string screenshot;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ads/ads_wl.h"
+#include "ads/rk_ads.h"
 #include "app/gateway/device_services.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
@@ -189,7 +190,21 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;
   platform::Random::Seed(seed);
   if (o.headless) platform::Application::SetUrlOpener([](const std::string&) { return true; });
-  ads::AdsWL::bEnabled = !o.headless;  // the promotion feed: windowed runs only
+  // The promotion feed runs only when an address is set; a run in a process
+  // that ran before (tests) asks again.
+  ads::AdsWL::Server.clear();
+  ads::AdsWL::bEnabled = false;
+  ads::RkAds::listRequested = false;
+  if (!o.feedUrl.empty()) {
+    std::string why;
+    ads::AdsWL::Server = ads::AdsWL::ServiceAddress(o.feedUrl, &why);
+    if (ads::AdsWL::Server.empty()) {
+      std::fprintf(stderr, "--feed-url / REDLINE_FEED_URL \"%s\": %s\n", o.feedUrl.c_str(),
+                   why.c_str());
+      return 2;
+    }
+    ads::AdsWL::bEnabled = true;
+  }
 
   RunState run;
   if (!o.script.empty()) {

@@ -74,6 +74,13 @@ class WebRequestTest : public ::testing::Test {
           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     s.Get("/to-hello",
           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    // The same server under another name, and under the same name on https.
+    s.Get("/to-another-host", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://localhost:" + std::to_string(server.port()) + "/hello");
+    });
+    s.Get("/to-https", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("https://127.0.0.1:" + std::to_string(server.port()) + "/hello");
+    });
     server.Start();
   }
   void TearDown() override {
@@ -121,6 +128,9 @@ TEST_F(WebRequestTest, HostileAnswersEndInAnErrorWithinTheLimits) {
       {"redirect to ftp", server.Url("/to-ftp"), "tocol"},
       {"redirect to a file", server.Url("/to-file"), "tocol"},
       {"endless redirects", server.Url("/loop"), "edirect"},
+      {"redirect to another host", server.Url("/to-another-host"),
+       "refused: another protocol, host"},
+      {"redirect to another scheme", server.Url("/to-https"), "refused: another protocol, host"},
       {"nobody listening", "http://127.0.0.1:" + std::to_string(testing_net::ClosedPort()) + "/",
        "onnect"},
       {"not http at all", "file:///etc/hostname", "tocol"},

@@ -25,6 +25,7 @@
 #include "platform/log/log.h"
 #include "platform/net/web_request.h"
 #include "platform/time/time.h"
+#include "platform/work/worker.h"
 
 namespace promo_test {
 
@@ -126,7 +127,6 @@ class PromoTest : public ::testing::Test {
     ads::RkAds::listRequested = false;
     ads::AdsWL::gameWLManager = {};
     ads::AdsWL::ret = -1;
-    ads::AdsWL::bUpdateImageToBtn = false;
     ads::AdsWL::bEnabled = true;
     ads::AdsWL::Server = server.Url("/Kavelor/KavelorWL");
     ads::AdsWL::requestLimits.totalTimeoutSeconds = 1;
@@ -151,14 +151,15 @@ class PromoTest : public ::testing::Test {
     std::ofstream(data / "WL.wat", std::ios::binary) << xml;
   }
 
-  // Frames (1/60 s of game time each) until the feed and its downloads are
-  // done, or `limit` of wall time.
+  // Frames (1/60 s of game time each) until the feed, its downloads and the
+  // worker's jobs are done, or `limit` of wall time.
   void RunUntilQuiet(std::chrono::milliseconds limit = 4s) {
     const auto until = std::chrono::steady_clock::now() + limit;
     int quiet = 0;
     while (std::chrono::steady_clock::now() < until && quiet < 5) {
       platform::Engine::Get().Frame(1.0 / 60.0);
-      quiet = platform::Net::activeRequests() == 0 ? quiet + 1 : 0;
+      quiet =
+          platform::Net::activeRequests() == 0 && platform::Worker::pending() == 0 ? quiet + 1 : 0;
       std::this_thread::sleep_for(1ms);
     }
   }

@@ -1,13 +1,16 @@
 // Web requests on libcurl's multi interface: one multi handle for the process,
 // one easy handle a transfer, advanced by a non-blocking perform once a frame.
 // No thread of ours; the library's own resolver thread is told not to hold up
-// the exit (quick exit), so quitting mid-lookup is instant.
+// the exit (quick exit), so quitting mid-lookup is instant. Nothing here runs
+// until a request is made: no request, no lookup, no socket.
 
 #include "platform/net/web_request.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
@@ -72,6 +75,25 @@ long Millis(double seconds) {
   return static_cast<long>(std::max(1.0, seconds * 1000.0));
 }
 
+// Scheme, host and port of an address, lower case, the port made explicit;
+// empty when the address does not parse.
+std::string Origin(const std::string& url) {
+  std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl_url(), curl_url_cleanup);
+  if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
+  std::string out;
+  for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(u.get(), part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) !=
+        CURLUE_OK)
+      return "";
+    std::string piece(text);
+    curl_free(text);
+    for (char& c : piece) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    out += piece + "|";
+  }
+  return out;
+}
+
 }  // namespace
 
 // --- WebRequest ------------------------------------------------------------------
@@ -112,6 +134,19 @@ bool WebRequest::AppendBody(const char* data, std::size_t bytes) {
 void WebRequest::Finish(std::string error) {
   error_ = std::move(error);
   done_ = true;
+  // Taken out first: a callback may add another, or drop the last owner.
+  auto callbacks = std::move(onDone_);
+  onDone_.clear();
+  auto keep = shared_from_this();
+  for (auto& c : callbacks) c(*this);
+}
+
+void WebRequest::OnDone(std::function<void(const WebRequest&)> done) {
+  if (!done) return;
+  if (done_)
+    done(*this);
+  else
+    onDone_.push_back(std::move(done));
 }
 
 void WebRequest::Abort() {
@@ -140,9 +175,10 @@ void NetService::Start(const std::shared_ptr<WebRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, l.maxRedirects > 0 ? 1L : 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(l.maxRedirects));
+  // Redirects are followed here, not by the library, so that each is checked
+  // to stay on the scheme, host and port it came from (Complete).
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(l.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(l.totalTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytes);
@@ -198,9 +234,31 @@ void NetService::Complete(CURL* easy, CURLcode result) {
   std::shared_ptr<WebRequest> request = *it;
   active_.erase(it);
   WebRequest& r = *request;
+  char* location = nullptr;
+  std::string next;
+  if (result == CURLE_OK && curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+      location)
+    next = location;
   Release(r);
   std::string error;
-  if (r.overCap_ || result == CURLE_FILESIZE_EXCEEDED) {
+  if (!next.empty() && r.responseCode_ >= 300 && r.responseCode_ < 400) {
+    if (r.redirects_ >= r.limits_.maxRedirects) {
+      error = "too many redirects (more than " + std::to_string(r.limits_.maxRedirects) + ")";
+    } else if (Origin(next).empty() || Origin(next) != Origin(r.url_)) {
+      error = "redirect to " + next + " refused: another protocol, host or port than " + r.url_;
+    } else {
+      // Followed as browsers do: 301, 302 and 303 turn a POST into a GET.
+      ++r.redirects_;
+      r.url_ = next;
+      r.body_.clear();
+      if (r.method_ == WebRequest::Method::Post && r.responseCode_ <= 303) {
+        r.method_ = WebRequest::Method::Get;
+        r.postBody_.clear();
+      }
+      Start(request);
+      return;
+    }
+  } else if (r.overCap_ || result == CURLE_FILESIZE_EXCEEDED) {
     error = "response body larger than " + std::to_string(r.limits_.maxBodyBytes) + " bytes";
   } else if (result != CURLE_OK) {
     error = r.errorBuffer_.empty() || !r.errorBuffer_[0] ? curl_easy_strerror(result)
@@ -215,9 +273,13 @@ void NetService::Poll() {
   if (!multi_ || active_.empty()) return;
   int running = 0;
   curl_multi_perform(multi_, &running);
+  // Read out first: completing a transfer runs callbacks that may start
+  // others (a redirect, the next download), which must not meet the loop.
+  std::vector<std::pair<CURL*, CURLcode>> ended;
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
-    if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+    if (msg->msg == CURLMSG_DONE) ended.emplace_back(msg->easy_handle, msg->data.result);
+  for (const auto& [easy, result] : ended) Complete(easy, result);
 }
 
 void NetService::Abort(WebRequest& r) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void Abort();
   // For co_await in a routine: resumes once the request is done.
   ConditionWait Wait();
+  // Runs `done` on the main thread when the request ends, however it ends (an
+  // answer, an error, a time-out, an abort); at once if it has ended already.
+  void OnDone(std::function<void(const WebRequest&)> done);
+  // Redirects followed so far.
+  int redirects() const { return redirects_; }
 
  private:
   friend class NetService;
@@ -79,6 +85,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::vector<std::uint8_t> body_;
   std::string error_;
   long responseCode_ = 0;
+  int redirects_ = 0;
+  std::vector<std::function<void(const WebRequest&)>> onDone_;
   bool done_ = false;
   bool overCap_ = false;
   void* easy_ = nullptr;     // the library's transfer while it runs

@@ -1,13 +1,12 @@
 #include "platform/render/texture.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "platform/core/digest.h"
 #include "platform/core/live_set.h"
+#include "platform/image/image_decode.h"
 #include "platform/log/log.h"
 #include "platform/render/gpu_release.h"
 
@@ -16,18 +15,6 @@ namespace {
 
 // Larger than any screen the game draws on; keeps width x height x 4 in range.
 constexpr int kMaxSide = 16384;
-
-bool LooksLikePng(std::span<const std::uint8_t> b) {
-  static constexpr std::uint8_t kMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return b.size() >= 8 && std::equal(kMagic, kMagic + 8, b.begin());
-}
-bool LooksLikeJpeg(std::span<const std::uint8_t> b) {
-  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
-void SetError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
 
 }  // namespace
 
@@ -140,47 +127,9 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
                                                  std::string* error, long maxPixels) {
-  if (bytes.empty()) {
-    SetError(error, "image data is empty");
-    return nullptr;
-  }
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    SetError(error, "image data is too large");
-    return nullptr;
-  }
-  // Only the two formats the game exchanges are decoded: the decoder's other
-  // formats are attack surface with no use here.
-  if (!LooksLikePng(bytes) && !LooksLikeJpeg(bytes)) {
-    SetError(error, "image data is neither PNG nor JPEG");
-    return nullptr;
-  }
-  const int length = static_cast<int>(bytes.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
-    SetError(error, std::string("cannot read image header: ") + stbi_failure_reason());
-    return nullptr;
-  }
-  // Checked before decoding: a few bytes of header can ask for gigabytes.
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
-      static_cast<long long>(w) * h > static_cast<long long>(maxPixels)) {
-    SetError(error, "image of " + std::to_string(w) + "x" + std::to_string(h) +
-                        " pixels is over the size limit");
-    return nullptr;
-  }
-  int dw = 0, dh = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &dw, &dh, &channels, 4);
-  if (!data) {
-    SetError(error, std::string("cannot decode image: ") + stbi_failure_reason());
-    return nullptr;
-  }
-  if (dw != w || dh != h) {
-    stbi_image_free(data);
-    SetError(error, "image size changed while decoding");
-    return nullptr;
-  }
-  std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(data);
-  return std::make_shared<Texture>(w, h, std::move(rgba));
+  DecodedImage image;
+  if (!DecodeImage(bytes, maxPixels, &image, error)) return nullptr;
+  return std::make_shared<Texture>(image.width, image.height, std::move(image.rgba));
 }
 
 std::shared_ptr<Texture> Texture::ResizedBilinear(int width, int height) const {
