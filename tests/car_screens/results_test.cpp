@@ -89,7 +89,6 @@ TEST_F(ResultsTest, TheCrashOffersToContinueThenTheDeclineShowsTheTableAndPays) 
   EXPECT_EQ(Text("txtErrorRoadCoins"), "20");
   EXPECT_EQ(Text("txtTotalCoins"), "748");
   EXPECT_EQ(players().Coins(), coins + 748);  // paid once
-  OverViewPresenter::onRaceScreensHide = nullptr;
 }
 
 TEST_F(ResultsTest, AnyModeButTwoWayHidesTheWrongSideRowAndMovesTheTotalUp) {

@@ -208,7 +208,6 @@ TEST_F(ScreensTest, SigningInIsOncePerCalendarDayAndSevenDaysInAll) {
   EXPECT_FALSE(sign.btnSign->gameObject()->activeSelf());
   EXPECT_FALSE(sign.canSign);
   for (int i = 0; i < 7; ++i) EXPECT_FALSE(sign.Locked[i]->activeSelf()) << i;
-  car::Sign::now = nullptr;
 }
 
 TEST_F(ScreensTest, TheStoredSignInSurvivesARestartAndTheDefaultsAllowTheFirstDay) {
@@ -227,7 +226,6 @@ TEST_F(ScreensTest, TheStoredSignInSurvivesARestartAndTheDefaultsAllowTheFirstDa
   now = {2026, 4, 1, 7, 0, 0};
   sign.Init();
   EXPECT_TRUE(sign.canSign);
-  car::Sign::now = nullptr;
 }
 
 // --- promotion ---------------------------------------------------------------------
