@@ -3,6 +3,9 @@
 // purchases, upgrades and paint, and the map page.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ads/ads_wl.h"
 #include "app/player_prefs.h"
@@ -208,6 +211,33 @@ TEST_F(ScreensTest, SigningInIsOncePerCalendarDayAndSevenDaysInAll) {
   EXPECT_FALSE(sign.btnSign->gameObject()->activeSelf());
   EXPECT_FALSE(sign.canSign);
   for (int i = 0; i < 7; ++i) EXPECT_FALSE(sign.Locked[i]->activeSelf()) << i;
+}
+
+// The sign-in is on disk the moment it is made: the data folder copied right
+// after it, as a crash would leave it, opens with the day signed.
+TEST_F(ScreensTest, ASignInReachesTheFileAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("redline-sign-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "after-crash");
+  ASSERT_EQ(platform::Prefs::OpenFile((dir / "prefs.db").string()), platform::PrefsOpen::Ok);
+  car::SignTime now{2026, 3, 1, 8, 0, 0};
+  car::Sign::now = [&] { return now; };
+  car::Sign& sign = *car::Sign::Instance;
+  sign.Init();
+  ASSERT_TRUE(sign.DoSign());
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / "after-crash" / e.path().filename());
+  ASSERT_EQ(platform::Prefs::OpenFile((dir / "after-crash" / "prefs.db").string()),
+            platform::PrefsOpen::Ok);
+  sign.Init();  // as the next launch reads it
+  EXPECT_EQ(sign.signNum, 1);
+  EXPECT_EQ(sign.lastSign.month, 3);
+  EXPECT_EQ(sign.lastSign.day, 1);
+  EXPECT_FALSE(sign.canSign);
+  platform::Prefs::OpenMemory();
+  fs::remove_all(dir);
 }
 
 TEST_F(ScreensTest, TheStoredSignInSurvivesARestartAndTheDefaultsAllowTheFirstDay) {
