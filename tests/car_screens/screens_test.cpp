@@ -10,6 +10,7 @@
 #include "ads/ads_wl.h"
 #include "app/player_prefs.h"
 #include "car/catalogue/game_mgr.h"
+#include "car/catalogue/player.h"
 #include "car/catalogue/set.h"
 #include "car/menu/menu_view.h"
 #include "car/screens/canvas_fit.h"
@@ -17,6 +18,8 @@
 #include "car/screens/map_view.h"
 #include "car/screens/message_window.h"
 #include "car/screens/offers.h"
+#include "car/screens/over_view.h"
+#include "car/screens/pause_view.h"
 #include "car/screens/sign.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
@@ -29,6 +32,32 @@ namespace {
 
 using car::CarsViewPresenter;
 using car::MapViewPresenter;
+
+// --- the car's hooks ---------------------------------------------------------------
+
+// A listener left by one run (a test's lambda holding its locals) is gone
+// when the engine shuts down, so the next run in the process never calls it.
+TEST(CarHooks, EveryCarHookIsEmptiedWhenTheRunEnds) {
+  int calls = 0;
+  car::GameMgr::prepareTrafficPool = [&](int) { ++calls; };
+  car::GameMgr::onRestart = [&] { ++calls; };
+  car::Player::today = [&] { return ++calls; };
+  car::PauseViewPresenter::onController = [&](int) { ++calls; };
+  car::PauseViewPresenter::onCamera = [&](int) { ++calls; };
+  car::Sign::now = [&] { return car::SignTime{}; };
+  car::OverViewPresenter::onRaceScreensHide = [&] { ++calls; };
+  platform::Engine::Shutdown();
+  EXPECT_FALSE(car::GameMgr::prepareTrafficPool);
+  EXPECT_FALSE(car::GameMgr::onRestart);
+  EXPECT_FALSE(car::Player::today);
+  EXPECT_FALSE(car::PauseViewPresenter::onController);
+  EXPECT_FALSE(car::PauseViewPresenter::onCamera);
+  EXPECT_FALSE(car::Sign::now);
+  EXPECT_FALSE(car::OverViewPresenter::onRaceScreensHide);
+  car::GameMgr::onRestart();
+  car::PauseViewPresenter::onCamera(1);
+  EXPECT_EQ(calls, 0);
+}
 
 // --- the base and the popup ------------------------------------------------------
 
