@@ -1,3 +1,16 @@
+// The canvas (canvas.h): painting its tree, the reference scale, and the
+// player's UI scale, which each screen takes as far as its layout allows.
+//
+// Index
+//   Painting            the tree of graphics and the focus ring
+//   Reference scale     from the reference resolution to the screen
+//   Measuring           where a screen's elements rest, its layout's signature, rectangles
+//   Layout rules        what a grown screen must keep: inside the window, clear of others
+//   Parts               parts of a screen that grow further than the screen itself
+//   A screen's scale    ScreenUiScale and its steps, the screen's root frame
+//   Frames and drawing  the root frame, root canvases, Draw
+//   Life                the overlay while enabled, the list of root canvases
+
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
@@ -15,6 +28,9 @@
 #include "platform/ui/text.h"
 
 namespace platform {
+
+// --- Painting -------------------------------------------------------------------
+
 namespace {
 
 long nextEnableSerial = 1;
@@ -52,6 +68,8 @@ void PaintFocus(const UiFrame& frame, UiDrawList& list) {
 
 }  // namespace
 
+// --- Reference scale ------------------------------------------------------------
+
 Canvas::Canvas(const Canvas& other)
     : Component(other),
       referenceResolution(other.referenceResolution),
@@ -82,6 +100,8 @@ float& UiScaleSetting() {
   return scale;
 }
 }  // namespace
+
+// --- Measuring ------------------------------------------------------------------
 
 namespace {
 
@@ -153,6 +173,8 @@ bool HoldsSmaller(const UiRect& outer, const UiRect& inner) {
 
 }  // namespace
 
+// --- Layout rules ---------------------------------------------------------------
+
 // The elements of the other screens sharing the window, where they stood at 1
 // and where they stand now: a screen that grows keeps clear of them too.
 struct ScreenObstacles {
@@ -206,6 +228,12 @@ bool KeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRe
   }
   return true;
 }
+
+}  // namespace
+
+// --- Parts ----------------------------------------------------------------------
+
+namespace {
 
 // Every part of every screen that grows on its own, for the layout's look-up.
 // Never freed: canvases freed at process exit may still reach it.
@@ -427,6 +455,8 @@ void Canvas::GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject
   }
 }
 
+// --- A screen's scale -----------------------------------------------------------
+
 // A screen's scale: the player's, or the largest step down from it at which
 // the screen still keeps its layout, measured again only when the scale, the
 // window or the screen's settled layout changed.
@@ -587,6 +617,8 @@ float Canvas::uiScale() {
   return UiScaleSetting();
 }
 
+// --- Frames and drawing ---------------------------------------------------------
+
 UiFrame Canvas::RootFrame(int screenWidth, int screenHeight) const {
   const float scale = ScaleFactor(screenWidth, screenHeight);
   const float w = static_cast<float>(std::max(screenWidth, 0)) / scale;
@@ -618,6 +650,8 @@ void Canvas::Draw(UiDrawList& list, int screenWidth, int screenHeight) const {
       PaintFocus(*frame, list);
   }
 }
+
+// --- Life -----------------------------------------------------------------------
 
 void Canvas::OnEnabled() {
   EventSystem::Get().EnsureRegistered();
