@@ -8,6 +8,7 @@ Exits 1 when anything is wrong.
 
     scripts/check_layers.py [SRC_DIR]
 """
+import argparse
 import os
 import re
 import sys
@@ -33,8 +34,21 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
-    src = os.path.normpath(src)
+    parser = argparse.ArgumentParser(
+        description="Checks that every #include of src/ keeps to its layer "
+        "(each layer may include only itself and the layers below it).",
+        epilog="Exits 1 when an include goes against the layers, 0 otherwise.",
+    )
+    parser.add_argument(
+        "src",
+        nargs="?",
+        default=os.path.join(os.path.dirname(__file__), "..", "src"),
+        help="the source folder to check (default: the repository's src/)",
+    )
+    src = os.path.normpath(parser.parse_args().src)
+    if not os.path.isdir(src):
+        # A mistyped folder would otherwise pass: nothing read, nothing wrong.
+        parser.error(f"{src} is not a folder")
     problems = []
     for root, _, files in os.walk(src):
         for name in files:

@@ -19,6 +19,12 @@ struct TelemetrySample {
   float score = 0;
 };
 
+// A race's samples as the two series a plot draws.
+struct TelemetrySeries {
+  std::vector<float> speed;
+  std::vector<float> score;
+};
+
 class Telemetry : public platform::Component {
  public:
   static constexpr float kInterval = 0.25f;
@@ -40,6 +46,8 @@ class Telemetry : public platform::Component {
   static Telemetry* Live();
   // [[time, speed, score], ...] of the scene's sampler; an empty array without one.
   static nlohmann::json Report();
+  // The scene's sampler's series; empty ones without it.
+  static TelemetrySeries LiveSeries();
 
  private:
   void Take();

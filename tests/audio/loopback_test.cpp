@@ -57,6 +57,9 @@ TEST_F(LoopbackTest, VolumeMasterVolumeAndMuteScaleLevel) {
        {Case{0.5f, 1, false, false, 0.5}, Case{0.25f, 1, false, false, 0.25},
         Case{1, 0.5f, false, false, 0.5}, Case{0.5f, 0.5f, false, false, 0.25},
         Case{1, 1, true, false, 0}, Case{1, 1, false, true, 0}, Case{1, 1, false, false, 1}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "volume " << c.volume << ", master " << c.master
+                 << (c.sourceMute ? ", source muted" : "") << (c.allMute ? ", all muted" : ""));
     s->volume = c.volume;
     s->mute = c.sourceMute;
     Audio::SetMasterVolume(c.master);

@@ -50,6 +50,7 @@ struct FreezeCase {
   const char* what;
   bool paused;
   float timeScale;
+  friend void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FrozenRace : public BikeAudioTest, public ::testing::WithParamInterface<FreezeCase> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -80,6 +81,7 @@ struct EndCase {
   bool crash;
   bool timerOut;
   int broken, offers;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EndRuleTest : public RaceFlowTest, public ::testing::WithParamInterface<EndCase> {};

@@ -1,6 +1,7 @@
 // The road ring, near misses and the time pickups.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "bike/race/add_time_in_play_rk.h"
@@ -84,6 +85,7 @@ struct NearMissCase {
   GameModeRk mode;
   float dx;  // traffic x minus the volume's x
   int right, left;
+  friend void PrintTo(const NearMissCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NearMissTest : public RoadTest, public ::testing::WithParamInterface<NearMissCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/ai_car_controller_line_rk.h"
@@ -103,6 +104,7 @@ struct ContactCase {
   float playerSpeed;  // the traffic runs at 50
   float timer;        // race time left
   bool crash;
+  friend void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TrafficContactTest : public VehicleTest, public ::testing::WithParamInterface<ContactCase> {};

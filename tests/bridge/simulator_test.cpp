@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "ads/ads_manager.h"
+#include "app/build_settings.h"
+#include "app/gateway/device_services.h"
 #include "app/gateway/game_manager.h"
 #include "gateway/services_fixture.h"
 #include "platform/render/ui_draw_list.h"
@@ -219,6 +221,8 @@ TEST(Simulator, StorePagesOpenOnlyThroughTheUrlOpener) {
 TEST(Simulator, CoveringScreenAndBannerAreDrawnOverTheGame) {
   ServicesWorld world;
   platform::java::SimulatorOptions options;
+  options.sdk = app::SimulatedSdkNames();
+  options.receiverObject = app::build::kAndroidReceiverObject;
   DeviceSimulator* sim = platform::java::InstallSimulator(options);  // draws overlays
   world.CreateServices();
   auto quads = [] {

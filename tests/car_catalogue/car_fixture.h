@@ -52,7 +52,6 @@ class CarWorld : public ::testing::Test {
     platform::SceneManager::ClearRegistry();
     app::GameInterface::SetInterface(static_cast<app::GameInterface*>(nullptr));
     app::GameManager::bTestMode = false;
-    car::Player::today = nullptr;
     platform::SetLogCapture(nullptr);
     platform::Prefs::Close();
   }

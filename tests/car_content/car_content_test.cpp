@@ -57,7 +57,6 @@ class CarContentTest : public ::testing::Test {
     platform::Audio::Shutdown();
     Resources::ClearRegistry();
     platform::SceneManager::ClearRegistry();
-    car::Player::today = nullptr;
     platform::Prefs::Close();
   }
 };

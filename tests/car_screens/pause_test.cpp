@@ -82,8 +82,6 @@ TEST_F(PauseTest, TheSettingsPageStoresTheChoicesAndTellsTheRace) {
   Loop(0.1);
   EXPECT_TRUE(pause().imgPause->activeSelf());
   EXPECT_TRUE(pause().paused());
-  PauseViewPresenter::onController = nullptr;
-  PauseViewPresenter::onCamera = nullptr;
 }
 
 // A player who finds a key awkward mid-race remaps it from the pause, and

@@ -89,7 +89,6 @@ TEST_F(ResultsTest, TheCrashOffersToContinueThenTheDeclineShowsTheTableAndPays) 
   EXPECT_EQ(Text("txtErrorRoadCoins"), "20");
   EXPECT_EQ(Text("txtTotalCoins"), "748");
   EXPECT_EQ(players().Coins(), coins + 748);  // paid once
-  OverViewPresenter::onRaceScreensHide = nullptr;
 }
 
 TEST_F(ResultsTest, AnyModeButTwoWayHidesTheWrongSideRowAndMovesTheTotalUp) {
@@ -221,6 +220,9 @@ TEST_F(ResultsOfferTest, AnOfferGoesWithTheResultsThatEarnedItAndNotWithTheNextO
     bool car3, car7, rate;
   } cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.car3   ? "the third car's offer"
+                 : c.car7 ? "the seventh car's offer"
+                          : "the rating");
     car::RaceContext& race = car::CarRace();
     race.showCar3 = c.car3;
     race.showCar7 = c.car7;

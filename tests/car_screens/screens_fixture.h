@@ -68,7 +68,6 @@ class CarScreens : public ::testing::Test {
     platform::SceneManager::ClearRegistry();
     platform::EventSystem::Get().Reset();
     app::GameInterface::SetInterface(static_cast<app::GameInterface*>(nullptr));
-    car::Player::today = nullptr;
     platform::Time::SetTimeScale(1);
     platform::SetLogCapture(nullptr);
     platform::Prefs::Close();

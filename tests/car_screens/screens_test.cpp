@@ -3,10 +3,14 @@
 // purchases, upgrades and paint, and the map page.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ads/ads_wl.h"
 #include "app/player_prefs.h"
 #include "car/catalogue/game_mgr.h"
+#include "car/catalogue/player.h"
 #include "car/catalogue/set.h"
 #include "car/menu/menu_view.h"
 #include "car/screens/canvas_fit.h"
@@ -14,6 +18,8 @@
 #include "car/screens/map_view.h"
 #include "car/screens/message_window.h"
 #include "car/screens/offers.h"
+#include "car/screens/over_view.h"
+#include "car/screens/pause_view.h"
 #include "car/screens/sign.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
@@ -26,6 +32,32 @@ namespace {
 
 using car::CarsViewPresenter;
 using car::MapViewPresenter;
+
+// --- the car's hooks ---------------------------------------------------------------
+
+// A listener left by one run (a test's lambda holding its locals) is gone
+// when the engine shuts down, so the next run in the process never calls it.
+TEST(CarHooks, EveryCarHookIsEmptiedWhenTheRunEnds) {
+  int calls = 0;
+  car::GameMgr::prepareTrafficPool = [&](int) { ++calls; };
+  car::GameMgr::onRestart = [&] { ++calls; };
+  car::Player::today = [&] { return ++calls; };
+  car::PauseViewPresenter::onController = [&](int) { ++calls; };
+  car::PauseViewPresenter::onCamera = [&](int) { ++calls; };
+  car::Sign::now = [&] { return car::SignTime{}; };
+  car::OverViewPresenter::onRaceScreensHide = [&] { ++calls; };
+  platform::Engine::Shutdown();
+  EXPECT_FALSE(car::GameMgr::prepareTrafficPool);
+  EXPECT_FALSE(car::GameMgr::onRestart);
+  EXPECT_FALSE(car::Player::today);
+  EXPECT_FALSE(car::PauseViewPresenter::onController);
+  EXPECT_FALSE(car::PauseViewPresenter::onCamera);
+  EXPECT_FALSE(car::Sign::now);
+  EXPECT_FALSE(car::OverViewPresenter::onRaceScreensHide);
+  car::GameMgr::onRestart();
+  car::PauseViewPresenter::onCamera(1);
+  EXPECT_EQ(calls, 0);
+}
 
 // --- the base and the popup ------------------------------------------------------
 
@@ -208,7 +240,33 @@ TEST_F(ScreensTest, SigningInIsOncePerCalendarDayAndSevenDaysInAll) {
   EXPECT_FALSE(sign.btnSign->gameObject()->activeSelf());
   EXPECT_FALSE(sign.canSign);
   for (int i = 0; i < 7; ++i) EXPECT_FALSE(sign.Locked[i]->activeSelf()) << i;
-  car::Sign::now = nullptr;
+}
+
+// The sign-in is on disk the moment it is made: the data folder copied right
+// after it, as a crash would leave it, opens with the day signed.
+TEST_F(ScreensTest, ASignInReachesTheFileAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("redline-sign-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "after-crash");
+  ASSERT_EQ(platform::Prefs::OpenFile((dir / "prefs.db").string()), platform::PrefsOpen::Ok);
+  car::SignTime now{2026, 3, 1, 8, 0, 0};
+  car::Sign::now = [&] { return now; };
+  car::Sign& sign = *car::Sign::Instance;
+  sign.Init();
+  ASSERT_TRUE(sign.DoSign());
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / "after-crash" / e.path().filename());
+  ASSERT_EQ(platform::Prefs::OpenFile((dir / "after-crash" / "prefs.db").string()),
+            platform::PrefsOpen::Ok);
+  sign.Init();  // as the next launch reads it
+  EXPECT_EQ(sign.signNum, 1);
+  EXPECT_EQ(sign.lastSign.month, 3);
+  EXPECT_EQ(sign.lastSign.day, 1);
+  EXPECT_FALSE(sign.canSign);
+  platform::Prefs::OpenMemory();
+  fs::remove_all(dir);
 }
 
 TEST_F(ScreensTest, TheStoredSignInSurvivesARestartAndTheDefaultsAllowTheFirstDay) {
@@ -227,7 +285,6 @@ TEST_F(ScreensTest, TheStoredSignInSurvivesARestartAndTheDefaultsAllowTheFirstDa
   now = {2026, 4, 1, 7, 0, 0};
   sign.Init();
   EXPECT_TRUE(sign.canSign);
-  car::Sign::now = nullptr;
 }
 
 // --- promotion ---------------------------------------------------------------------

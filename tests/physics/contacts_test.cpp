@@ -81,6 +81,31 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PairTable,
                                                     false, Body::Kinematic, false, "", "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pair of layers switched off is off both ways round, whichever of the two
+// was named first and whichever collider the world pairs first.
+TEST_F(PhysicsTest, LayersSwitchedOffEitherWayRoundNeverMeet) {
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "switched off as (9, 8)" : "switched off as (8, 9)");
+    Physics::SetLayerCollision(reversed ? 9 : 8, reversed ? 8 : 9, false);
+    EXPECT_FALSE(Physics::GetLayerCollision(8, 9));
+    EXPECT_FALSE(Physics::GetLayerCollision(9, 8));
+    EXPECT_TRUE(Physics::GetLayerCollision(8, 8));
+    // Each layer's collider made first once, so both pairings are tried.
+    GameObject* a8 = Box("A8", Body::Kinematic, false, {0, 0, 0}, {2, 1, 2}, 8);
+    GameObject* b9 = Box("B9", Body::Kinematic, false, {10, 0, 0}, {2, 1, 2}, 9);
+    GameObject* c9 = Box("C9", Body::Kinematic, false, {0, 0, 30}, {2, 1, 2}, 9);
+    GameObject* d8 = Box("D8", Body::Kinematic, false, {10, 0, 30}, {2, 1, 2}, 8);
+    Step(2);
+    b9->transform().SetPosition({1, 0, 0});
+    d8->transform().SetPosition({1, 0, 30});
+    Step(3);
+    for (GameObject* go : {a8, b9, c9, d8}) EXPECT_TRUE(Events(go).empty()) << go->name;
+    for (GameObject* go : {a8, b9, c9, d8}) DestroyNow(go);
+    Physics::SetLayerCollision(8, 9, true);
+    EXPECT_TRUE(Physics::GetLayerCollision(9, 8));
+  }
+}
+
 // A vehicle crossing a volume, moved by its transform each frame the way the
 // bike race moves traffic, reports one enter and one exit, in that order, on
 // both sides.

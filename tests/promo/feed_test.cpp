@@ -1,6 +1,9 @@
 // The promotion feed: the request, the envelope, the list, the cache, and the
 // answers a hostile or broken service can give.
 
+#include <algorithm>
+
+#include "ads/promotion_safety.h"
 #include "promo_fixture.h"
 
 namespace promo_test {
@@ -110,6 +113,25 @@ TEST_F(PromoTest, ListParsing) {
       "<game><ads><ad><package>com.c.three</package></ad></ads><id>four</id></game>"));
   EXPECT_EQ(AdsWL::gameWLManager.gameWLS.size(), 2u);
   EXPECT_EQ(AdsWL::gameWLManager.id, 3);
+}
+
+// A list at the cap is taken whole; one entry more and the entries past the
+// cap are skipped, with a warning.
+TEST_F(PromoTest, AListAtTheEntryCapIsTakenWholeAndOnePastItIsCut) {
+  auto list = [](std::size_t entries) {
+    std::string xml = "<game><id>7</id><ads>";
+    for (std::size_t i = 0; i < entries; ++i)
+      xml += "<ad><package>com.cap.g" + std::to_string(i) + "</package></ad>";
+    return xml + "</ads></game>";
+  };
+  const std::size_t cap = ads::promotion::kMaxEntries;
+  for (std::size_t entries : {cap - 1, cap, cap + 1}) {
+    SCOPED_TRACE(std::to_string(entries) + " entries");
+    ASSERT_TRUE(AdsWL::ParseWeaponsXml(list(entries)));
+    const auto& kept = AdsWL::gameWLManager.gameWLS;
+    ASSERT_EQ(kept.size(), std::min(entries, cap));
+    EXPECT_EQ(kept.back().package, "com.cap.g" + std::to_string(kept.size() - 1));
+  }
 }
 
 // Each hostile answer arrives after a good list was cached and its picture

@@ -464,6 +464,30 @@ TEST_F(Offscreen, ARebuildableMeshLetsGoOfItsArraysAndIsBuiltAgainForANewContext
 
 // A copy takes the arrays, not the GL objects: the original going (and its
 // objects with it) leaves the copy drawn.
+// Glass over glass: the nearer pane is blended last, so its colour leads
+// where the two overlap, whichever was created first.
+TEST_F(Offscreen, OverlappingTransparentPanesBlendFarthestFirst) {
+  AddCameraBehindTheOrigin();
+  auto pane = [](const char* name, float z, const Color& c) {
+    auto material = std::make_shared<Material>(ShaderKind::Transparent);
+    material->SetColor(c);
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({3, 3, 0.1f})), material);
+    go->transform().SetPosition({0, 1, z});
+  };
+  for (bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst ? "near pane created first" : "far pane created first");
+    const Color red{1, 0, 0, 0.6f}, blue{0, 0, 1, 0.6f};
+    if (nearFirst) pane("Near", 0, red);
+    pane("Far", 2, blue);
+    if (!nearFirst) pane("Near", 0, red);
+    Engine::Get().RunFrames(1);
+    const Color c = Grab().At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.r, c.b + 0.2f) << "r " << c.r << " b " << c.b;
+    for (GameObject* go : {FindObject("Near"), FindObject("Far")}) DestroyNow(go);
+  }
+}
+
 TEST_F(Offscreen, ACopiedMeshStillDrawsWhenTheOriginalIsGone) {
   AddCameraBehindTheOrigin();
   auto original = std::make_shared<Mesh>(content::Box({2, 2, 2}));
@@ -642,6 +666,13 @@ TEST_F(Offscreen, UnchangedFramesAreKeptAndEveryVisibleChangeRedraws) {
       {"a vehicle moves",
        [&] { car->transform().SetPosition(car->transform().position() + Vec3(0, 0, 1)); }},
       {"a material colour", [&] { paint->SetColor("_Color", Color::Rgb(10, 200, 10)); }},
+      {"a mesh is edited in place",
+       [&] {
+         Mesh& mesh = *car->GetComponent<MeshRenderer>()->mesh;
+         ASSERT_TRUE(mesh.EnsureArrays());
+         for (Color& c : mesh.colors) c = Color::Rgb(250, 20, 200);
+         mesh.MarkChanged();
+       }},
       {"the camera turns",
        [&] {
          Camera::main()->transform()->SetEulerAngles({12, 3, 0});

@@ -146,7 +146,9 @@ TEST_F(TweenTest, EasingCurves) {
       {Ease::InCubic, 0.5f, 0.125f},
       {Ease::OutCubic, 0.5f, 0.875f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(EaseValue(c.ease, c.at), c.expected, 1e-5);
+  for (const Case& c : cases)
+    EXPECT_NEAR(EaseValue(c.ease, c.at), c.expected, 1e-5)
+        << "ease " << static_cast<int>(c.ease) << " at " << c.at;
   // Every curve is pinned at both ends, so tweens land exactly.
   for (int e = 0; e <= static_cast<int>(Ease::OutElastic); ++e) {
     EXPECT_EQ(EaseValue(static_cast<Ease>(e), 0), 0);

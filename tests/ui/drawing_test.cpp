@@ -37,6 +37,9 @@ TEST_F(UiTest, FilledImagesCoverTheirShareOfTheRectangle) {
   };
   for (const Case& c : cases) {
     for (bool clockwise : {true, false}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "fill method " << static_cast<int>(c.method) << " at " << c.amount
+                   << (clockwise ? " clockwise" : " anticlockwise"));
       img->fillMethod = c.method;
       img->fillClockwise = clockwise;
       img->SetFillAmount(c.amount);
@@ -113,6 +116,7 @@ TEST_F(UiTest, TextAlignsWrapsAndShrinksToFit) {
   for (const Case& c :
        {Case{TextAnchor::UpperLeft, 0}, Case{TextAnchor::MiddleCenter, (300 - width) / 2},
         Case{TextAnchor::LowerRight, 300 - width}}) {
+    SCOPED_TRACE(::testing::Message() << "anchor " << static_cast<int>(c.anchor));
     o.alignment = c.anchor;
     const TextLayout l = LayoutText(word, {300, 100}, o);
     ASSERT_EQ(l.glyphs.size(), 2u);

@@ -44,6 +44,7 @@ TEST_F(UiTest, RectTransformsPlaceElementsOnScreen) {
   GameObject* go = Element("imgP1", {0, 0}, {1, 1});
   auto* rt = go->GetComponent<RectTransform>();
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - cases) << " of the table");
     rt->anchorMin = c.anchorMin;
     rt->anchorMax = c.anchorMax;
     rt->pivot = c.pivot;

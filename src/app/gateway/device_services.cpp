@@ -1,9 +1,11 @@
 #include "app/gateway/device_services.h"
 
+#include "ads/consent_admob.h"
 #include "app/build_settings.h"
 #include "app/gateway/android_rec_msg.h"
 #include "app/gateway/game_rk.h"
 #include "app/gateway/gateway_events.h"
+#include "app/gateway/u3d_call.h"
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
 #include "platform/java/java_bridge.h"
@@ -11,6 +13,22 @@
 #include "platform/log/log.h"
 
 namespace app {
+
+platform::java::SimulatedSdk SimulatedSdkNames() {
+  platform::java::SimulatedSdk sdk;
+  sdk.adsClass = "rk.rksdk.AdsManager";
+  sdk.storeClass = U3dCall::kIabManager;
+  sdk.gameServiceClass = U3dCall::kPlayGameManager;
+  sdk.legalPagesClass = "rk.rksdk.ads.AdsId";
+  sdk.consentClass = ads::ConsentAdmob::kConsentClass;
+  sdk.adMessage = "ReceiveFromAndroid";
+  sdk.purchasedMessage = "PayItemFromAndroid";
+  sdk.ownedAgainMessage = "PayedItemFromAndroid";
+  sdk.interstitialOpened = AndroidRecMsg::AdmobFullOpened;
+  sdk.noInterstitial = AndroidRecMsg::NotAdmobFull;
+  sdk.rewardEarned = AndroidRecMsg::AdmobReward;
+  return sdk;
+}
 
 std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
   if (choice.services == "editor") {
@@ -28,6 +46,7 @@ std::string InstallDeviceServices(const DeviceServicesChoice& choice) {
   platform::java::SimulatorOptions options;
   options.policy = *policy;
   options.inConsentArea = choice.inConsentArea;
+  options.sdk = SimulatedSdkNames();
   options.receiverObject = build::kAndroidReceiverObject;
   options.packageName = [] { return GameRk::packageName; };
   options.installedPackages = {build::kStorePackage};

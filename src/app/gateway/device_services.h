@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/java/simulator/device_simulator.h"
+
 namespace platform {
 class GameObject;
 }
@@ -28,6 +30,10 @@ struct DeviceServicesChoice {
 // Installs the chosen services. Returns an error text for the command line
 // ("unknown --services-policy: x"), empty on success.
 std::string InstallDeviceServices(const DeviceServicesChoice& choice);
+// The SDK's class names and the receiver's message names, as the game's Java
+// side uses them, for the simulator to play.
+platform::java::SimulatedSdk SimulatedSdkNames();
+
 // Takes the run's device services away (and the simulator's overlays with
 // them), so that nothing of one run reaches the next in the same process.
 void UninstallDeviceServices();

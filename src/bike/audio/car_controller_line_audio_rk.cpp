@@ -7,6 +7,7 @@
 #include "bike/race/car_controller_line_rk.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/resources/resources.h"
 #include "platform/time/time.h"
 #include "racing/sound_cues.h"
@@ -19,13 +20,8 @@ std::shared_ptr<platform::AudioClip> LoadClip(const char* path) {
   return platform::Resources::Load<platform::AudioClip>(path);
 }
 
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
-
-float InverseLerp(float a, float b, float value) {
-  return a == b ? 0.0f : std::clamp((value - a) / (b - a), 0.0f, 1.0f);
-}
+using platform::InverseLerp;
+using platform::Lerp;
 
 void StopIfPlaying(const platform::Ref<platform::AudioSource>& source) {
   if (source && source->isPlaying()) source->Stop();

@@ -5,6 +5,7 @@
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/vehicle_sound_rk.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/render/camera.h"
 #include "platform/routine/routine.h"
 #include "platform/time/time.h"
@@ -13,12 +14,7 @@ namespace bike {
 
 namespace {
 
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
-platform::Vec3 Lerp(const platform::Vec3& a, const platform::Vec3& b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
+using platform::Lerp;
 
 // A routine's arguments outlive its first wait only when taken by value.
 platform::Routine FlyCameraIn(platform::Ref<CarControllerLineRk> owner,

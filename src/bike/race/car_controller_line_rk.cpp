@@ -16,6 +16,7 @@
 #include "bike/race/vehicle_sound_rk.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
@@ -28,9 +29,7 @@ namespace {
 
 // Every lerp of the vehicle clamps its factor, so a long frame lands on the
 // target instead of overshooting it.
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
+using platform::Lerp;
 
 // Body mass used when a template forgets its Rigidbody, so the pedals still
 // pull like a light motorbike.

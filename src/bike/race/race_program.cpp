@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "racing/race_modes.h"
 #include "racing/telemetry.h"
 
 namespace bike {
@@ -21,26 +22,14 @@ bool& AutopilotFlag() {
   static bool enabled = false;
   return enabled;
 }
-
-constexpr struct {
-  GameModeRk mode;
-  const char* name;
-} kModes[] = {{GameModeRk::One, "One"},
-              {GameModeRk::Two, "Two"},
-              {GameModeRk::Timer, "Timer"},
-              {GameModeRk::No, "No"}};
 }  // namespace
 
 std::optional<GameModeRk> ParseRaceMode(std::string_view name) {
-  for (const auto& m : kModes)
-    if (name == m.name) return m.mode;
-  return std::nullopt;
+  return racing::ParseRaceMode<GameModeRk>(name);
 }
 
 const char* RaceModeName(GameModeRk mode) {
-  for (const auto& m : kModes)
-    if (mode == m.mode) return m.name;
-  return "?";
+  return racing::RaceModeName(mode);
 }
 
 void SetRaceMode(GameModeRk mode) {

@@ -8,15 +8,14 @@
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/player_cars_in_play_rk.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/time/time.h"
 
 namespace bike {
 
 namespace {
 
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
+using platform::Lerp;
 
 // The race's vehicle; a rig on a copy outside a race (the garage's display)
 // finds none and stays still.

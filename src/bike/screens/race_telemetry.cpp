@@ -33,13 +33,8 @@ void ShowRaceTelemetry(const ScreenPanelBase& panel) {
   platform::GameObject* go = panel.Obj("plotRace");
   auto* plot = go ? go->GetComponent<ui::TelemetryPlot>() : nullptr;
   if (!plot) return;
-  std::vector<float> speed, score;
-  if (const racing::Telemetry* t = racing::Telemetry::Live())
-    for (const racing::TelemetrySample& s : t->samples()) {
-      speed.push_back(s.speed);
-      score.push_back(s.score);
-    }
-  plot->SetSeries(speed, score);
+  const racing::TelemetrySeries series = racing::Telemetry::LiveSeries();
+  plot->SetSeries(series.speed, series.score);
 }
 
 }  // namespace bike

@@ -8,7 +8,6 @@ namespace car {
 namespace {
 
 // Indexed by the enumerations' numbers.
-constexpr const char* kUnLockTypeNames[] = {"Coin", "Ads", "Money"};
 constexpr const char* kModeTypeNames[] = {"One", "Two", "Timer", "No"};
 
 std::string Lower(std::string text) {
@@ -23,10 +22,6 @@ const char* NameAt(const char* const (&names)[N], int index) {
 }
 
 }  // namespace
-
-const char* UnLockTypeName(UnLockType t) {
-  return NameAt(kUnLockTypeNames, static_cast<int>(t));
-}
 
 const char* ModeTypeName(ModeType m) {
   return NameAt(kModeTypeNames, static_cast<int>(m));

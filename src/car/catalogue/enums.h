@@ -13,7 +13,6 @@ enum class CoinDiamond { Coin = 0, Diamond = 1 };
 enum class AdGetType { None = 0, GetCoinInGrage = 1, GetCar = 2, GetMap = 3, GetLifeInGame = 4 };
 enum class ModeType { One = 0, Two = 1, Timer = 2, No = 3 };
 
-const char* UnLockTypeName(UnLockType t);
 const char* ModeTypeName(ModeType m);
 // "One", "two", "TIMER"... any case; empty when the text names no mode.
 std::optional<ModeType> ParseModeType(const std::string& text);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/hook.h"
 #include "platform/core/object.h"
 
 namespace car {
@@ -34,11 +35,11 @@ class GameMgr {
   // Prepares the traffic pool with the start-up's traffic models and aiNum
   // cars; the race registers the pool that does it.
   void LoadGame();
-  static inline std::function<void(int aiNum)> prepareTrafficPool;
+  static inline platform::Hook<void(int aiNum)> prepareTrafficPool;
   // Time runs again and the active scene loads afresh by its name; the pause
   // screen puts its controls back through onRestart.
   void RestartGame();
-  static inline std::function<void()> onRestart;
+  static inline platform::Hook<void()> onRestart;
 };
 
 }  // namespace car

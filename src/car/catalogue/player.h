@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/hook.h"
+
 namespace car {
 
 // The achievement tiers, three per achievement; the names are those of the
@@ -58,7 +60,7 @@ class Player {
   const std::string STR_TYPESCORE = "STR_TYPESCORE";
 
   // Today's day of the month (1..31); tests replace it.
-  static inline std::function<int()> today;
+  static inline platform::Hook<int()> today;
   static int Today();
 
   Player();

@@ -113,15 +113,6 @@ bool SoundManager::isBGMPlaying() const {
   return source && source->isPlaying();
 }
 
-float SoundManager::BGMVolume() const {
-  const auto* source = musicAudioCSource.get();
-  return source ? source->volume : 0;
-}
-
-void SoundManager::SetBGMVolume(float volume) {
-  if (auto* source = musicAudioCSource.get()) source->volume = volume;
-}
-
 void SoundManager::SetMute(bool value) {
   mute = value;
   if (!value) return;

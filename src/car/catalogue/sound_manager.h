@@ -41,8 +41,6 @@ class SoundManager : public platform::Component {
   void PlayBGM();
   void StopBGM();
   bool isBGMPlaying() const;
-  float BGMVolume() const;
-  void SetBGMVolume(float volume);
   bool Mute() const { return mute; }
   void SetMute(bool value);
 

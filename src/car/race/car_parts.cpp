@@ -7,6 +7,7 @@
 #include "car/race/skid_marks.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/routine/routine.h"
 #include "platform/time/time.h"
@@ -14,9 +15,7 @@
 namespace car {
 
 namespace {
-float Lerp(float a, float b, float k) {
-  return a + (b - a) * std::clamp(k, 0.0f, 1.0f);
-}
+using platform::Lerp;
 }  // namespace
 
 // --- engine sound ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "car/race/line_car_control.h"
 #include "car/race/race_context.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "racing/drive_keys.h"
@@ -15,9 +16,7 @@
 namespace car {
 
 namespace {
-float Lerp(float a, float b, float k) {
-  return a + (b - a) * std::clamp(k, 0.0f, 1.0f);
-}
+using platform::Lerp;
 // Mouse pixels of sideways drag that turn the wheel to full lock.
 constexpr float kMouseFullLock = 240;
 }  // namespace

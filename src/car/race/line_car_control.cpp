@@ -18,6 +18,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -33,15 +34,8 @@ using platform::Vec3;
 
 namespace {
 
-float Lerp(float a, float b, float k) {
-  return a + (b - a) * std::clamp(k, 0.0f, 1.0f);
-}
-Vec3 Lerp(Vec3 a, Vec3 b, float k) {
-  return a + (b - a) * std::clamp(k, 0.0f, 1.0f);
-}
-float InverseLerp(float a, float b, float v) {
-  return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-}
+using platform::InverseLerp;
+using platform::Lerp;
 // Euler angles blended as rotations, so that a blend across 0/360 takes the
 // short way.
 void BlendLocalAngles(platform::GameObject& go, Vec3 degrees, float k) {

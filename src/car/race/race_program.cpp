@@ -7,30 +7,17 @@
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "racing/race_modes.h"
 #include "racing/telemetry.h"
 
 namespace car {
 
-namespace {
-constexpr struct {
-  RaceMode mode;
-  const char* name;
-} kModes[] = {{RaceMode::One, "One"},
-              {RaceMode::Two, "Two"},
-              {RaceMode::Timer, "Timer"},
-              {RaceMode::No, "No"}};
-}  // namespace
-
 std::optional<RaceMode> ParseRaceMode(std::string_view name) {
-  for (const auto& m : kModes)
-    if (name == m.name) return m.mode;
-  return std::nullopt;
+  return racing::ParseRaceMode<RaceMode>(name);
 }
 
 const char* RaceModeName(RaceMode mode) {
-  for (const auto& m : kModes)
-    if (mode == m.mode) return m.name;
-  return "?";
+  return racing::RaceModeName(mode);
 }
 
 nlohmann::json RaceReport() {

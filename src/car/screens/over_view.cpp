@@ -268,13 +268,8 @@ void OverViewPresenter::ShowOver() {
 
 void OverViewPresenter::ShowTelemetry() {
   if (!plotRace) return;
-  std::vector<float> speed, score;
-  if (const racing::Telemetry* t = racing::Telemetry::Live())
-    for (const racing::TelemetrySample& s : t->samples()) {
-      speed.push_back(s.speed);
-      score.push_back(s.score);
-    }
-  plotRace->SetSeries(speed, score);
+  const racing::TelemetrySeries series = racing::Telemetry::LiveSeries();
+  plotRace->SetSeries(series.speed, series.score);
 }
 
 void OverViewPresenter::OnBtnBonusClick() {

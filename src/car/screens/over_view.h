@@ -14,6 +14,7 @@
 
 #include "car/catalogue/enums.h"
 #include "car/screens/panel_base.h"
+#include "platform/core/hook.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -105,7 +106,7 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
  public:
   static constexpr float kCrashSeconds = 2.0f;
   // Hides the race's information screen and controls (the race sets it).
-  static inline std::function<void()> onRaceScreensHide;
+  static inline platform::Hook<void()> onRaceScreensHide;
 
   platform::Ref<platform::Button> btnCancel, btnFree, btnMenu, btnRestart;
   platform::Ref<platform::GameObject> imgCrashed, imgOver;

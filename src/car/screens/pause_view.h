@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "car/screens/panel_base.h"
+#include "platform/core/hook.h"
 
 namespace platform {
 class Dropdown;
@@ -42,8 +43,8 @@ class PauseAni : public platform::Component {
 class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
  public:
   // The race's own parts: the scheme (0 tilt, 1 buttons, 2 wheel) and the view.
-  static inline std::function<void(int controlType)> onController;
-  static inline std::function<void(int cameraIndex)> onCamera;
+  static inline platform::Hook<void(int controlType)> onController;
+  static inline platform::Hook<void(int cameraIndex)> onCamera;
 
   platform::Ref<platform::Button> btnResume, btnQuit, btnShowSet, btnRestart, btnMirrors, btnSound,
       btnCloseSet;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "car/screens/panel_base.h"
+#include "platform/core/hook.h"
 #include "platform/routine/routine.h"
 
 namespace car {
@@ -27,7 +28,7 @@ class Sign : public PanelBase<Sign> {
   static constexpr const char* kDateKeys[6] = {"Year_STR", "Month_STR",  "Day_STR",
                                                "Hour_STR", "Minute_STR", "Second_STR"};
   // The local time now; tests replace it.
-  static inline std::function<SignTime()> now;
+  static inline platform::Hook<SignTime()> now;
   static SignTime Now();
 
   platform::Ref<platform::Button> btnSign, btnClose;

@@ -95,13 +95,6 @@ platform::Resources::Factory SheetFactory(std::string text, Parse parse, const c
 
 }  // namespace
 
-const char* CarSheetText() {
-  return kCarSheet;
-}
-const char* MapSheetText() {
-  return kMapSheet;
-}
-
 void RegisterCarSheets(const char* carSheet, const char* mapSheet) {
   using racing::CarInfoConfigSheetSerializableSet;
   using racing::MapInfoConfigSheetSerializableSet;

@@ -4,8 +4,6 @@
 
 namespace content {
 
-const char* CarSheetText();
-const char* MapSheetText();
 // Registers the two sheets; tests pass their own (damaged) texts, null keeps
 // the shipped one.
 void RegisterCarSheets(const char* carSheet = nullptr, const char* mapSheet = nullptr);

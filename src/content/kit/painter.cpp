@@ -108,16 +108,6 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
   Shade(x, y, x + w, y + h, c, [&](Vec2 p) { return RoundedBoxDistance(p, center, half, radius); });
 }
 
-void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
-                                const Color& c) {
-  if (w <= 0 || h <= 0 || thickness <= 0) return;
-  const Vec2 center{x + w / 2, y + h / 2}, half{w / 2, h / 2};
-  Shade(x, y, x + w, y + h, c, [&](Vec2 p) {
-    const float d = RoundedBoxDistance(p, center, half, radius);
-    return std::max(d, -(d + thickness));
-  });
-}
-
 void Painter::FillGradient(float x, float y, float w, float h, const Color& from, const Color& to,
                            bool vertical, float radius) {
   if (w <= 0 || h <= 0) return;

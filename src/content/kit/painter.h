@@ -34,9 +34,6 @@ class Painter {
   void Clear(const Color& c);
   void FillRect(float x, float y, float w, float h, const Color& c);
   void FillRoundedRect(float x, float y, float w, float h, float radius, const Color& c);
-  // Outline only, inside the rectangle's edge.
-  void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
-                         const Color& c);
   // top to bottom (vertical) or left to right.
   void FillGradient(float x, float y, float w, float h, const Color& from, const Color& to,
                     bool vertical = true, float radius = 0);

@@ -107,7 +107,12 @@ Engine& Engine::Create() {
 
 void Engine::Shutdown() {
   auto& e = Instance();
-  if (!e) return;
+  if (!e) {
+    // No engine was made, yet hooks may have been filled (a test's listeners
+    // set before its first frame): they end with the run all the same.
+    ResetAllHooks();
+    return;
+  }
   const auto roots = e->liveObjects_;
   for (auto* go : roots)
     if (go->IsAlive() && !go->transform().parent()) e->DestroyTree(go);

@@ -2,6 +2,7 @@
 // The engine's vector types. World axes: x to the right, y up, z forward
 // along the road.
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,5 +28,18 @@ Vec3 ToEulerDegrees(const Quat& q);
 
 inline constexpr float kDegToRad = 0.017453292519943295f;
 inline constexpr float kRadToDeg = 57.29577951308232f;
+
+// Blends from a to b by t, held to [0, 1]: past either end it stays there, as
+// a smoothing step that overshoots its frame must not fling the value past b.
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+// Where v lies from a (0) to b (1), held to [0, 1]; 0 when a and b are one.
+inline float InverseLerp(float a, float b, float v) {
+  return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
+}
 
 }  // namespace platform

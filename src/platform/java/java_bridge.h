@@ -5,7 +5,7 @@
 // Two implementations sit behind JavaBridge: the JNI one (Android, and the
 // tests against a JVM) and the device-services simulator for desktop play.
 //
-// Names: classes are written dotted ("rk.rksdk.IabManager"); methods carry a
+// Names: classes are written dotted ("android.content.Intent"); methods carry a
 // JNI type descriptor ("(Ljava/lang/String;)V"), because a Java method is only
 // found by name and exact parameter types (Intent.createChooser takes a
 // CharSequence, not a String). Field types are descriptors too ("Z").

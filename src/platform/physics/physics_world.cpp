@@ -346,102 +346,134 @@ void PhysicsWorld::UpdateMass(BodyProxy* body) {
 
 // --- The step --------------------------------------------------------------------
 
+// Before each step, a body is brought to where the game put its transform:
+// reviewed if its kind or parent changed, driven towards the target as its
+// kind asks, and its colliders reshaped to the transform's scale.
+
 void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
+  ReviewIfChanged(body);
+  const WorldPose pose = StepPoseOf(body->owner->transform());
+  const StepTarget target = TargetOf(body, pose);
+  body->driveVelocity.SetZero();
+  body->driveAngular = 0;
+  switch (body->kind) {
+    case BodyKind::Static:
+      PlaceStatic(body, target, h);
+      break;
+    case BodyKind::Kinematic:
+    case BodyKind::Follower:
+      DriveKinematic(body, target, h);
+      break;
+    case BodyKind::Dynamic:
+      DriveDynamic(body, target, h);
+      break;
+  }
+  ReshapeColliders(body, pose.scale);
+  body->seenPosition = pose.position;
+  body->seenRight = pose.right;
+  body->seenScale = pose.scale;
+}
+
+void PhysicsWorld::ReviewIfChanged(BodyProxy* body) {
   GameObject* go = body->owner;
   if (body->needsReview || go->transform().parent() != body->parentSeen ||
       (body->kind == BodyKind::Kinematic) !=
           (body->rigidbody && body->kind != BodyKind::Follower && body->rigidbody->isKinematic)) {
     ReviewBody(body);
   }
+}
+
+PhysicsWorld::StepTarget PhysicsWorld::TargetOf(BodyProxy* body, const WorldPose& pose) {
+  StepTarget t;
+  t.fresh = body->fresh;
+  body->fresh = false;
+  t.moved = !t.fresh && (pose.position != body->seenPosition || pose.right != body->seenRight);
+  t.position = ToPlane(pose.position);
+  if (pose.right != body->angleRight) {  // atan2 only when the heading changed
+    body->angleRight = pose.right;
+    body->angle = PlaneAngle(pose.right);
+  }
+  t.angle = body->angle;
+  t.seen = ToPlane(body->seenPosition);
+  return t;
+}
+
+// A static body jumps to its pose; what it moved by still counts as its
+// velocity for the contacts it makes.
+void PhysicsWorld::PlaceStatic(BodyProxy* body, const StepTarget& t, float h) {
+  b2Body* b = body->body;
+  body->motionVelocity.SetZero();
+  if (t.moved) {
+    const b2Vec2 d = t.position - t.seen;
+    if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
+  }
+  if (b->GetPosition() != t.position || b->GetAngle() != t.angle)
+    b->SetTransform(t.position, t.angle);
+}
+
+void PhysicsWorld::DriveKinematic(BodyProxy* body, const StepTarget& t, float h) {
+  b2Body* b = body->body;
+  body->motionVelocity.SetZero();
+  if (t.moved) {
+    const b2Vec2 d = t.position - t.seen;
+    if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
+  }
+  // Swept to the transform's pose during the step, like a dynamic body:
+  // Box2D then pushes what is in the way at the right speed, and widens
+  // the broad-phase boxes ahead of the motion instead of rebuilding them
+  // every step. A jump too long for one step is a teleport.
+  const b2Vec2 d = t.position - b->GetPosition();
+  if (t.fresh || d.Length() > kTeleportDistance) {
+    b->SetTransform(t.position, t.angle);
+    b->SetLinearVelocity(b2Vec2(0, 0));
+    b->SetAngularVelocity(0);
+  } else {
+    body->driveVelocity = (1.0f / h) * d;
+    body->driveAngular = WrapAngle(t.angle - b->GetAngle()) / h;
+    b->SetLinearVelocity(body->driveVelocity);
+    b->SetAngularVelocity(body->driveAngular);
+  }
+}
+
+void PhysicsWorld::DriveDynamic(BodyProxy* body, const StepTarget& t, float h) {
   Rigidbody* rb = body->rigidbody;
   b2Body* b = body->body;
-
-  const WorldPose pose = StepPoseOf(go->transform());
-  const Vec3& pos = pose.position;
-  const Vec3& right = pose.right;
-  const Vec3& scale = pose.scale;
-  const bool fresh = body->fresh;
-  body->fresh = false;
-  const bool moved = !fresh && (pos != body->seenPosition || right != body->seenRight);
-  const b2Vec2 target = ToPlane(pos);
-  if (right != body->angleRight) {  // atan2 only when the heading changed
-    body->angleRight = right;
-    body->angle = PlaneAngle(right);
+  if (rb->mass != body->massSet) UpdateMass(body);
+  if (rb->constraints != body->constraintsSet) {
+    body->constraintsSet = rb->constraints;
+    if (b->IsFixedRotation() != rb->freezeRotation()) b->SetFixedRotation(rb->freezeRotation());
   }
-  const float targetAngle = body->angle;
-  const b2Vec2 seen = ToPlane(body->seenPosition);
-
-  body->driveVelocity.SetZero();
-  body->driveAngular = 0;
-  switch (body->kind) {
-    case BodyKind::Static: {
-      body->motionVelocity.SetZero();
-      if (moved) {
-        const b2Vec2 d = target - seen;
-        if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
-      }
-      if (b->GetPosition() != target || b->GetAngle() != targetAngle)
-        b->SetTransform(target, targetAngle);
-      break;
-    }
-    case BodyKind::Kinematic:
-    case BodyKind::Follower: {
-      body->motionVelocity.SetZero();
-      if (moved) {
-        const b2Vec2 d = target - seen;
-        if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
-      }
-      // Swept to the transform's pose during the step, like a dynamic body:
-      // Box2D then pushes what is in the way at the right speed, and widens
-      // the broad-phase boxes ahead of the motion instead of rebuilding them
-      // every step. A jump too long for one step is a teleport.
-      const b2Vec2 d = target - b->GetPosition();
-      if (fresh || d.Length() > kTeleportDistance) {
-        b->SetTransform(target, targetAngle);
-        b->SetLinearVelocity(b2Vec2(0, 0));
-        b->SetAngularVelocity(0);
-      } else {
-        body->driveVelocity = (1.0f / h) * d;
-        body->driveAngular = WrapAngle(targetAngle - b->GetAngle()) / h;
-        b->SetLinearVelocity(body->driveVelocity);
-        b->SetAngularVelocity(body->driveAngular);
-      }
-      break;
-    }
-    case BodyKind::Dynamic: {
-      if (rb->mass != body->massSet) UpdateMass(body);
-      if (rb->constraints != body->constraintsSet) {
-        body->constraintsSet = rb->constraints;
-        if (b->IsFixedRotation() != rb->freezeRotation()) b->SetFixedRotation(rb->freezeRotation());
-      }
-      b2Vec2 v = b->GetLinearVelocity();
-      float w = b->GetAngularVelocity();
-      if (rb->velocity != body->writtenVelocity) v = ToPlane(rb->velocity);
-      if (rb->angularVelocity != body->writtenAngular) w = -rb->angularVelocity.y;
-      const auto c = rb->constraints;
-      if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0;
-      if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.y = 0;
-      if (rb->freezeRotation()) w = 0;
-      if (fresh) b->SetTransform(target, targetAngle);
-      if (moved) {
-        // The game moved the body: sweep it there during the step, so that what
-        // stands in the way stops it, instead of jumping into it.
-        const b2Vec2 d = target - b->GetPosition();
-        if (d.Length() <= kTeleportDistance) {
-          body->driveVelocity = (1.0f / h) * d;
-          body->driveAngular = WrapAngle(targetAngle - b->GetAngle()) / h;
-        } else {
-          b->SetTransform(target, targetAngle);
-        }
-      }
-      b->SetLinearVelocity(v + body->driveVelocity);
-      b->SetAngularVelocity(w + body->driveAngular);
-      body->motionVelocity = v + body->driveVelocity;
-      body->stepStart = b->GetPosition();
-      break;
+  // The game's velocity where it wrote one since the last step, else the world's.
+  b2Vec2 v = b->GetLinearVelocity();
+  float w = b->GetAngularVelocity();
+  if (rb->velocity != body->writtenVelocity) v = ToPlane(rb->velocity);
+  if (rb->angularVelocity != body->writtenAngular) w = -rb->angularVelocity.y;
+  const auto c = rb->constraints;
+  if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+  if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.y = 0;
+  if (rb->freezeRotation()) w = 0;
+  if (t.fresh) b->SetTransform(t.position, t.angle);
+  if (t.moved) {
+    // The game moved the body: sweep it there during the step, so that what
+    // stands in the way stops it, instead of jumping into it.
+    const b2Vec2 d = t.position - b->GetPosition();
+    if (d.Length() <= kTeleportDistance) {
+      body->driveVelocity = (1.0f / h) * d;
+      body->driveAngular = WrapAngle(t.angle - b->GetAngle()) / h;
+    } else {
+      b->SetTransform(t.position, t.angle);
     }
   }
+  b->SetLinearVelocity(v + body->driveVelocity);
+  b->SetAngularVelocity(w + body->driveAngular);
+  body->motionVelocity = v + body->driveVelocity;
+  body->stepStart = b->GetPosition();
+}
 
+// Colliders follow the object's layer, trigger flag and scale.
+void PhysicsWorld::ReshapeColliders(BodyProxy* body, const Vec3& scale) {
+  GameObject* go = body->owner;
+  b2Body* b = body->body;
   bool reshaped = false;
   for (size_t i = 0; i < body->colliders.size(); ++i) {
     ColliderProxy* c = body->colliders[i];
@@ -472,9 +504,6 @@ void PhysicsWorld::SyncBody(BodyProxy* body, float h) {
     b->SetTransform(b->GetPosition(), b->GetAngle());  // refreshes the broad-phase boxes
     UpdateMass(body);
   }
-  body->seenPosition = pos;
-  body->seenRight = right;
-  body->seenScale = scale;
 }
 
 void PhysicsWorld::WriteBack(BodyProxy* body, float h) {

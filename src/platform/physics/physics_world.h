@@ -140,6 +140,21 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   void DestroyFixture(ColliderProxy* proxy);
   void UpdateMass(BodyProxy* body);
   void SyncBody(BodyProxy* body, float step);
+  // SyncBody's steps, in its order (inline: defined and called in one file,
+  // once each per body and step).
+  struct StepTarget {
+    b2Vec2 position{0, 0};  // the transform's pose on the plane
+    float angle = 0;
+    b2Vec2 seen{0, 0};   // where the transform was at the last step
+    bool fresh = false;  // the body's first step
+    bool moved = false;  // the game moved the transform since the last step
+  };
+  inline void ReviewIfChanged(BodyProxy* body);
+  static inline StepTarget TargetOf(BodyProxy* body, const WorldPose& pose);
+  static inline void PlaceStatic(BodyProxy* body, const StepTarget& t, float step);
+  static inline void DriveKinematic(BodyProxy* body, const StepTarget& t, float step);
+  inline void DriveDynamic(BodyProxy* body, const StepTarget& t, float step);
+  inline void ReshapeColliders(BodyProxy* body, const Vec3& scale);
   const Mat4& ParentMatrix(const Transform& parent);
   WorldPose StepPoseOf(const Transform& t);
   void WriteBack(BodyProxy* body, float step);

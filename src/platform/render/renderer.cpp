@@ -1,3 +1,15 @@
+// The renderer: the GL backend behind Renderer, and the frame it draws.
+//
+// Index
+//   Shared pieces      the programs' uniforms, draw items, the view frustum
+//   Render targets     off-screen colour and depth for the scaled scene and the effect
+//   The backend        its GL objects: programs, built once per context; the sky dome
+//   Module life        install, uninstall, render scale, drawable size, explicit draws
+//   The frame          the frame's signature, the renderers and the visible set
+//   The passes         opaque, sky, transparent, colour effect, scale-up, overlays
+//   Draw               a whole frame, every camera in depth order
+//   Reading back       the picture, for screenshots and tests
+
 #include "platform/render/renderer.h"
 
 #include <algorithm>
@@ -24,6 +36,9 @@
 #include "platform/render/weather_particles.h"
 
 namespace platform {
+
+// --- Shared pieces --------------------------------------------------------------
+
 namespace {
 
 Renderer* gInstance = nullptr;
@@ -79,6 +94,8 @@ Vec3 Rgb(const Color& c) {
 
 }  // namespace
 
+// --- Render targets -------------------------------------------------------------
+
 // A colour texture with a depth buffer that cameras can draw into.
 struct RenderTarget {
   GLuint framebuffer = 0, color = 0, depth = 0;
@@ -131,6 +148,8 @@ void RenderTarget::Destroy() {
   if (depth) glDeleteRenderbuffers(1, &depth);
   *this = {};
 }
+
+// --- The backend ----------------------------------------------------------------
 
 struct Renderer::Backend {
   bool gles = false;
@@ -555,6 +574,8 @@ void Renderer::Backend::CollectVisible(const Camera& cam) {
   });
 }
 
+// --- The passes -----------------------------------------------------------------
+
 void Renderer::Backend::DrawItemNow(const DrawItem& item) {
   Mesh& m = *item.mesh;
   const Material& mat = *item.material;
@@ -711,6 +732,8 @@ void Renderer::Backend::DrawOverlays(const std::vector<UiDrawList>& overlays, in
   glBindVertexArray(0);
 }
 
+// --- Draw -----------------------------------------------------------------------
+
 void Renderer::Draw(bool mayKeepLastFrame) {
   drawnFrame_ = Engine::Get().frameNumber();
   Backend& b = *backend_;
@@ -779,6 +802,8 @@ void Renderer::Draw(bool mayKeepLastFrame) {
   if (b.sceneFramebuffer) b.ScaleUpScene(width_, height_);
   b.DrawOverlays(overlays, width_, height_);
 }
+
+// --- Reading back ---------------------------------------------------------------
 
 bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
   width = width_;

@@ -16,10 +16,14 @@
 namespace platform {
 namespace {
 
-float Lerp(float a, float b, float e) {
+// Blends by an eased fraction, not held to [0, 1]: a back or elastic ease
+// dips below 0 and the value past its start, which is the point of them. From
+// 1 on it is b exactly, so a finished tween rests on its target with no
+// rounding left over.
+float EaseBetween(float a, float b, float e) {
   return e >= 1 ? b : a + (b - a) * e;
 }
-Vec3 Lerp(Vec3 a, Vec3 b, float e) {
+Vec3 EaseBetween(Vec3 a, Vec3 b, float e) {
   return e >= 1 ? b : a + (b - a) * e;
 }
 
@@ -38,7 +42,7 @@ TweenHandle TransformTween(Transform& t, Vec3 to, float duration, Vec3 (Transfor
   auto from = std::make_shared<Vec3>();
   Transform* tp = &t;  // guarded by the game object's life token
   s->begin = [tp, from, get] { *from = (tp->*get)(); };
-  s->apply = [tp, from, to, set](float e) { (tp->*set)(Lerp(*from, to, e)); };
+  s->apply = [tp, from, to, set](float e) { (tp->*set)(EaseBetween(*from, to, e)); };
   return AddTween(std::move(s));
 }
 
@@ -47,7 +51,7 @@ TweenHandle TransformTween(Transform& t, Vec3 to, float duration, Vec3 (Transfor
 TweenHandle Tween::Value(float from, float to, float duration, std::function<void(float)> setter) {
   auto s = NewState(duration, nullptr);
   s->apply = [from, to, setter = std::move(setter)](float e) {
-    if (setter) setter(Lerp(from, to, e));
+    if (setter) setter(EaseBetween(from, to, e));
   };
   return AddTween(std::move(s));
 }
@@ -55,7 +59,7 @@ TweenHandle Tween::Value(float from, float to, float duration, std::function<voi
 TweenHandle Tween::Value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter) {
   auto s = NewState(duration, nullptr);
   s->apply = [from, to, setter = std::move(setter)](float e) {
-    if (setter) setter(Lerp(from, to, e));
+    if (setter) setter(EaseBetween(from, to, e));
   };
   return AddTween(std::move(s));
 }
@@ -90,7 +94,7 @@ TweenHandle Tween::ScaleX(Transform& t, float to, float duration) {
   s->begin = [tp, from] { *from = tp->localScale().x; };
   s->apply = [tp, from, to](float e) {
     Vec3 sc = tp->localScale();
-    sc.x = Lerp(*from, to, e);
+    sc.x = EaseBetween(*from, to, e);
     tp->SetLocalScale(sc);
   };
   return AddTween(std::move(s));
@@ -102,7 +106,7 @@ TweenHandle Tween::LocalRotate(Transform& t, Vec3 eulerDegreesTo, float duration
   Transform* tp = &t;
   s->begin = [tp, from] { *from = tp->localEulerAngles(); };
   s->apply = [tp, from, eulerDegreesTo](float e) {
-    tp->SetLocalEulerAngles(Lerp(*from, eulerDegreesTo, e));
+    tp->SetLocalEulerAngles(EaseBetween(*from, eulerDegreesTo, e));
   };
   return AddTween(std::move(s));
 }
@@ -112,7 +116,7 @@ TweenHandle Tween::Fade(Graphic& g, float alphaTo, float duration) {
   auto from = std::make_shared<float>();
   Graphic* gp = &g;
   s->begin = [gp, from] { *from = gp->color.a; };
-  s->apply = [gp, from, alphaTo](float e) { gp->color.a = Lerp(*from, alphaTo, e); };
+  s->apply = [gp, from, alphaTo](float e) { gp->color.a = EaseBetween(*from, alphaTo, e); };
   return AddTween(std::move(s));
 }
 
@@ -122,8 +126,8 @@ TweenHandle Tween::Color(Graphic& g, platform::Color to, float duration) {
   Graphic* gp = &g;
   s->begin = [gp, from] { *from = gp->color; };
   s->apply = [gp, from, to](float e) {
-    gp->color = {Lerp(from->r, to.r, e), Lerp(from->g, to.g, e), Lerp(from->b, to.b, e),
-                 Lerp(from->a, to.a, e)};
+    gp->color = {EaseBetween(from->r, to.r, e), EaseBetween(from->g, to.g, e),
+                 EaseBetween(from->b, to.b, e), EaseBetween(from->a, to.a, e)};
   };
   return AddTween(std::move(s));
 }
@@ -133,7 +137,7 @@ TweenHandle Tween::Fill(Image& image, float to, float duration) {
   auto from = std::make_shared<float>();
   Image* ip = &image;
   s->begin = [ip, from] { *from = ip->fillAmount(); };
-  s->apply = [ip, from, to](float e) { ip->SetFillAmount(Lerp(*from, to, e)); };
+  s->apply = [ip, from, to](float e) { ip->SetFillAmount(EaseBetween(*from, to, e)); };
   return AddTween(std::move(s));
 }
 
@@ -207,7 +211,7 @@ TweenHandle Tween::ShakeRotation(Transform& t, float duration, Vec3 strength, in
     const float segments = static_cast<float>(plan->keys.size() - 1);
     const float pos = std::clamp(e, 0.0f, 1.0f) * segments;
     const auto i = std::min(static_cast<std::size_t>(pos), plan->keys.size() - 2);
-    const Vec3 off = Lerp(plan->keys[i], plan->keys[i + 1], pos - static_cast<float>(i));
+    const Vec3 off = EaseBetween(plan->keys[i], plan->keys[i + 1], pos - static_cast<float>(i));
     tp->SetLocalRotation(plan->origin * EulerDegrees(off.x, off.y, off.z));
   };
   return AddTween(std::move(s));

@@ -1,3 +1,16 @@
+// The canvas (canvas.h): painting its tree, the reference scale, and the
+// player's UI scale, which each screen takes as far as its layout allows.
+//
+// Index
+//   Painting            the tree of graphics and the focus ring
+//   Reference scale     from the reference resolution to the screen
+//   Measuring           where a screen's elements rest, its layout's signature, rectangles
+//   Layout rules        what a grown screen must keep: inside the window, clear of others
+//   Parts               parts of a screen that grow further than the screen itself
+//   A screen's scale    ScreenUiScale and its steps, the screen's root frame
+//   Frames and drawing  the root frame, root canvases, Draw
+//   Life                the overlay while enabled, the list of root canvases
+
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
@@ -15,6 +28,9 @@
 #include "platform/ui/text.h"
 
 namespace platform {
+
+// --- Painting -------------------------------------------------------------------
+
 namespace {
 
 long nextEnableSerial = 1;
@@ -52,6 +68,8 @@ void PaintFocus(const UiFrame& frame, UiDrawList& list) {
 
 }  // namespace
 
+// --- Reference scale ------------------------------------------------------------
+
 Canvas::Canvas(const Canvas& other)
     : Component(other),
       referenceResolution(other.referenceResolution),
@@ -82,6 +100,8 @@ float& UiScaleSetting() {
   return scale;
 }
 }  // namespace
+
+// --- Measuring ------------------------------------------------------------------
 
 namespace {
 
@@ -153,6 +173,8 @@ bool HoldsSmaller(const UiRect& outer, const UiRect& inner) {
 
 }  // namespace
 
+// --- Layout rules ---------------------------------------------------------------
+
 // The elements of the other screens sharing the window, where they stood at 1
 // and where they stand now: a screen that grows keeps clear of them too.
 struct ScreenObstacles {
@@ -206,6 +228,12 @@ bool KeepsTheLayout(const std::vector<UiRect>& reference, const std::vector<UiRe
   }
   return true;
 }
+
+}  // namespace
+
+// --- Parts ----------------------------------------------------------------------
+
+namespace {
 
 // Every part of every screen that grows on its own, for the layout's look-up.
 // Never freed: canvases freed at process exit may still reach it.
@@ -427,18 +455,55 @@ void Canvas::GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject
   }
 }
 
+// --- A screen's scale -----------------------------------------------------------
+
+// A screen's scale: the player's, or the largest step down from it at which
+// the screen still keeps its layout, measured again only when the scale, the
+// window or the screen's settled layout changed.
 float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const {
   const float scale = uiScale();
   if (scale <= 1) return scale;
   const UiRect window = root.ScreenBounds();
   const std::int64_t frame = Time::frameCount();
-  // A screen gone (and perhaps another at its address since) loses its entry.
+  DropGoneScreens();
+  ScreenScale& entry = EntryFor(screen, scale, window);
+  const UiFrame reference = Rescaled(root, 1 / scale);
+  FollowLayout(entry, screen, reference, frame);
+  if (entry.measured) return entry.scale;
+
+  entry.measured = true;
+  // What is measured is the layout now, which may have moved since last looked at.
+  entry.measuredLayout = LayoutSignature(screen, RestChildFrame(reference, screen));
+  if (entry.measuredLayout != entry.seenLayout) {
+    entry.seenLayout = entry.measuredLayout;
+    entry.changedFrame = frame;
+  }
+  entry.uiScale = scale;
+  entry.window = window;
+  std::vector<UiRect> atOne;
+  CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
+  entry.scale = 1;
+  ForgetParts(entry);
+  const ScreenObstacles others = ObstaclesFor(screen, reference, window, scale);
+  entry.scale = LargestKeepingScale(root, screen, atOne, others, scale);
+  if (entry.scale < scale - kStep * 0.5f) GrowParts(entry, root, screen, atOne, others);
+  return entry.scale;
+}
+
+// A screen gone (and perhaps another at its address since) loses its entry.
+void Canvas::DropGoneScreens() const {
   std::erase_if(screenScales_, [this](ScreenScale& e) {
     const auto life = e.life.lock();
     if (life && life->alive) return false;
     ForgetParts(e);
     return true;
   });
+}
+
+// The screen's entry, made on first sight; another scale or window size than
+// it was measured at asks for a new measure.
+Canvas::ScreenScale& Canvas::EntryFor(const GameObject& screen, float scale,
+                                      const UiRect& window) const {
   ScreenScale* entry = nullptr;
   for (ScreenScale& e : screenScales_)
     if (e.screen == &screen) entry = &e;
@@ -453,86 +518,81 @@ float Canvas::ScreenUiScale(const UiFrame& root, const GameObject& screen) const
              entry->window.height != window.height) {
     entry->measured = false;
   }
-  const UiFrame reference = Rescaled(root, 1 / scale);
-  if (entry->frame != frame) {
-    // Once a frame the screen's layout is followed. A screen shown again is
-    // measured at once; one whose elements moved (a page sliding in, a list
-    // filled) once they have stood still for a moment, so that the scale does
-    // not follow an animation about.
-    constexpr std::int64_t kSettleFrames = 10;
-    entry->frame = frame;
-    const std::uint64_t layout = LayoutSignature(screen, RestChildFrame(reference, screen));
-    if (layout != entry->seenLayout) {
-      entry->seenLayout = layout;
-      entry->changedFrame = frame;
-    }
-    const bool active = screen.activeInHierarchy();
-    if (active && !entry->active) entry->measured = false;
-    entry->active = active;
-    if (layout != entry->measuredLayout && frame - entry->changedFrame >= kSettleFrames)
-      entry->measured = false;
-  }
-  if (entry->measured) return entry->scale;
+  return *entry;
+}
 
-  entry->measured = true;
-  // What is measured is the layout now, which may have moved since last looked at.
-  entry->measuredLayout = LayoutSignature(screen, RestChildFrame(reference, screen));
-  if (entry->measuredLayout != entry->seenLayout) {
-    entry->seenLayout = entry->measuredLayout;
-    entry->changedFrame = frame;
+// Once a frame the screen's layout is followed. A screen shown again is
+// measured at once; one whose elements moved (a page sliding in, a list
+// filled) once they have stood still for a moment, so that the scale does
+// not follow an animation about.
+void Canvas::FollowLayout(ScreenScale& entry, const GameObject& screen, const UiFrame& reference,
+                          std::int64_t frame) const {
+  if (entry.frame == frame) return;
+  constexpr std::int64_t kSettleFrames = 10;
+  entry.frame = frame;
+  const std::uint64_t layout = LayoutSignature(screen, RestChildFrame(reference, screen));
+  if (layout != entry.seenLayout) {
+    entry.seenLayout = layout;
+    entry.changedFrame = frame;
   }
-  entry->uiScale = scale;
-  entry->window = window;
-  std::vector<UiRect> atOne, at;
-  CollectRestBounds(screen, RestChildFrame(reference, screen), atOne);
-  entry->scale = 1;
-  ForgetParts(*entry);
-  // Screens that share the window as layers (a race's readouts and its
-  // buttons, on canvases of their own) keep clear of each other, shown or not
-  // yet: one measured already as it now stands, any other where it stands at
-  // 1, so that neither grows into the other whichever shows first. One that
-  // covers the window, like a popup over its shade, need not keep clear of
-  // what it covers, nor what lies over it of it.
+  const bool active = screen.activeInHierarchy();
+  if (active && !entry.active) entry.measured = false;
+  entry.active = active;
+  if (layout != entry.measuredLayout && frame - entry.changedFrame >= kSettleFrames)
+    entry.measured = false;
+}
+
+// Screens that share the window as layers (a race's readouts and its
+// buttons, on canvases of their own) keep clear of each other, shown or not
+// yet: one measured already as it now stands, any other where it stands at
+// 1, so that neither grows into the other whichever shows first. One that
+// covers the window, like a popup over its shade, need not keep clear of
+// what it covers, nor what lies over it of it.
+ScreenObstacles Canvas::ObstaclesFor(const GameObject& screen, const UiFrame& reference,
+                                     const UiRect& window, float scale) const {
   ScreenObstacles others;
-  if (!CoversTheWindow(screen, RestChildFrame(reference, screen), window)) {
-    for (const Canvas* c : FindObjectsOfType<Canvas>()) {
-      if (!c->isRootCanvas()) continue;
-      const UiFrame theirRoot =
-          c->RootFrame(Application::screenWidth(), Application::screenHeight());
-      const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
-      for (const Transform* t : c->transform()->children()) {
-        const GameObject& other = *t->gameObject();
-        if (&other == &screen) continue;
-        if (CoversTheWindow(other, RestChildFrame(theirReference, other), window)) continue;
-        const std::size_t had = others.at.size();
-        CollectRestBounds(other, RestChildFrame(theirReference, other), others.reference);
-        const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
-                                    [&](const ScreenScale& s) { return s.screen == &other; });
-        if (e != c->screenScales_.end() && e->measured && e->uiScale == scale &&
-            e->window.width == window.width && e->window.height == window.height)
-          CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
-                            others.at);
-        else
-          others.at.insert(others.at.end(), others.reference.begin() + static_cast<long>(had),
-                           others.reference.end());
-        if (others.reference.size() != others.at.size()) {
-          others.reference.resize(had);
-          others.at.resize(had);
-        }
+  if (CoversTheWindow(screen, RestChildFrame(reference, screen), window)) return others;
+  for (const Canvas* c : FindObjectsOfType<Canvas>()) {
+    if (!c->isRootCanvas()) continue;
+    const UiFrame theirRoot = c->RootFrame(Application::screenWidth(), Application::screenHeight());
+    const UiFrame theirReference = Rescaled(theirRoot, 1 / scale);
+    for (const Transform* t : c->transform()->children()) {
+      const GameObject& other = *t->gameObject();
+      if (&other == &screen) continue;
+      if (CoversTheWindow(other, RestChildFrame(theirReference, other), window)) continue;
+      const std::size_t had = others.at.size();
+      CollectRestBounds(other, RestChildFrame(theirReference, other), others.reference);
+      const auto e = std::find_if(c->screenScales_.begin(), c->screenScales_.end(),
+                                  [&](const ScreenScale& s) { return s.screen == &other; });
+      if (e != c->screenScales_.end() && e->measured && e->uiScale == scale &&
+          e->window.width == window.width && e->window.height == window.height)
+        CollectLaidBounds(other, RestChildFrame(Rescaled(theirRoot, e->scale / scale), other),
+                          others.at);
+      else
+        others.at.insert(others.at.end(), others.reference.begin() + static_cast<long>(had),
+                         others.reference.end());
+      if (others.reference.size() != others.at.size()) {
+        others.reference.resize(had);
+        others.at.resize(had);
       }
     }
   }
-  // The largest of the steps down from the player's scale that keeps the layout.
+  return others;
+}
+
+// The largest of the steps down from the player's scale that keeps the
+// layout; 1 when none does.
+float Canvas::LargestKeepingScale(const UiFrame& root, const GameObject& screen,
+                                  const std::vector<UiRect>& atOne, const ScreenObstacles& others,
+                                  float scale) const {
+  const UiRect window = root.ScreenBounds();
+  std::vector<UiRect> at;
   for (float s = scale; s > 1 + kStep * 0.5f; s -= kStep) {
     at.clear();
     CollectRestBounds(screen, RestChildFrame(Rescaled(root, s / scale), screen), at);
-    if (KeepsTheLayout(atOne, at, window, others)) {
-      entry->scale = s;
-      break;
-    }
+    if (KeepsTheLayout(atOne, at, window, others)) return s;
   }
-  if (entry->scale < scale - kStep * 0.5f) GrowParts(*entry, root, screen, atOne, others);
-  return entry->scale;
+  return 1;
 }
 
 std::vector<std::pair<const GameObject*, float>> Canvas::GrownParts(
@@ -556,6 +616,8 @@ void Canvas::SetUiScale(float scale) {
 float Canvas::uiScale() {
   return UiScaleSetting();
 }
+
+// --- Frames and drawing ---------------------------------------------------------
 
 UiFrame Canvas::RootFrame(int screenWidth, int screenHeight) const {
   const float scale = ScaleFactor(screenWidth, screenHeight);
@@ -588,6 +650,8 @@ void Canvas::Draw(UiDrawList& list, int screenWidth, int screenHeight) const {
       PaintFocus(*frame, list);
   }
 }
+
+// --- Life -----------------------------------------------------------------------
 
 void Canvas::OnEnabled() {
   EventSystem::Get().EnsureRegistered();

@@ -115,6 +115,16 @@ class Canvas : public Component {
     std::vector<std::pair<const GameObject*, float>> parts;
   };
   void ForgetParts(ScreenScale& entry) const;
+  // ScreenUiScale's steps, in its order.
+  void DropGoneScreens() const;
+  ScreenScale& EntryFor(const GameObject& screen, float scale, const UiRect& window) const;
+  void FollowLayout(ScreenScale& entry, const GameObject& screen, const UiFrame& reference,
+                    std::int64_t frame) const;
+  ScreenObstacles ObstaclesFor(const GameObject& screen, const UiFrame& reference,
+                               const UiRect& window, float scale) const;
+  float LargestKeepingScale(const UiFrame& root, const GameObject& screen,
+                            const std::vector<UiRect>& atOne, const ScreenObstacles& others,
+                            float scale) const;
   void GrowParts(ScreenScale& entry, const UiFrame& root, const GameObject& screen,
                  const std::vector<UiRect>& reference, const ScreenObstacles& others) const;
   mutable std::vector<ScreenScale> screenScales_;

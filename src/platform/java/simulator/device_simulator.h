@@ -40,12 +40,32 @@ enum class ServicesPolicy { Grant, Cancel, NoFill, Slow };
 std::optional<ServicesPolicy> ParseServicesPolicy(std::string_view text);
 const char* ServicesPolicyName(ServicesPolicy policy);
 
+// The SDK the simulator plays: the Java classes the game calls, and the
+// messages it answers the game with. The services layer hands it over with
+// the options, so that the engine names neither an SDK nor the game; with a
+// class left empty, calls to that class fail as on a device without it.
+struct SimulatedSdk {
+  std::string adsClass;          // adverts, the banner, promotion screens, consent dialog
+  std::string storeClass;        // purchases
+  std::string gameServiceClass;  // scores, achievements, their screens
+  std::string legalPagesClass;   // static fields: the privacy and terms addresses
+  std::string consentClass;      // the consent library's object
+  // The receiver object's methods, each called with one text.
+  std::string adMessage;           // an advert's news, one of the three words below
+  std::string purchasedMessage;    // a purchase completed: the product id
+  std::string ownedAgainMessage;   // a product that stays owned was bought again
+  std::string interstitialOpened;  // words of adMessage
+  std::string noInterstitial;
+  std::string rewardEarned;
+};
+
 struct SimulatorOptions {
   ServicesPolicy policy = ServicesPolicy::Grant;
   // What the consent library finds out about the device's location.
   bool inConsentArea = false;
+  SimulatedSdk sdk;
   // The object that receives the SDK's messages.
-  std::string receiverObject = "AndroidRecMsg";
+  std::string receiverObject;
   // The running application's package id, read when the game asks.
   std::function<std::string()> packageName;
   // Applications reported as installed (the store application by default).
@@ -56,7 +76,7 @@ struct SimulatorOptions {
   bool drawOverlays = true;
 };
 
-// One call the game made, for tests and the log: "rk.rksdk.IabManager.payItem"
+// One call the game made, for tests and the log: "com.example.Store.payItem"
 // with its arguments as text (objects as "<object>", null as "null").
 struct SimulatedCall {
   std::string className;

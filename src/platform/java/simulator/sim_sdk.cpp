@@ -1,5 +1,6 @@
 // The simulated SDK: store, adverts, game service, the legal pages' addresses
-// and the consent library. Answers follow the policy (device_simulator.h).
+// and the consent library, under the class and message names the options
+// bring (SimulatedSdk). Answers follow the policy (device_simulator.h).
 
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/java/simulator/sim_objects.h"
@@ -7,16 +8,15 @@
 
 namespace platform::java {
 
-namespace {
-constexpr const char* kAds = "rk.rksdk.AdsManager";
-constexpr const char* kIab = "rk.rksdk.IabManager";
-constexpr const char* kPlay = "rk.rksdk.PlayGameManager";
-constexpr const char* kAdsId = "rk.rksdk.ads.AdsId";
-constexpr const char* kConsent = "com.admob.eu.consent.AdMobEUConsent";
-constexpr const char* kReceive = "ReceiveFromAndroid";
-}  // namespace
-
 void DeviceSimulator::DefineSdk() {
+  // Handlers read the messages through options_ when they answer.
+  const SimulatedSdk& sdk = options_.sdk;
+  const std::string& adsClass = sdk.adsClass;
+  const std::string& storeClass = sdk.storeClass;
+  const std::string& gameServiceClass = sdk.gameServiceClass;
+  const std::string& legalClass = sdk.legalPagesClass;
+  const std::string& consentClass = sdk.consentClass;
+
   // --- Store -----------------------------------------------------------------------
   // kind: "consumable", "item" (stays owned) or "subscription".
   auto purchase = [this](const std::string& id, bool staysOwned) {
@@ -24,7 +24,7 @@ void DeviceSimulator::DefineSdk() {
     if (staysOwned && owned_.count(id)) {
       After(0.2, [this, id] {
         Cover("Store", "Already owned: " + id, 1.0,
-              [this, id] { SendToGame("PayedItemFromAndroid", id); });
+              [this, id] { SendToGame(options_.sdk.ownedAgainMessage, id); });
       });
       return;
     }
@@ -34,29 +34,32 @@ void DeviceSimulator::DefineSdk() {
             [this, id, p, staysOwned] {
               if (p == ServicesPolicy::Cancel) return;
               if (staysOwned) owned_.insert(id);
-              SendToGame("PayItemFromAndroid", id);
+              SendToGame(options_.sdk.purchasedMessage, id);
             });
     });
   };
-  Define(kIab, "payItem", sig::kStringToVoid, [purchase](const JavaObject&, const JavaArgs& a) {
-    purchase(a[0].AsString(), false);
-    return JavaResult::Void();
-  });
-  Define(kIab, "payItemNoC", sig::kStringToVoid, [purchase](const JavaObject&, const JavaArgs& a) {
-    purchase(a[0].AsString(), true);
-    return JavaResult::Void();
-  });
-  Define(kIab, "paySubItem", sig::kStringToVoid, [purchase](const JavaObject&, const JavaArgs& a) {
-    purchase(a[0].AsString(), true);
-    return JavaResult::Void();
-  });
+  Define(storeClass, "payItem", sig::kStringToVoid,
+         [purchase](const JavaObject&, const JavaArgs& a) {
+           purchase(a[0].AsString(), false);
+           return JavaResult::Void();
+         });
+  Define(storeClass, "payItemNoC", sig::kStringToVoid,
+         [purchase](const JavaObject&, const JavaArgs& a) {
+           purchase(a[0].AsString(), true);
+           return JavaResult::Void();
+         });
+  Define(storeClass, "paySubItem", sig::kStringToVoid,
+         [purchase](const JavaObject&, const JavaArgs& a) {
+           purchase(a[0].AsString(), true);
+           return JavaResult::Void();
+         });
 
   // --- Interstitials, rewarded videos, banner, promotion screens ---------------------
   auto interstitial = [this](const std::string& kind) {
     switch (options_.policy) {
       case ServicesPolicy::NoFill:
         After(0.3, [this] {
-          SendToGame(kReceive, "NotAdmobFull");
+          SendToGame(options_.sdk.adMessage, options_.sdk.noInterstitial);
           Toast("No advert available");
         });
         break;
@@ -66,22 +69,22 @@ void DeviceSimulator::DefineSdk() {
       default:
         // The SDK reports the advert open; the advert then covers the game.
         After(0.3, [this, kind] {
-          SendToGame(kReceive, "AdmobFullOpened");
+          SendToGame(options_.sdk.adMessage, options_.sdk.interstitialOpened);
           After(0, [this, kind] { Cover("Advert", kind, 1.5, nullptr); });
         });
         break;
     }
     return JavaResult::Void();
   };
-  Define(kAds, "showInterstitialAd", sig::kVoid,
+  Define(adsClass, "showInterstitialAd", sig::kVoid,
          [interstitial](const JavaObject&, const JavaArgs&) {
            return interstitial("interstitial with promotion");
          });
   Define(
-      kAds, "showInterstitialAdOnly", sig::kVoid,
+      adsClass, "showInterstitialAdOnly", sig::kVoid,
       [interstitial](const JavaObject&, const JavaArgs&) { return interstitial("interstitial"); });
 
-  Define(kAds, "showRewardedVideoAd", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(adsClass, "showRewardedVideoAd", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     switch (options_.policy) {
       case ServicesPolicy::NoFill:
         After(0.2, [this] { Toast("No video available"); });
@@ -96,7 +99,7 @@ void DeviceSimulator::DefineSdk() {
         const double length = options_.policy == ServicesPolicy::Slow ? 5.0 : 2.0;
         After(0.2, [this, length] {
           Cover("Rewarded video", "watch to the end for the reward", length,
-                [this] { SendToGame(kReceive, "AdmobReward"); });
+                [this] { SendToGame(options_.sdk.adMessage, options_.sdk.rewardEarned); });
         });
         break;
       }
@@ -106,13 +109,13 @@ void DeviceSimulator::DefineSdk() {
   auto available = [this](const JavaObject&, const JavaArgs&) {
     return JavaResult::Value(options_.policy != ServicesPolicy::NoFill);
   };
-  Define(kAds, "hasRewardAds", sig::kBool, available);
-  Define(kAds, "hasInterstitialAds", sig::kBool, available);
-  Define(kAds, "displayBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(adsClass, "hasRewardAds", sig::kBool, available);
+  Define(adsClass, "hasInterstitialAds", sig::kBool, available);
+  Define(adsClass, "displayBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     bannerShown_ = options_.policy != ServicesPolicy::NoFill;
     return JavaResult::Void();
   });
-  Define(kAds, "hideBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(adsClass, "hideBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     bannerShown_ = false;
     return JavaResult::Void();
   });
@@ -122,60 +125,65 @@ void DeviceSimulator::DefineSdk() {
       return JavaResult::Void();
     };
   };
-  Define(kAds, "showAdsRk", sig::kVoid, screen("More games"));
-  Define(kAds, "showAdsExitRk", sig::kVoid, screen("Exit offer"));
-  Define(kAds, "showConsentDialog", sig::kVoid, screen("Consent dialog"));
+  Define(adsClass, "showAdsRk", sig::kVoid, screen("More games"));
+  Define(adsClass, "showAdsExitRk", sig::kVoid, screen("Exit offer"));
+  Define(adsClass, "showConsentDialog", sig::kVoid, screen("Consent dialog"));
 
   // --- Game service ------------------------------------------------------------------
-  Define(kPlay, "submitScore", sig::kTwoStringsToVoid,
+  Define(gameServiceClass, "submitScore", sig::kTwoStringsToVoid,
          [this](const JavaObject&, const JavaArgs& a) {
            Toast("Score " + a[1].AsString() + " submitted");
            return JavaResult::Void();
          });
-  Define(kPlay, "unlockAchievement", sig::kStringToVoid,
+  Define(gameServiceClass, "unlockAchievement", sig::kStringToVoid,
          [this](const JavaObject&, const JavaArgs& a) {
            Toast("Achievement unlocked: " + a[0].AsString());
            return JavaResult::Void();
          });
-  Define(kPlay, "showLeaderboard", sig::kVoid, screen("Leaderboard"));
-  Define(kPlay, "showAchievements", sig::kVoid, screen("Achievements"));
+  Define(gameServiceClass, "showLeaderboard", sig::kVoid, screen("Leaderboard"));
+  Define(gameServiceClass, "showAchievements", sig::kVoid, screen("Achievements"));
 
   // --- Legal pages -------------------------------------------------------------------
-  Define(kAdsId, "privacyPolicyUrl", sig::kStringField, [this](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(options_.privacyPolicyUrl);
-  });
-  Define(kAdsId, "termsOfuseUrl", sig::kStringField, [this](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(options_.termsOfUseUrl);
-  });
+  Define(legalClass, "privacyPolicyUrl", sig::kStringField,
+         [this](const JavaObject&, const JavaArgs&) {
+           return JavaResult::Value(options_.privacyPolicyUrl);
+         });
+  Define(legalClass, "termsOfuseUrl", sig::kStringField,
+         [this](const JavaObject&, const JavaArgs&) {
+           return JavaResult::Value(options_.termsOfUseUrl);
+         });
 
   // --- Consent library ---------------------------------------------------------------
-  Define(kConsent, "<init>", sig::kVoid, [](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(MakeSimObject<SimObject>(kConsent));
+  Define(consentClass, "<init>", sig::kVoid, [consentClass](const JavaObject&, const JavaArgs&) {
+    return JavaResult::Value(MakeSimObject<SimObject>(consentClass));
   });
-  Define(kConsent, "isLocationInEea", sig::kBoolField, [this](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(consent_.updated && consent_.inArea);
-  });
-  Define(kConsent, "bConsentUpdated", sig::kBoolField, [this](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(consent_.updated);
-  });
-  Define(kConsent, "checkConsentStatus", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
-    if (consent_.checking || consent_.updated) return JavaResult::Void();
-    consent_.checking = true;
-    const double delay = options_.policy == ServicesPolicy::Slow ? 6.0 : 1.5;
-    After(delay, [this] {
-      consent_.checking = false;
-      consent_.updated = true;
-      consent_.inArea = options_.inConsentArea;
-      LogInfo(std::string("[device] consent: ") +
-              (consent_.inArea ? "in the area" : "outside the area"));
-    });
-    return JavaResult::Void();
-  });
-  Define(kConsent, "setConsentStatusNonP", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
-    consent_.nonPersonalised = true;
-    return JavaResult::Void();
-  });
-  Define(kConsent, "setConsentStatusP", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(consentClass, "isLocationInEea", sig::kBoolField,
+         [this](const JavaObject&, const JavaArgs&) {
+           return JavaResult::Value(consent_.updated && consent_.inArea);
+         });
+  Define(
+      consentClass, "bConsentUpdated", sig::kBoolField,
+      [this](const JavaObject&, const JavaArgs&) { return JavaResult::Value(consent_.updated); });
+  Define(consentClass, "checkConsentStatus", sig::kVoid,
+         [this](const JavaObject&, const JavaArgs&) {
+           if (consent_.checking || consent_.updated) return JavaResult::Void();
+           consent_.checking = true;
+           const double delay = options_.policy == ServicesPolicy::Slow ? 6.0 : 1.5;
+           After(delay, [this] {
+             consent_.checking = false;
+             consent_.updated = true;
+             consent_.inArea = options_.inConsentArea;
+             LogInfo(std::string("[device] consent: ") +
+                     (consent_.inArea ? "in the area" : "outside the area"));
+           });
+           return JavaResult::Void();
+         });
+  Define(consentClass, "setConsentStatusNonP", sig::kVoid,
+         [this](const JavaObject&, const JavaArgs&) {
+           consent_.nonPersonalised = true;
+           return JavaResult::Void();
+         });
+  Define(consentClass, "setConsentStatusP", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     consent_.nonPersonalised = false;
     return JavaResult::Void();
   });
