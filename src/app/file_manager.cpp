@@ -80,7 +80,7 @@ void FileManager::SaveNativeFile(const std::vector<std::uint8_t>& bytes,
 }
 
 std::vector<std::uint8_t> FileManager::ReadFile(const std::string& filePath) const {
-  platform::LogInfo("ReadFile");
+  platform::LogDebug("ReadFile");
   std::ifstream in(filePath, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + filePath);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});

@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "platform/window/display.h"
 #include "platform/window/startup_trace.h"
 #include "platform/window/window.h"
 #include "program/loop.h"
@@ -179,6 +180,19 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
     return 2;
   }
   platform::SetLogQuiet(o.quiet);
+  platform::SetLogVerbose(o.verbose);
+  // OpenAL Soft reads its log level when the device opens; a level the user
+  // set by hand wins.
+  if (o.quiet) setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (!o.headless) {
+    if (const std::string why = platform::MissingDisplayReason(); !why.empty()) {
+      std::fprintf(stderr,
+                   "redline: %s.\nStart it from a desktop session, or use --headless (no window), "
+                   "or SDL_VIDEODRIVER=offscreen for screenshots without a display.\n",
+                   why.c_str());
+      return 1;
+    }
+  }
 
   platform::Application::SetUserDataPath(
       o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);

@@ -3,12 +3,26 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/log/log.h"
 #include "platform/window/window.h"
 
 namespace platform {
+
+std::string MissingDisplayReason(const EnvironmentLookup& lookup) {
+  const auto set = [&lookup](const char* name) {
+    const char* value = lookup(name);
+    return value && *value;
+  };
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+  return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+std::string MissingDisplayReason() {
+  return MissingDisplayReason([](const char* name) { return std::getenv(name); });
+}
 
 std::vector<Resolution> Display::Resolutions() {
   std::vector<Resolution> out;

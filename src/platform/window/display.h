@@ -3,6 +3,8 @@
 // (windowed at a size, exclusive fullscreen at a resolution, or borderless
 // over the desktop). Without a window these do nothing and list nothing.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -14,6 +16,15 @@ struct Resolution {
   int height = 0;
   bool operator==(const Resolution&) const = default;
 };
+
+// Why a window cannot be shown here, or empty when it can: no display server
+// to reach (neither DISPLAY nor WAYLAND_DISPLAY) and no video driver chosen by
+// hand. SDL would otherwise fall through to a driver nobody can see (offscreen,
+// a console), and the game would run invisibly. A chosen SDL_VIDEODRIVER is
+// left to SDL: "offscreen" is how pictures are taken without a display.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+std::string MissingDisplayReason(const EnvironmentLookup& lookup);
+std::string MissingDisplayReason();  // this process's environment
 
 class Display {
  public:

@@ -1,0 +1,118 @@
+// What a desktop player meets before the game starts: no display, the help
+// and the manual page.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/window/display.h"
+#include "program/options.h"
+#include "program/run_program.h"
+#include "variants/variants.h"
+
+namespace {
+
+using program_test::RunProgram;
+
+std::string TempDir() {
+  auto dir =
+      std::filesystem::temp_directory_path() / ("redline-desktop-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TEST(NoDisplay, TheReasonDependsOnTheDisplayVariablesAndAChosenDriver) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> env;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"nothing set", {}, true},
+      {"empty values count as unset", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, true},
+      {"X11", {{"DISPLAY", ":0"}}, false},
+      {"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+      {"offscreen chosen by hand", {{"SDL_VIDEODRIVER", "offscreen"}}, false},
+      {"another driver chosen by hand", {{"SDL_VIDEODRIVER", "kmsdrm"}}, false},
+  };
+  for (const Case& c : cases) {
+    const auto lookup = [&c](const char* name) -> const char* {
+      const auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(platform::MissingDisplayReason(lookup).empty(), !c.missing) << c.name;
+  }
+}
+
+// Restores the display variables the test process started with.
+class SavedDisplayEnvironment {
+ public:
+  SavedDisplayEnvironment() {
+    for (const char* name : kNames)
+      if (const char* v = getenv(name)) saved_[name] = v;
+  }
+  ~SavedDisplayEnvironment() {
+    for (const char* name : kNames) {
+      const auto it = saved_.find(name);
+      if (it == saved_.end())
+        unsetenv(name);
+      else
+        setenv(name, it->second.c_str(), 1);
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::map<std::string, std::string> saved_;
+};
+
+TEST(NoDisplay, AWindowRunWithoutADisplaySaysSoAndExitsWithOne) {
+  SavedDisplayEnvironment saved;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const auto r = RunProgram({"--seconds", "1", "--data-dir", TempDir()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+
+  // The same machine runs headless as before.
+  const auto headless = RunProgram({"--headless", "--frames", "3", "--data-dir", TempDir()});
+  EXPECT_EQ(headless.code, 0) << headless.err;
+}
+
+// Every long flag named in a text; the manual page writes each hyphen as \-.
+std::set<std::string> LongFlags(std::string text) {
+  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+  std::set<std::string> out;
+  const std::regex flag(R"(--[a-z][a-z-]*)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator();
+       ++it)
+    out.insert(it->str());
+  return out;
+}
+
+TEST(ManualPage, ListsTheSameOptionsAsTheHelp) {
+  const auto help = RunProgram({"--help"});
+  ASSERT_EQ(help.code, 0);
+  std::vector<std::string> names;
+  for (const auto& v : variants::GameVariants()) names.push_back(v.name);
+  const std::string man = program::ManPage(names);
+  const auto optionsAt = man.find(".SH OPTIONS");
+  const auto optionsEnd = man.find(".SH", optionsAt + 1);
+  ASSERT_NE(optionsAt, std::string::npos);
+  const auto fromHelp = LongFlags(help.out);
+  EXPECT_EQ(LongFlags(man.substr(optionsAt, optionsEnd - optionsAt)), fromHelp);
+  for (const char* flag : {"--help", "--version", "--headless", "--no-vsync", "--verbose"})
+    EXPECT_TRUE(fromHelp.count(flag)) << flag;
+  // The page is a page: a title line and the sections a reader looks for.
+  EXPECT_EQ(man.rfind(".TH REDLINE 6", 0), 0u);
+  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH FILES"})
+    EXPECT_NE(man.find(section), std::string::npos) << section;
+}
+
+}  // namespace
