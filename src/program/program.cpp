@@ -12,6 +12,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/log/library_logs.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
@@ -94,6 +95,7 @@ bool OpenWindow(const Options& o) {
   wo.fullscreen = o.fullscreen;
   wo.fpsCap = o.fps;
   wo.vsync = o.vsync && o.screenshot.empty();
+  wo.appId = "redline-" + o.variant;  // the desktop entries' StartupWMClass
   std::string error;
   if (platform::Window::Open(wo, &error)) return true;
   std::fprintf(stderr, "Cannot open a window: %s\n(try --headless, or SDL_VIDEODRIVER=offscreen)\n",
@@ -181,9 +183,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   }
   platform::SetLogQuiet(o.quiet);
   platform::SetLogVerbose(o.verbose);
-  // OpenAL Soft reads its log level when the device opens; a level the user
-  // set by hand wins.
-  if (o.quiet) setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (o.quiet) platform::QuietSoundLibraryLogs();
   if (!o.headless) {
     if (const std::string why = platform::MissingDisplayReason(); !why.empty()) {
       std::fprintf(stderr,

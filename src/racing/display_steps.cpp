@@ -26,8 +26,13 @@ std::string Percent(int p) {
 
 }  // namespace
 
-std::vector<platform::Resolution> DisplaySizes() {
-  std::vector<platform::Resolution> sizes = platform::Display::Resolutions();
+std::vector<platform::Resolution> DisplaySizes(WindowMode mode) {
+  std::vector<platform::Resolution> sizes;
+  platform::DesktopArea area;
+  if (mode == WindowMode::Fullscreen)
+    sizes = platform::Display::Resolutions();
+  else if (platform::Display::UsableArea(&area))
+    sizes = platform::FittedWindowSizes(area);
   if (sizes.empty()) sizes = {{1920, 1080}, {1600, 900}, {1280, 720}};
   return sizes;
 }
@@ -108,9 +113,9 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
   const std::optional<DisplayRow> row = DisplayRowOf(button);
   if (!row) return row;
   DisplaySettings& d = DisplaySettings::Current();
-  StepDisplayRow(
-      d, *row,
-      *row == DisplayRow::Resolution ? DisplaySizes() : std::vector<platform::Resolution>{});
+  StepDisplayRow(d, *row,
+                 *row == DisplayRow::Resolution ? DisplaySizes(d.windowMode)
+                                                : std::vector<platform::Resolution>{});
   d.Save();
   // Only the window's own rows touch the window: a window opened at another
   // size (by --window) keeps it when the player only turns the cues on.
