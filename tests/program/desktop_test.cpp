@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "platform/app/application.h"
+#include "platform/log/log.h"
 #include "platform/window/display.h"
 #include "program/options.h"
 #include "program/run_program.h"
@@ -83,6 +85,20 @@ TEST(NoDisplay, AWindowRunWithoutADisplaySaysSoAndExitsWithOne) {
   // The same machine runs headless as before.
   const auto headless = RunProgram({"--headless", "--frames", "3", "--data-dir", TempDir()});
   EXPECT_EQ(headless.code, 0) << headless.err;
+}
+
+TEST(StoreLink, AStoreLinkOnTheDesktopIsRecordedNotHandedToAnOpener) {
+  std::vector<std::pair<platform::LogLevel, std::string>> lines;
+  platform::SetLogCapture(
+      [&lines](platform::LogLevel level, const std::string& l) { lines.push_back({level, l}); });
+  platform::Application::SetUrlOpener(nullptr);
+  EXPECT_FALSE(platform::Application::OpenURL("market://details?id=com.redline.cars"));
+  EXPECT_EQ(platform::Application::lastOpenedUrl(), "market://details?id=com.redline.cars");
+  platform::SetLogCapture(nullptr);
+  for (const auto& [level, line] : lines) {
+    EXPECT_NE(level, platform::LogLevel::Warning) << line;
+    EXPECT_EQ(line.find("No system opener"), std::string::npos) << line;
+  }
 }
 
 // Every long flag named in a text; the manual page writes each hyphen as \-.

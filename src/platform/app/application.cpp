@@ -129,6 +129,12 @@ bool Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
   LogInfo("Open " + url);
   if (S().opener) return S().opener(url);
+  // A store link has no opener on a desktop (no store app handles market:);
+  // the device simulator shows the store page for it instead.
+  if (url.rfind("market://", 0) == 0) {
+    LogDebug("A store link, shown by the device simulator on the desktop: " + url);
+    return false;
+  }
   return SpawnOpener(url);
 }
 

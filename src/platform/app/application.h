@@ -34,8 +34,10 @@ class Application {
   static std::string persistentDataPath();
   static std::string dataPath();
 
-  // Opens http, https and market addresses with the system's opener (no shell);
-  // anything else is refused and logged. Returns whether it was handed on.
+  // Opens http and https addresses with the system's opener (no shell); a
+  // market address is only recorded (a desktop has no store app: the device
+  // simulator shows the page); anything else is refused and logged. Returns
+  // whether it was handed on.
   static bool OpenURL(const std::string& url);
   // Tests and the headless program record instead of opening.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);
