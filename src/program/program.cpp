@@ -28,8 +28,25 @@
 #include "program/saves.h"
 #include "program/script.h"
 #include "racing/display_settings.h"
+#include "racing/progress_reset.h"
 
 namespace program {
+
+namespace {
+bool& RestartWanted() {
+  static bool wanted = false;
+  return wanted;
+}
+}  // namespace
+
+void RequestRestart() {
+  RestartWanted() = true;
+}
+bool TakeRestartRequest() {
+  const bool was = RestartWanted();
+  RestartWanted() = false;
+  return was;
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -143,6 +160,22 @@ int RunWindow(const Options& o, RunState& run) {
   return rc;
 }
 
+// After the run: the save copied aside and emptied (racing/progress_reset.h),
+// then a player's game starts again from the top (src/main.cpp) with the same
+// command line. A scripted or headless run ends there: its script would only
+// press the reset again.
+int ResetProgressAndRestart(bool restart) {
+  std::string backup, error;
+  const std::string path = platform::Application::userDataPath() + "/prefs.db";
+  if (!racing::ResetSaveKeepingSettings(path, &backup, &error)) {
+    std::fprintf(stderr, "Progress not reset: %s\n", error.c_str());
+    return 1;
+  }
+  platform::LogInfo("Progress reset; the old save is kept as " + backup);
+  if (restart) RequestRestart();
+  return 0;
+}
+
 const racing::Variant* FindVariant(std::span<const racing::Variant> variants,
                                    const std::string& name) {
   for (const auto& v : variants)
@@ -243,8 +276,11 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   platform::SceneManager::LoadSceneImmediately(startScene);
 
   const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
+  platform::Application::ClearQuit();  // a quit ends this run, not the next in the process
 
-  const int savesRc = saves.Close();
+  int savesRc = saves.Close();
+  if (racing::TakeProgressResetRequest())
+    savesRc = ResetProgressAndRestart(o.script.empty() && !o.headless);
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();

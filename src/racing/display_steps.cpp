@@ -5,6 +5,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "racing/progress_reset.h"
 
 namespace racing {
 
@@ -76,6 +77,8 @@ void StepDisplayRow(DisplaySettings& d, DisplayRow row,
     case DisplayRow::TouchControls:
       d.touchControlsPercent = Next(DisplaySettings::kTouchControlSizes, d.touchControlsPercent);
       break;
+    case DisplayRow::ResetProgress:
+      break;  // no setting: PressDisplayButton arms or confirms it
   }
 }
 
@@ -99,6 +102,8 @@ std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
       return OnOff(d.soundCues);
     case DisplayRow::TouchControls:
       return Percent(d.touchControlsPercent);
+    case DisplayRow::ResetProgress:
+      return ProgressResetCaption();
   }
   return "";
 }
@@ -112,6 +117,10 @@ std::optional<DisplayRow> DisplayRowOf(const std::string& button) {
 std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
   const std::optional<DisplayRow> row = DisplayRowOf(button);
   if (!row) return row;
+  if (*row == DisplayRow::ResetProgress) {
+    PressProgressReset();
+    return row;
+  }
   DisplaySettings& d = DisplaySettings::Current();
   StepDisplayRow(d, *row,
                  *row == DisplayRow::Resolution ? DisplaySizes(d.windowMode)
@@ -136,6 +145,7 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
     case DisplayRow::ColourBlind:
     case DisplayRow::SoundCues:
     case DisplayRow::TouchControls:
+    case DisplayRow::ResetProgress:
       break;  // read where they are drawn
   }
   return row;

@@ -23,7 +23,8 @@ enum class DisplayRow {
   UiScale,
   ColourBlind,
   SoundCues,
-  TouchControls
+  TouchControls,
+  ResetProgress  // not a setting: empties the save (racing/progress_reset.h)
 };
 
 struct DisplayRowName {
@@ -42,7 +43,8 @@ inline constexpr DisplayRowName kDisplayRows[] = {
     {DisplayRow::UiScale, "btnUiScale", "UI SCALE"},
     {DisplayRow::ColourBlind, "btnColourBlind", "COLOUR-BLIND CUES"},
     {DisplayRow::SoundCues, "btnSoundCues", "SOUND CUES"},
-    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"}};
+    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"},
+    {DisplayRow::ResetProgress, "btnResetProgress", "RESET PROGRESS"}};
 
 // The sizes the resolution row steps through. Windowed: the common window
 // sizes that fit the display's usable area. Fullscreen: the display's own

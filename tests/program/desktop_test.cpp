@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,8 +12,10 @@
 
 #include "platform/app/application.h"
 #include "platform/log/log.h"
+#include "platform/prefs/store.h"
 #include "platform/window/display.h"
 #include "program/options.h"
+#include "program/program.h"
 #include "program/run_program.h"
 #include "variants/variants.h"
 
@@ -89,8 +92,9 @@ TEST(NoDisplay, AWindowRunWithoutADisplaySaysSoAndExitsWithOne) {
 
 TEST(StoreLink, AStoreLinkOnTheDesktopIsRecordedNotHandedToAnOpener) {
   std::vector<std::pair<platform::LogLevel, std::string>> lines;
-  platform::SetLogCapture(
-      [&lines](platform::LogLevel level, const std::string& l) { lines.push_back({level, l}); });
+  platform::SetLogCapture([&lines](platform::LogLevel level, const std::string& l) {
+    lines.push_back({level, l});
+  });
   platform::Application::SetUrlOpener(nullptr);
   EXPECT_FALSE(platform::Application::OpenURL("market://details?id=com.redline.cars"));
   EXPECT_EQ(platform::Application::lastOpenedUrl(), "market://details?id=com.redline.cars");
@@ -99,6 +103,63 @@ TEST(StoreLink, AStoreLinkOnTheDesktopIsRecordedNotHandedToAnOpener) {
     EXPECT_NE(level, platform::LogLevel::Warning) << line;
     EXPECT_EQ(line.find("No system opener"), std::string::npos) << line;
   }
+}
+
+// RESET PROGRESS, pressed twice on the display screen as a player would: the
+// run ends, the old save is kept aside whole and the new one keeps only the
+// player's settings (a player's windowed game then starts again; a scripted
+// one does not, or its script would reset again).
+TEST(ProgressReset, TheResetKeepsABackupOfTheSaveAndTheSettings) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TempDir()) / "reset";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string db = (dir / "prefs.db").string();
+  ASSERT_EQ(platform::Prefs::OpenFile(db), platform::PrefsOpen::Ok);
+  platform::Prefs::SetInt("PROGRESS_MARK", 7);
+  platform::Prefs::SetInt("INT_UI_SCALE", 125);
+  platform::Prefs::Close();
+
+  const fs::path script = dir / "reset.txt";
+  std::ofstream(script) << "at 1.5 click btnPlay\nat 3 click btnSet\nat 3.5 click btnDisplay\n"
+                           "at 4 click btnResetProgress\nat 4.5 click btnResetProgress\n";
+  const auto r = RunProgram({"--headless", "--variant", "bike", "--seconds", "20", "--data-dir",
+                             dir.string(), "--script", script.string(), "--report"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(program::TakeRestartRequest());
+  EXPECT_LT(program_test::LastLineJson(r.out)["frames"].get<int>(), 20 * 60) << "the run went on";
+
+  std::vector<fs::path> backups;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("prefs.db.before-reset-", 0) == 0 &&
+        e.path().extension() != ".db-wal" &&
+        e.path().filename().string().find("-wal") == std::string::npos)
+      backups.push_back(e.path());
+  ASSERT_EQ(backups.size(), 1u);
+  ASSERT_NE(platform::Prefs::OpenFile(backups[0].string()), platform::PrefsOpen::Refused);
+  EXPECT_EQ(platform::Prefs::GetInt("PROGRESS_MARK"), 7) << "the backup lost the progress";
+  platform::Prefs::Close();
+  ASSERT_EQ(platform::Prefs::OpenFile(db), platform::PrefsOpen::Ok);
+  EXPECT_FALSE(platform::Prefs::HasKey("PROGRESS_MARK"));
+  EXPECT_EQ(platform::Prefs::GetInt("INT_UI_SCALE"), 125) << "a setting did not outlive the reset";
+  platform::Prefs::Close();
+}
+
+TEST(ProgressReset, OnePressOnlyArmsIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TempDir()) / "armed";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path script = dir / "once.txt";
+  std::ofstream(script) << "at 1.5 click btnPlay\nat 3 click btnSet\nat 3.5 click btnDisplay\n"
+                           "at 4 click btnResetProgress\nat 10 click btnResetProgress\n";
+  const auto r = RunProgram({"--headless", "--variant", "bike", "--seconds", "12", "--data-dir",
+                             dir.string(), "--script", script.string(), "--report"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(program::TakeRestartRequest()) << "two presses six seconds apart reset";
+  EXPECT_EQ(program_test::LastLineJson(r.out)["frames"].get<int>(), 12 * 60);
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find("before-reset"), std::string::npos) << e.path();
 }
 
 // Every long flag named in a text; the manual page writes each hyphen as \-.

@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -29,6 +31,7 @@
 #include "platform/text/font.h"
 #include "platform/window/display.h"
 #include "platform/window/gl_context.h"
+#include "platform/window/notice.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/splash.h"
 #include "platform/window/startup_trace.h"
@@ -57,6 +60,8 @@ struct WindowState {
   const void* trimScene = nullptr;  // the scene the heap was last trimmed after
   int framesInScene = 0;
   SteadyClock::time_point nextDeadline{};
+  bool screenshotWanted = false;  // F12, taken from the next frame drawn
+  std::string appId;
   bool geometryPending = false;  // moved or resized, not yet told
   SteadyClock::time_point geometryChangedAt{};
 };
@@ -291,6 +296,10 @@ void HandleKey(const SDL_KeyboardEvent& e) {
     Window::ToggleFullscreen();
     return;
   }
+  if (e.keysym.scancode == SDL_SCANCODE_F12) {
+    if (down) W().screenshotWanted = true;  // the window's too, like the toggle
+    return;
+  }
   Input::InjectKey(KeyFromScancode(e.keysym.scancode), down);
 }
 
@@ -378,6 +387,31 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
   }
 }
 
+// F12: the frame as drawn, into the user's pictures folder, and a notice of
+// where (drawn after the picture was read, so it is not in it).
+void SaveScreenshotIntoPictures() {
+  WindowState& s = W();
+  s.screenshotWanted = false;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string base = Application::PicturesPath() + "/" +
+                           (s.appId.empty() ? std::string("redline") : s.appId) + "-" + stamp;
+  std::string path = base + ".png";
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = base + "-" + std::to_string(n) + ".png";
+  std::string error;
+  if (Window::SaveScreenshot(path, &error)) {
+    LogInfo("Screenshot saved to " + path);
+    ShowWindowNotice("Screenshot saved to " + path);
+  } else {
+    LogWarning("Screenshot not saved: " + error);
+    ShowWindowNotice("Screenshot not saved: " + error);
+  }
+}
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& options, std::string* error) {
@@ -398,6 +432,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window's class (X11 WM_CLASS, the Wayland app id) ties it to its
   // desktop entry's StartupWMClass. The video driver reads these as it starts.
+  s.appId = options.appId;
   if (!options.appId.empty()) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.appId.c_str());
     setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 1);
@@ -513,6 +548,7 @@ void Window::Present() {
   // A frame the renderer kept (nothing in it changed) is already on screen.
   const bool shown = !r || r->presentNeeded();
   if (!shown) startup_trace::Print("picture settled (a frame with nothing new)");
+  if (s.screenshotWanted) SaveScreenshotIntoPictures();
   if (shown) {
     gl_context::Swap(s.window, s.context);
     startup_trace::Mark("first frame presented");
