@@ -8,7 +8,7 @@ ARGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-fast test-together test-asan bench install fuzz clean
+.PHONY: deps build build-game run test test-fast test-together test-asan bench install deb fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,7 +17,12 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone, with its icons and manual page: no tests, no benchmarks.
+build-game: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target redline redline_icons redline_docs
+
+run: build-game
 	./$(BUILD)/redline --variant $(VARIANT) $(ARGS)
 
 # The whole suite: the normal build, the same tests again with each program as
@@ -40,6 +45,11 @@ test-asan: deps
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package: $(BUILD)/redline_VERSION-1_ARCH.deb, for
+# `sudo apt install ./$(BUILD)/redline_*.deb`.
+deb: build-game
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	./$(BUILD)/bench/redline_bench

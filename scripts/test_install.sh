@@ -9,11 +9,14 @@ prefix=$(mktemp -d)
 data=$(mktemp -d)
 trap 'rm -rf "$prefix" "$data"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
-for f in bin/redline \
+for f in games/redline bin/redline \
          share/applications/redline-bike.desktop share/applications/redline-car.desktop \
          share/metainfo/redline-bike.metainfo.xml share/metainfo/redline-car.metainfo.xml \
          share/icons/hicolor/256x256/apps/redline-bike.png \
-         share/icons/hicolor/256x256/apps/redline-car.png; do
+         share/icons/hicolor/256x256/apps/redline-car.png \
+         share/icons/hicolor/16x16/apps/redline-bike.png \
+         share/icons/hicolor/512x512/apps/redline-car.png \
+         share/man/man6/redline.6.gz share/doc/redline/copyright; do
   [ -s "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 for variant in bike car; do

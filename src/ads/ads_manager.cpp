@@ -73,7 +73,7 @@ void AdsManager::ShowRewardAds() {
 
 void AdsManager::ShowRewardAds(int i) {
   app::GameInterface::fr = i;
-  platform::LogInfo("Rk++GetFreeCoint");
+  platform::LogDebug("Rk++GetFreeCoint");
   ShowRewardAds();
 }
 

@@ -8,6 +8,8 @@
 
 namespace program {
 
+inline constexpr const char* kVersion = "0.1";
+
 struct Options {
   std::string variant;  // the first of the table when not given
   bool headless = false;
@@ -33,6 +35,7 @@ struct Options {
   std::string servicesPolicy = "grant";
   bool inConsentArea = false;  // the simulated device is in the consent area
   bool quiet = false;
+  bool verbose = false;       // the game's debug lines on standard error too
   bool traceStartup = false;  // print the start-up phases with their times
 };
 
@@ -41,5 +44,15 @@ struct Options {
 // nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::string>& variantNames,
                                 Options& out);
+
+// One flag of the table, as --help and the manual page show it.
+struct OptionDoc {
+  std::string flags;  // "--window", or "-h,--help"
+  std::string value;  // the value's placeholder ("WxH"), empty for a switch
+  std::string description;
+};
+std::vector<OptionDoc> OptionDocs(const std::vector<std::string>& variantNames);
+// The manual page redline(6) in roff, built from the same table.
+std::string ManPage(const std::vector<std::string>& variantNames);
 
 }  // namespace program

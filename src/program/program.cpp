@@ -13,12 +13,14 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/log/library_logs.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "platform/window/display.h"
 #include "platform/window/startup_trace.h"
 #include "platform/window/window.h"
 #include "program/loop.h"
@@ -27,8 +29,25 @@
 #include "program/saves.h"
 #include "program/script.h"
 #include "racing/display_settings.h"
+#include "racing/progress_reset.h"
 
 namespace program {
+
+namespace {
+bool& RestartWanted() {
+  static bool wanted = false;
+  return wanted;
+}
+}  // namespace
+
+void RequestRestart() {
+  RestartWanted() = true;
+}
+bool TakeRestartRequest() {
+  const bool was = RestartWanted();
+  RestartWanted() = false;
+  return was;
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -94,6 +113,7 @@ bool OpenWindow(const Options& o) {
   wo.fullscreen = o.fullscreen;
   wo.fpsCap = o.fps;
   wo.vsync = o.vsync && o.screenshot.empty();
+  wo.appId = "redline-" + o.variant;  // the desktop entries' StartupWMClass
   std::string error;
   if (platform::Window::Open(wo, &error)) return true;
   std::fprintf(stderr, "Cannot open a window: %s\n(try --headless, or SDL_VIDEODRIVER=offscreen)\n",
@@ -141,6 +161,22 @@ int RunWindow(const Options& o, RunState& run) {
   return rc;
 }
 
+// After the run: the save copied aside and emptied (racing/progress_reset.h),
+// then a player's game starts again from the top (src/main.cpp) with the same
+// command line. A scripted or headless run ends there: its script would only
+// press the reset again.
+int ResetProgressAndRestart(bool restart) {
+  std::string backup, error;
+  const std::string path = platform::Application::userDataPath() + "/prefs.db";
+  if (!racing::ResetSaveKeepingSettings(path, &backup, &error)) {
+    std::fprintf(stderr, "Progress not reset: %s\n", error.c_str());
+    return 1;
+  }
+  platform::LogInfo("Progress reset; the old save is kept as " + backup);
+  if (restart) RequestRestart();
+  return 0;
+}
+
 const racing::Variant* FindVariant(std::span<const racing::Variant> variants,
                                    const std::string& name) {
   for (const auto& v : variants)
@@ -180,6 +216,17 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
     return 2;
   }
   platform::SetLogQuiet(o.quiet);
+  platform::SetLogVerbose(o.verbose);
+  if (o.quiet) platform::QuietSoundLibraryLogs();
+  if (!o.headless) {
+    if (const std::string why = platform::MissingDisplayReason(); !why.empty()) {
+      std::fprintf(stderr,
+                   "redline: %s.\nStart it from a desktop session, or use --headless (no window), "
+                   "or SDL_VIDEODRIVER=offscreen for screenshots without a display.\n",
+                   why.c_str());
+      return 1;
+    }
+  }
 
   platform::Application::SetUserDataPath(
       o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
@@ -244,8 +291,11 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   platform::SceneManager::LoadSceneImmediately(startScene);
 
   const int rc = o.headless ? RunHeadless(o, run) : RunWindow(o, run);
+  platform::Application::ClearQuit();  // a quit ends this run, not the next in the process
 
-  const int savesRc = saves.Close();
+  int savesRc = saves.Close();
+  if (racing::TakeProgressResetRequest())
+    savesRc = ResetProgressAndRestart(o.script.empty() && !o.headless);
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   platform::Engine::Shutdown();

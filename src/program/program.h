@@ -15,4 +15,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants);
 // (src/variants/), as the program itself knows none of them.
 int Main(int argc, char** argv);
 
+// Asked by a run that must start over (a progress reset); main() starts the
+// program again with its command line once Main has returned.
+void RequestRestart();
+bool TakeRestartRequest();
+
 }  // namespace program

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/player_prefs.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/hook.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "platform/window/display.h"
 #include "platform/window/window.h"
 
@@ -15,6 +18,9 @@ namespace {
 const char* const kMode = "INT_WINDOW_MODE";
 const char* const kWidth = "INT_WINDOW_WIDTH";
 const char* const kHeight = "INT_WINDOW_HEIGHT";
+const char* const kPlaced = "BOOL_WINDOW_PLACED";
+const char* const kX = "INT_WINDOW_X";
+const char* const kY = "INT_WINDOW_Y";
 const char* const kVsync = "BOOL_VSYNC";
 const char* const kFrameCap = "INT_FRAME_CAP";
 const char* const kRenderScale = "INT_RENDER_SCALE";
@@ -53,6 +59,11 @@ void DisplaySettings::Load() {
   windowMode = mode >= 0 && mode <= 2 ? static_cast<WindowMode>(mode) : d.windowMode;
   width = std::clamp(PlayerPrefs::GetInt(kWidth, d.width), 640, 16384);
   height = std::clamp(PlayerPrefs::GetInt(kHeight, d.height), 360, 16384);
+  // A place far off any desktop is still clamped onto the display when the
+  // window opens; this only keeps the arithmetic sane.
+  placed = PlayerPrefs::GetBool(kPlaced, false);
+  windowX = std::clamp(PlayerPrefs::GetInt(kX, 0), -65536, 65536);
+  windowY = std::clamp(PlayerPrefs::GetInt(kY, 0), -65536, 65536);
   vsync = PlayerPrefs::GetBool(kVsync, d.vsync);
   frameCap = NearestFrameCap(PlayerPrefs::GetInt(kFrameCap, d.frameCap));
   renderScalePercent = std::clamp(PlayerPrefs::GetInt(kRenderScale, 100), 50, 100);
@@ -67,6 +78,9 @@ void DisplaySettings::Save() const {
   PlayerPrefs::SetInt(kMode, static_cast<int>(windowMode));
   PlayerPrefs::SetInt(kWidth, width);
   PlayerPrefs::SetInt(kHeight, height);
+  PlayerPrefs::SetBool(kPlaced, placed);
+  PlayerPrefs::SetInt(kX, windowX);
+  PlayerPrefs::SetInt(kY, windowY);
   PlayerPrefs::SetBool(kVsync, vsync);
   PlayerPrefs::SetInt(kFrameCap, frameCap);
   PlayerPrefs::SetInt(kRenderScale, renderScalePercent);
@@ -82,7 +96,7 @@ void DisplaySettings::Apply() const {
     r->SetRenderScale(static_cast<float>(renderScalePercent) / 100.0f);
   if (!platform::Window::isOpen()) return;
   platform::Display::SetWindowMode(static_cast<platform::DisplayWindowMode>(windowMode),
-                                   {width, height});
+                                   {width, height}, placed, windowX, windowY);
   platform::Window::SetVsync(vsync);
   platform::Window::SetFpsCap(frameCap);
 }
@@ -93,7 +107,7 @@ void DisplaySettings::Commit() const {
 }
 
 bool DisplaySettings::AnyStored() {
-  for (const char* key : {kMode, kWidth, kVsync, kFrameCap, kRenderScale, kUiScale})
+  for (const char* key : {kMode, kWidth, kPlaced, kVsync, kFrameCap, kRenderScale, kUiScale})
     if (app::PlayerPrefs::HasKey(key)) return true;
   return false;
 }
@@ -118,8 +132,38 @@ void DisplaySettings::FollowWindow(int windowWidth, int windowHeight, bool fulls
   if (!fullscreen) windowMode = WindowMode::Windowed;
 }
 
+void DisplaySettings::FollowChosenGeometry(int x, int y, int windowWidth, int windowHeight) {
+  if (windowMode != WindowMode::Windowed) return;
+  placed = true;
+  windowX = x;
+  windowY = y;
+  if (windowWidth >= 640 && windowWidth <= 16384 && windowHeight >= 360 && windowHeight <= 16384) {
+    width = windowWidth;
+    height = windowHeight;
+  }
+}
+
+namespace {
+// The display screen, when it is up, shows the window's new size at once.
+void ShowLiveSize(const DisplaySettings& d) {
+  const std::string caption = std::string("btnResolution") + "Caption";
+  if (platform::GameObject* o = platform::FindObject(caption))
+    if (auto* text = o->GetComponent<platform::Text>())
+      text->SetText(std::to_string(d.width) + " x " + std::to_string(d.height));
+}
+
+void RememberChosenGeometry(const platform::WindowGeometry& g) {
+  DisplaySettings& d = DisplaySettings::Current();
+  if (d.windowMode != WindowMode::Windowed) return;
+  d.FollowChosenGeometry(g.x, g.y, g.width, g.height);
+  d.Save();
+  ShowLiveSize(d);
+}
+}  // namespace
+
 void ApplyStoredDisplaySettings(bool window) {
   DisplaySettings& d = DisplaySettings::Current();
+  if (window) platform::Window::geometryChosen = RememberChosenGeometry;
   if (window && DisplaySettings::AnyStored()) {
     d.Apply();
     return;

@@ -17,6 +17,10 @@ struct DisplaySettings {
   WindowMode windowMode = WindowMode::Windowed;
   int width = 1280;  // the windowed size, or the exclusive fullscreen mode
   int height = 720;
+  // Where the player last left the window (desktop points); unplaced, it
+  // opens centred.
+  bool placed = false;
+  int windowX = 0, windowY = 0;
   bool vsync = true;
   int frameCap = 60;             // frames a second without vsync; 0 uncapped
   int renderScalePercent = 100;  // 50..100
@@ -53,12 +57,18 @@ struct DisplaySettings {
   // window as it is until the player changes it. Sizes outside what Load
   // accepts are left alone.
   void FollowWindow(int windowWidth, int windowHeight, bool fullscreen);
+  // Takes a place and size the player gave the window by hand (a drag, a
+  // resize), for a windowed window: they are stored and the window opens
+  // there next time. Sizes outside what Load accepts keep the place only.
+  void FollowChosenGeometry(int x, int y, int windowWidth, int windowHeight);
 };
 
 // Loads the stored settings and applies them once the window is open. The
-// window's own (mode, size, vsync, cap) only with window set and once a player
-// has stored them: a fresh install, or a run given window flags, keeps the
-// command line's window.
+// window's own (mode, size, place, vsync, cap) only with window set and once a
+// player has stored them: a fresh install, or a run given window flags, keeps
+// the command line's window. With window set, a window the player moves or
+// resizes is remembered from then on (and the display screen's RESOLUTION
+// row follows it).
 void ApplyStoredDisplaySettings(bool window);
 
 }  // namespace racing

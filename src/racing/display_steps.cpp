@@ -5,6 +5,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "racing/progress_reset.h"
 
 namespace racing {
 
@@ -26,8 +27,13 @@ std::string Percent(int p) {
 
 }  // namespace
 
-std::vector<platform::Resolution> DisplaySizes() {
-  std::vector<platform::Resolution> sizes = platform::Display::Resolutions();
+std::vector<platform::Resolution> DisplaySizes(WindowMode mode) {
+  std::vector<platform::Resolution> sizes;
+  platform::DesktopArea area;
+  if (mode == WindowMode::Fullscreen)
+    sizes = platform::Display::Resolutions();
+  else if (platform::Display::UsableArea(&area))
+    sizes = platform::FittedWindowSizes(area);
   if (sizes.empty()) sizes = {{1920, 1080}, {1600, 900}, {1280, 720}};
   return sizes;
 }
@@ -71,6 +77,8 @@ void StepDisplayRow(DisplaySettings& d, DisplayRow row,
     case DisplayRow::TouchControls:
       d.touchControlsPercent = Next(DisplaySettings::kTouchControlSizes, d.touchControlsPercent);
       break;
+    case DisplayRow::ResetProgress:
+      break;  // no setting: PressDisplayButton arms or confirms it
   }
 }
 
@@ -94,6 +102,8 @@ std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
       return OnOff(d.soundCues);
     case DisplayRow::TouchControls:
       return Percent(d.touchControlsPercent);
+    case DisplayRow::ResetProgress:
+      return ProgressResetCaption();
   }
   return "";
 }
@@ -107,10 +117,14 @@ std::optional<DisplayRow> DisplayRowOf(const std::string& button) {
 std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
   const std::optional<DisplayRow> row = DisplayRowOf(button);
   if (!row) return row;
+  if (*row == DisplayRow::ResetProgress) {
+    PressProgressReset();
+    return row;
+  }
   DisplaySettings& d = DisplaySettings::Current();
-  StepDisplayRow(
-      d, *row,
-      *row == DisplayRow::Resolution ? DisplaySizes() : std::vector<platform::Resolution>{});
+  StepDisplayRow(d, *row,
+                 *row == DisplayRow::Resolution ? DisplaySizes(d.windowMode)
+                                                : std::vector<platform::Resolution>{});
   d.Save();
   // Only the window's own rows touch the window: a window opened at another
   // size (by --window) keeps it when the player only turns the cues on.
@@ -131,6 +145,7 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
     case DisplayRow::ColourBlind:
     case DisplayRow::SoundCues:
     case DisplayRow::TouchControls:
+    case DisplayRow::ResetProgress:
       break;  // read where they are drawn
   }
   return row;

@@ -23,7 +23,8 @@ enum class DisplayRow {
   UiScale,
   ColourBlind,
   SoundCues,
-  TouchControls
+  TouchControls,
+  ResetProgress  // not a setting: empties the save (racing/progress_reset.h)
 };
 
 struct DisplayRowName {
@@ -42,11 +43,14 @@ inline constexpr DisplayRowName kDisplayRows[] = {
     {DisplayRow::UiScale, "btnUiScale", "UI SCALE"},
     {DisplayRow::ColourBlind, "btnColourBlind", "COLOUR-BLIND CUES"},
     {DisplayRow::SoundCues, "btnSoundCues", "SOUND CUES"},
-    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"}};
+    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"},
+    {DisplayRow::ResetProgress, "btnResetProgress", "RESET PROGRESS"}};
 
-// The sizes the resolution row steps through: the display's own, or the
-// common ones when it lists none (no window, as in a headless run).
-std::vector<platform::Resolution> DisplaySizes();
+// The sizes the resolution row steps through. Windowed: the common window
+// sizes that fit the display's usable area. Fullscreen: the display's own
+// modes. Either falls back to common sizes when the display says nothing (no
+// window, as in a headless run, or a driver with no screen).
+std::vector<platform::Resolution> DisplaySizes(WindowMode mode = WindowMode::Windowed);
 
 // Steps d's row to its next choice. A value that is not among the choices (a
 // size the display no longer has) steps to the first.

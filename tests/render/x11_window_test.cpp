@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/render/renderer.h"
@@ -140,5 +141,78 @@ TEST_P(X11WindowTest, BootPictureThenGlFramesThatFollowAResize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ContextApi, X11WindowTest, ::testing::Values("glx", "egl", "sdl"));
+
+// The same server (1280x720) as a desktop: the window's class names its
+// desktop entry, a window asked larger than the screen or off it opens on it,
+// and a move by hand is told once the window is still.
+class X11DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    if (!server_.Start()) GTEST_SKIP() << "Xvfb would not start here";
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Engine::Get().UseVirtualClock();
+  }
+  void TearDown() override {
+    platform::Window::Close();
+    Engine::Shutdown();
+  }
+  XServer server_;
+};
+
+TEST_F(X11DesktopTest, TheWindowCarriesItsClassAndOpensWhollyOnTheScreen) {
+  WindowOptions options;
+  options.vsync = false;
+  options.appId = "redline-car";
+  options.width = 1920;  // larger than the screen
+  options.height = 1080;
+  options.placed = true;
+  options.x = 900;  // and mostly off it
+  options.y = -50;
+  std::string error;
+  ASSERT_TRUE(platform::Window::Open(options, &error)) << error;
+
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(platform::Window::sdlWindow(), &info));
+  XClassHint hint{};
+  ASSERT_NE(XGetClassHint(info.info.x11.display, info.info.x11.window, &hint), 0);
+  EXPECT_STREQ(hint.res_class, "redline-car");
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+
+  const WindowGeometry g = platform::Window::geometry();
+  EXPECT_LE(g.width, 1280);
+  EXPECT_LE(g.height, 720);
+  EXPECT_GE(g.x, 0);
+  EXPECT_GE(g.y, 0);
+  EXPECT_LE(g.x + g.width, 1280);
+  EXPECT_LE(g.y + g.height, 720);
+}
+
+TEST_F(X11DesktopTest, AMoveAndResizeByHandAreToldOnceTheWindowIsStill) {
+  WindowOptions options;
+  options.vsync = false;
+  options.width = 640;
+  options.height = 360;
+  std::string error;
+  ASSERT_TRUE(platform::Window::Open(options, &error)) << error;
+  std::vector<WindowGeometry> told;
+  platform::Window::geometryChosen = [&told](const WindowGeometry& g) { told.push_back(g); };
+  // As a window manager would on a drag: the window's own X calls, not SDL's.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(platform::Window::sdlWindow(), &info));
+  XMoveResizeWindow(info.info.x11.display, info.info.x11.window, 200, 100, 700, 400);
+  XSync(info.info.x11.display, False);
+  for (int i = 0; i < 200 && told.empty(); ++i) {
+    SDL_Delay(10);
+    platform::Window::PumpEvents();
+  }
+  ASSERT_FALSE(told.empty()) << "no geometry told within two seconds";
+  EXPECT_EQ(told.back(), (WindowGeometry{200, 100, 700, 400}));
+  platform::Window::geometryChosen = nullptr;
+}
 
 }  // namespace

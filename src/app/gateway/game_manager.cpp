@@ -26,7 +26,7 @@ void RunNow(Action& action) {
 // hands on to `action` (at once in bypass mode).
 void LifeCycle(GameStateRk state, const char* line, Action action, bool noAdRk) {
   GameRk::gameState = state;
-  platform::LogInfo(line);
+  platform::LogDebug(line);
   if (GameManager::IsBypass()) {
     RunNow(action);
   } else if (auto& interstitial = GatewayEvents::LifeCycleInterstitial()) {
@@ -71,7 +71,7 @@ void GameManager::SetGameState(GameStateRk gs) {
 
 void GameManager::GameStart() {
   GameRk::gameState = GameStateRk::MENU;
-  platform::LogInfo("Rk++GameStart");
+  platform::LogDebug("Rk++GameStart");
 }
 
 void GameManager::LoadGame(Action action) {
@@ -95,7 +95,7 @@ void GameManager::MoreGame(Action action) {
 
 void GameManager::OpenPay(const std::string& payItem, Action action, bool bConsume) {
   GameInterface::payAction = std::move(action);
-  platform::LogInfo("OpenPay:" + payItem);
+  platform::LogDebug("OpenPay:" + payItem);
   if (IsBypass()) {
     if (auto* gi = GameInterface::gameInterface) gi->Pay(payItem);
     return;
@@ -105,7 +105,7 @@ void GameManager::OpenPay(const std::string& payItem, Action action, bool bConsu
 
 void GameManager::OpenPaySub(const std::string& payItem, Action action) {
   GameInterface::payAction = std::move(action);
-  platform::LogInfo("OpenPay:" + payItem);
+  platform::LogDebug("OpenPay:" + payItem);
   if (IsBypass()) {
     if (auto* gi = GameInterface::gameInterface) gi->Pay(payItem);
     return;
@@ -115,7 +115,7 @@ void GameManager::OpenPaySub(const std::string& payItem, Action action) {
 
 void GameManager::submitScore(const std::string& lbItem, std::int64_t score) {
   if (IsBypass()) {
-    platform::LogInfo("submitScore:" + std::to_string(score));
+    platform::LogDebug("submitScore:" + std::to_string(score));
     return;
   }
   U3dCall::submitScore(lbItem, score);

@@ -37,7 +37,7 @@ void AudioManagerRk::OnCreated() {
 void AudioManagerRk::PlayBgMusic() {
   platform::AudioSource* music = bgMusicAudio.get();
   if (!music || (music->clip && music->clip == bgMusicClip)) return;
-  platform::LogInfo("PlayBgMusic");
+  platform::LogDebug("PlayBgMusic");
   music->clip = bgMusicClip;
   music->volume = game ? game->Music() : 1.0f;
   music->loop = true;
@@ -78,11 +78,11 @@ bool AudioManagerRk::ClicksIn(const platform::GameObject* obj) {
 }
 
 void AudioManagerRk::OnBtnClick(platform::GameObject* obj) {
-  platform::LogInfo("IAudioManager OnBtnClick:" + (obj ? obj->name : std::string()));
+  platform::LogDebug("IAudioManager OnBtnClick:" + (obj ? obj->name : std::string()));
   if (ClicksIn(obj)) {
     PlayNormal();
   } else if (GameMgrRk::GameState() == GameState::LEVEL_PANEL) {
-    platform::LogInfo("PlayPlayPlayPlayPlayPlayPlayPlayPlay");
+    platform::LogDebug("PlayPlayPlayPlayPlayPlayPlayPlayPlay");
   }
 }
 

@@ -5,7 +5,7 @@
 namespace bike {
 
 void PostNotice(const std::string& message) {
-  platform::LogInfo("message: " + message);
+  platform::LogDebug("message: " + message);
   CatalogueNotices::message(message);
 }
 

@@ -209,7 +209,7 @@ void AiCarsInPlayRk::CheckCanMoveOnce() {
       d = std::min(d, std::fabs(z - playerZ));
     } else if (!towardsPlusZ && z < playerZ) {
       d = std::min(d, std::fabs(z - playerZ));
-      platform::LogInfo("lastCarDistance:" + std::to_string(d));
+      platform::LogDebug("lastCarDistance:" + std::to_string(d));
     }
   }
   AiCarControllerLineRk::canMove = d < stopMoveDistance;

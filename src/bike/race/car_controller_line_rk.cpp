@@ -83,10 +83,10 @@ void CarControllerLineRk::OnStart() {
   maxSpeedXs = 1.0f / maxSpeedFromAcc;
   maxSpeedXs2 = 1.0f / (maxSpeedFromAcc - startSpeed);
 
-  platform::LogInfo("maxSpeed:" + std::to_string(maxSpeedFromAcc));
-  platform::LogInfo("brakeTorque:" + std::to_string(brakeTorque));
-  platform::LogInfo("engineTorque:" + std::to_string(engineTorque));
-  platform::LogInfo("maxFuelSpeedUpAccTime:" + std::to_string(maxFuelSpeedUpAccTime));
+  platform::LogDebug("maxSpeed:" + std::to_string(maxSpeedFromAcc));
+  platform::LogDebug("brakeTorque:" + std::to_string(brakeTorque));
+  platform::LogDebug("engineTorque:" + std::to_string(engineTorque));
+  platform::LogDebug("maxFuelSpeedUpAccTime:" + std::to_string(maxFuelSpeedUpAccTime));
 
   // The levels were only reported: every vehicle drives with the same forces.
   engineTorque = 3000;

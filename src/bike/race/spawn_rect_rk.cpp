@@ -23,7 +23,7 @@ void SpawnRectRk::OnTriggerEnter(platform::Collider& other) {
 
 void SpawnRectRk::OnTriggerExit(platform::Collider& other) {
   if (!other.CompareTag(TagRk::AI)) return;
-  platform::LogInfo("SpawnRectRk OnTriggerExit");
+  platform::LogDebug("SpawnRectRk OnTriggerExit");
   platform::GameObject* go = other.gameObject();
   std::erase_if(aiCarList,
                 [go](const platform::Ref<platform::GameObject>& r) { return !r || r.get() == go; });

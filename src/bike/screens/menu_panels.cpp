@@ -12,7 +12,9 @@
 #include "bike/catalogue/string_rk.h"
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/screen_links.h"
+#include "bike/screens/set_panel.h"
 #include "bike/screens/top_panel.h"
+#include "platform/app/application.h"
 #include "platform/core/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -71,7 +73,16 @@ void FirstPanel::OnBtnClick(platform::GameObject* obj) {
     ads::AdsManager::ShowAdsExitRk();
   } else if (name == "btnAd") {
     app::GameManager::OpenDownload(app::build::kPromotedGame1);
+  } else if (name == "btnSet") {
+    if (SetPanel::Instance) SetPanel::Instance->ShowPanel();
   }
+}
+
+// Escape on the title asks before the game quits.
+void FirstPanel::AskToQuit() {
+  if (!ExitPanel::Instance) return;
+  HidePanel();
+  ExitPanel::Instance->ShowPanel();
 }
 
 void ExitPanel::OnCreated() {
@@ -85,6 +96,8 @@ void ExitPanel::OnBtnClick(platform::GameObject* obj) {
   if (obj->name == "btnNo") {
     HidePanel();
     if (FirstPanel::Instance) FirstPanel::Instance->ShowPanel();
+  } else if (obj->name == "btnYes") {
+    platform::Application::Quit();
   }
 }
 

@@ -34,6 +34,8 @@ class FirstPanel : public BasePanel<FirstPanel> {
   void OnStart() override;
   void ShowPanel() override;
   void OnBtnClick(platform::GameObject* obj) override;
+  // Escape on the title: the exit dialog, whose QUIT ends the game.
+  void AskToQuit();
 };
 
 class ExitPanel : public BasePanel<ExitPanel> {

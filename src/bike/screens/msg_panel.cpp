@@ -183,7 +183,7 @@ void MsgPanel::HidePlayMsg() {
 }
 
 void MsgPanel::Post(const std::string& msg) {
-  platform::LogInfo("message: " + msg);
+  platform::LogDebug("message: " + msg);
   if (Instance) Instance->ShowPanel(msg);
 }
 

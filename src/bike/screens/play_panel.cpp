@@ -96,7 +96,7 @@ void PlayPanel::AddEventBtn(platform::Button* btn) {
   btn->onRelease.AddListener([self, go] {
     if (self && go) self->OnUpBtn(go.get());
   });
-  platform::LogInfo(btn->gameObject()->name + ":");
+  platform::LogDebug(btn->gameObject()->name + ":");
 }
 
 void PlayPanel::OnStart() {

@@ -51,7 +51,7 @@ void ScreenKeys::Back() {
         Click("btnCancel");
       break;
     case GameState::FIRST_PANEL:
-      platform::Application::Quit();
+      if (FirstPanel::Instance) FirstPanel::Instance->AskToQuit();
       break;
     case GameState::EXIT_PANEL:
       Click("btnNo");

@@ -50,6 +50,8 @@ void MenuViewPresenter::OnCreated() {
   RegisterBtn(btnMore.get(), RegisterNull([this] { More(); }));
   RegisterBtn(btnPlay.get(), RegisterNull([this] { Play(); }));
   RegisterBtn(btnExit.get(), RegisterNull([this] { Exit(); }));
+  RegisterBtn(btnControls.get(), RegisterNull([this] { OpenSettingsPage("btnControls"); }));
+  RegisterBtn(btnDisplay.get(), RegisterNull([this] { OpenSettingsPage("btnDisplay"); }));
   RegisterBtn(btnSign.get(), RegisterNull([] {
                 Click();
                 if (Sign* sign = Sign::Instance.get()) sign->ShowSign();
@@ -80,6 +82,20 @@ void MenuViewPresenter::Exit() {
   app::GameManager::ExitGame([] {
     if (ShareViewPresenter* share = ShareViewPresenter::Instance.get()) share->ShowPanel();
   });
+}
+
+// The page covers the menu and hands it back when closed.
+void MenuViewPresenter::OpenSettingsPage(const char* page) {
+  Click();
+  platform::Ref<MenuViewPresenter> self = this;
+  SetViewPresenter::OpenPage(
+      page,
+      [self] {
+        if (self && self->uiRoot) self->uiRoot->SetActive(false);
+      },
+      [self] {
+        if (self && self->uiRoot) self->uiRoot->SetActive(true);
+      });
 }
 
 void MenuViewPresenter::Play() {

@@ -39,8 +39,9 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
   static constexpr float kLeaveWait = 2;  // seconds behind the overlay before the garage
 
   platform::Ref<platform::Button> btnMore, btnPlay, btnExit;
-  platform::Ref<platform::Button> btnSign;  // opens the sign-in board ("btnDaily")
-  platform::Ref<platform::GameObject> go;   // the loading overlay
+  platform::Ref<platform::Button> btnSign;                  // opens the sign-in board ("btnDaily")
+  platform::Ref<platform::Button> btnControls, btnDisplay;  // the desktop's settings pages
+  platform::Ref<platform::GameObject> go;                   // the loading overlay
 
   void OnCreated() override;
   void OnStart() override;
@@ -48,6 +49,7 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
   void Play();
   void More();
   void Exit();
+  void OpenSettingsPage(const char* page);
   bool leaving() const { return leaving_; }
 
   std::vector<std::string> FocusOrder() const override { return {"btnPlay", "btnDaily"}; }

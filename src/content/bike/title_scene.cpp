@@ -7,6 +7,7 @@
 #include "bike/catalogue/game_context_rk.h"
 #include "bike/screens/screen_keys.h"
 #include "bike/screens/screens_autopilot.h"
+#include "content/bike/ui/controls_ui.h"
 #include "content/bike/ui/layout_helpers.h"
 #include "content/bike/ui/menu_ui.h"
 #include "content/bike/ui/race_ui.h"
@@ -30,6 +31,9 @@ void BuildBikeTitleScene() {
   platform::GameObject* canvas = bike_ui::BuildCanvas("TitleCanvas", 0);
   bike_ui::BuildFirstPanel(canvas);
   bike_ui::BuildExitPanel(canvas);
+  bike_ui::BuildSetPanel(canvas);  // settings from the title, as in the garage
+  bike_ui::BuildControlsPanel(canvas);
+  bike_ui::BuildDisplayPanel(canvas);
   bike_ui::BuildMsgPanel(canvas);
   bike_ui::BuildLoadWaitPanel(canvas);
   canvas->AddComponent<bike::ScreenKeys>();

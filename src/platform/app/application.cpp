@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/log/log.h"
 
@@ -119,6 +121,54 @@ std::string Application::dataPath() {
   return Ensure(userDataPath() + "/app");
 }
 
+std::string Application::PicturesDirFromUserDirs(const std::string& text, const std::string& home) {
+  std::istringstream in(text);
+  std::string line, found;
+  const std::string key = "XDG_PICTURES_DIR=";
+  while (std::getline(in, line)) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+    std::string value = line.substr(start + key.size());
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+    value = value.substr(1, value.size() - 2);
+    // The file's own escapes: \" and \\, $HOME at the start only.
+    std::string unescaped;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (value[i] == '\\' && i + 1 < value.size()) ++i;
+      unescaped += value[i];
+    }
+    if (unescaped.rfind("$HOME", 0) == 0)
+      unescaped = home + unescaped.substr(5);
+    else if (unescaped.empty() || unescaped[0] != '/')
+      continue;         // neither $HOME-relative nor absolute: not a folder to trust
+    found = unescaped;  // the last assignment wins, as in the shell
+  }
+  while (found.size() > 1 && found.back() == '/') found.pop_back();
+  if (found == home) return {};
+  return found;
+}
+
+std::string Application::PicturesPath() {
+  const char* homeEnv = std::getenv("HOME");
+  const std::string home = homeEnv && *homeEnv ? homeEnv : "/tmp";
+  std::string config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    config = xdg;
+  else
+    config = home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  std::string dir;
+  if (in) {
+    std::stringstream text;
+    text << in.rdbuf();
+    dir = PicturesDirFromUserDirs(text.str(), home);
+  }
+  if (dir.empty()) dir = home + "/Pictures";
+  return Ensure(dir);
+}
+
 bool Application::OpenURL(const std::string& url) {
   const bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ||
                        url.rfind("market://", 0) == 0;
@@ -129,6 +179,12 @@ bool Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
   LogInfo("Open " + url);
   if (S().opener) return S().opener(url);
+  // A store link has no opener on a desktop (no store app handles market:);
+  // the device simulator shows the store page for it instead.
+  if (url.rfind("market://", 0) == 0) {
+    LogDebug("A store link, shown by the device simulator on the desktop: " + url);
+    return false;
+  }
   return SpawnOpener(url);
 }
 

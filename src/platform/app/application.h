@@ -33,9 +33,19 @@ class Application {
   // (a folder inside the user data folder, so that its parent is writable).
   static std::string persistentDataPath();
   static std::string dataPath();
+  // The user's pictures folder (screenshots go there): XDG_PICTURES_DIR from
+  // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/...), else ~/Pictures.
+  // Created when missing.
+  static std::string PicturesPath();
+  // The folder a user-dirs.dirs text names for XDG_PICTURES_DIR ("$HOME/..."
+  // or an absolute path), or empty when it names none (or only $HOME itself,
+  // which xdg-user-dirs writes for a disabled folder).
+  static std::string PicturesDirFromUserDirs(const std::string& text, const std::string& home);
 
-  // Opens http, https and market addresses with the system's opener (no shell);
-  // anything else is refused and logged. Returns whether it was handed on.
+  // Opens http and https addresses with the system's opener (no shell); a
+  // market address is only recorded (a desktop has no store app: the device
+  // simulator shows the page); anything else is refused and logged. Returns
+  // whether it was handed on.
   static bool OpenURL(const std::string& url);
   // Tests and the headless program record instead of opening.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);

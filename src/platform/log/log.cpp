@@ -9,6 +9,7 @@ namespace {
 struct LogState {
   LogCapture capture;
   bool quiet = false;
+  bool verbose = false;
   std::shared_ptr<spdlog::logger> logger;
 };
 LogState& S() {
@@ -25,6 +26,9 @@ void Log(LogLevel level, std::string_view line) {
   auto& s = S();
   if (s.capture) s.capture(level, std::string(line));
   switch (level) {
+    case LogLevel::Debug:
+      if (s.verbose) s.logger->info("{}", line);
+      break;
     case LogLevel::Info:
       if (!s.quiet) s.logger->info("{}", line);
       break;
@@ -37,6 +41,9 @@ void Log(LogLevel level, std::string_view line) {
   }
 }
 
+void LogDebug(std::string_view line) {
+  Log(LogLevel::Debug, line);
+}
 void LogInfo(std::string_view line) {
   Log(LogLevel::Info, line);
 }
@@ -51,6 +58,9 @@ void SetLogCapture(LogCapture capture) {
 }
 void SetLogQuiet(bool quiet) {
   S().quiet = quiet;
+}
+void SetLogVerbose(bool verbose) {
+  S().verbose = verbose;
 }
 
 }  // namespace platform

@@ -63,7 +63,7 @@ void Switch(const Entry& entry) {
   s.building = nullptr;
   SceneAccess::SetLoaded(*s.active);
   EndDeferCreated();
-  LogInfo("Scene " + std::to_string(entry.index) + " \"" + entry.name + "\" loaded");
+  LogDebug("Scene " + std::to_string(entry.index) + " \"" + entry.name + "\" loaded");
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/text/font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <malloc.h>
 #endif
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,61 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The system's sans-serif face for the texts, as fontconfig matches it: the
+// family the desktop calls sans-serif, asked for the code points the game's
+// texts use, so that a family with holes (no Greek, no Cyrillic) loses to
+// one without. Only outline fonts stb_truetype reads qualify.
+std::optional<FontFile> MatchSansSerif(bool bold) {
+  if (!FcInit()) return std::nullopt;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=en"));
+  if (!pattern) return std::nullopt;
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcCharSet* wanted = FcCharSetCreate();
+  for (const Span& s : kSpans)
+    for (char32_t c = s.first; c <= s.last; ++c) FcCharSetAddChar(wanted, c);
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::optional<FontFile> out;
+  FcChar8* file = nullptr;
+  FcChar8* format = nullptr;
+  FcChar8* family = nullptr;
+  int index = 0;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    const bool outline = FcPatternGetString(match, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
+                         std::string(reinterpret_cast<char*>(format)) == "TrueType" ||
+                         std::string(reinterpret_cast<char*>(format)) == "CFF";
+    if (outline) {
+      FontFile f;
+      f.path = reinterpret_cast<char*>(file);
+      f.index = index;
+      if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+        f.family = reinterpret_cast<char*>(family);
+      out = f;
+    }
+  }
+  if (match) FcPatternDestroy(match);
+  FcCharSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  return out;
+}
+
+// The built-in choice when fontconfig has none that loads.
+FontFile FallbackFont(bool bold) {
+  return {std::string(REDLINE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf"), 0,
+          bold ? "DejaVu Sans Bold" : "DejaVu Sans"};
+}
+
 }  // namespace
+
+std::optional<FontFile> Font::SystemFace(bool bold) {
+  return MatchSansSerif(bold);
+}
 
 // Each face is baked the first time it is asked for, not before.
 Font& Font::Get(bool bold) {
@@ -81,24 +137,37 @@ void Font::FinishBackgroundBake() {
 }
 
 Font::Font(bool bold) {
-  const std::string path =
-      std::string(REDLINE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-  loaded_ = Bake(path);
-  if (!loaded_) {
-    LogError("Font: cannot load " + path + "; text is drawn as boxes");
-    BakeFallback();
-    return;
+  const char* weight = bold ? "bold" : "regular";
+  const std::optional<FontFile> system = SystemFace(bold);
+  if (system && Bake(system->path, system->index)) {
+    loaded_ = true;
+    LogInfo(std::string("Font (") + weight + "): " + system->family + ", " + system->path);
+  } else {
+    const FontFile fallback = FallbackFont(bold);
+    if (system) LogWarning("Font: cannot read " + system->path + "; trying " + fallback.path);
+    loaded_ = Bake(fallback.path, 0);
+    if (loaded_) {
+      LogInfo(std::string("Font (") + weight + "): " + fallback.family + ", " + fallback.path +
+              " (fontconfig offered none)");
+    } else {
+      LogError("Font: no system sans-serif face and cannot load " + fallback.path +
+               "; text is drawn as boxes");
+      BakeFallback();
+      return;
+    }
   }
   // Only the GPU needs the atlas's pixels once it has them; a new GL context
   // gets them from another bake.
   atlas_->MakeAgainWith([bold] { return Font(bold).atlas_; });
 }
 
-bool Font::Bake(const std::string& path) {
+bool Font::Bake(const std::string& path, int faceIndex) {
   std::vector<unsigned char> ttf = ReadFile(path);
   if (ttf.empty()) return false;
+  const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), faceIndex);
+  if (offset < 0) return false;
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+  if (!stbtt_InitFont(&info, ttf.data(), offset)) return false;
 
   std::vector<int> codePoints;
   for (const Span& s : kSpans)
@@ -119,7 +188,7 @@ bool Font::Bake(const std::string& path) {
     range.array_of_unicode_codepoints = codePoints.data();
     range.num_chars = static_cast<int>(codePoints.size());
     range.chardata_for_range = packed.data();
-    const int ok = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1);
+    const int ok = stbtt_PackFontRanges(&pack, ttf.data(), faceIndex, &range, 1);
     stbtt_PackEnd(&pack);
     if (ok) break;
   }

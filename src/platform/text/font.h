@@ -1,11 +1,15 @@
 #pragma once
-// Font atlases of DejaVu Sans (regular and bold), baked once with stb_truetype
-// at one pixel size and scaled to any other. The atlas is an ordinary Texture
+// Font atlases of the system's sans-serif face (regular and bold), found
+// through fontconfig with the coverage the game's texts need (DejaVu Sans
+// where fontconfig offers nothing readable), baked once with stb_truetype at
+// one pixel size and scaled to any other. The atlas is an ordinary Texture
 // (white, alpha = coverage), so the UI shader draws text like any sprite.
 // Works headless: the atlas lives on the CPU until the renderer uploads it.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -28,8 +32,16 @@ struct TextSize {
   float height = 0;  // lines x line height
 };
 
+struct FontFile {
+  std::string path;
+  int index = 0;  // the face inside a collection
+  std::string family;
+};
+
 class Font {
  public:
+  // The face fontconfig offers for the game's texts, or none.
+  static std::optional<FontFile> SystemFace(bool bold);
   // The shared font; baked on first use.
   static Font& Get(bool bold = false);
   // Starts baking both faces on another thread, so that a window's first
@@ -73,7 +85,7 @@ class Font {
   explicit Font(bool bold);
 
  private:
-  bool Bake(const std::string& path);
+  bool Bake(const std::string& path, int faceIndex);
   void BakeFallback();
 
   std::shared_ptr<Texture> atlas_;

@@ -12,6 +12,9 @@
 #include <stb_image_write.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -26,7 +29,9 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
+#include "platform/window/display.h"
 #include "platform/window/gl_context.h"
+#include "platform/window/notice.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/splash.h"
 #include "platform/window/startup_trace.h"
@@ -55,7 +60,13 @@ struct WindowState {
   const void* trimScene = nullptr;  // the scene the heap was last trimmed after
   int framesInScene = 0;
   SteadyClock::time_point nextDeadline{};
+  bool screenshotWanted = false;  // F12, taken from the next frame drawn
+  std::string appId;
+  bool geometryPending = false;  // moved or resized, not yet told
+  SteadyClock::time_point geometryChangedAt{};
 };
+
+constexpr auto kGeometrySettle = std::chrono::milliseconds(400);
 
 WindowState& W() {
   static WindowState s;
@@ -134,15 +145,44 @@ void TrimHeapWhileTheSceneRuns() {
   }
 }
 
+// The display a window at a point opens on: the one holding its centre, or the
+// first when that is off every display.
+int DisplayAt(int x, int y) {
+  const SDL_Point centre{x, y};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return i;
+  }
+  return 0;
+}
+
+// Where a window of the asked size (and place, if any) may open: no larger
+// than the display's usable area and wholly on it. Drivers without a screen
+// (offscreen, dummy) keep any size, as pictures are taken at any size there.
+WindowGeometry PlaceOnDisplay(const WindowOptions& options) {
+  WindowGeometry want{options.x, options.y, options.width > 0 ? options.width : 1280,
+                      options.height > 0 ? options.height : 720};
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const int display =
+      options.placed ? DisplayAt(want.x + want.width / 2, want.y + want.height / 2) : 0;
+  SDL_Rect usable;
+  if (driver == "offscreen" || driver == "dummy" ||
+      SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+    if (!options.placed) want.x = want.y = kCentred;
+    return want;
+  }
+  return FitWindowToArea(want, options.placed, {usable.x, usable.y, usable.w, usable.h});
+}
+
 SDL_Window* CreateSdlWindow(const WindowOptions& options, bool withGl) {
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (withGl) flags |= SDL_WINDOW_OPENGL;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const int w = options.width > 0 ? options.width : 1280;
-  const int h = options.height > 0 ? options.height : 720;
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                          h, flags);
+  const WindowGeometry g = PlaceOnDisplay(options);
+  const int x = g.x == kCentred ? int(SDL_WINDOWPOS_CENTERED) : g.x;
+  const int y = g.y == kCentred ? int(SDL_WINDOWPOS_CENTERED) : g.y;
+  return SDL_CreateWindow(options.title.c_str(), x, y, g.width, g.height, flags);
 }
 
 void OpenController(int deviceIndex) {
@@ -168,109 +208,169 @@ void StartControllers() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
 }
 
-void HandleEvent(const SDL_Event& e, bool& quit) {
+// --- Events: one step per kind, each feeding Input or the engine's hooks ----
+
+bool FreelyPlaced(SDL_Window* window) {
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  return !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                    SDL_WINDOW_MINIMIZED));
+}
+
+// A move or a resize by the user (or the window manager) is told once the
+// window has been still for a moment, not for every step of a drag.
+void NoteGeometryChange() {
   WindowState& s = W();
+  if (!s.window || s.fullscreen || !FreelyPlaced(s.window)) return;
+  s.geometryPending = true;
+  s.geometryChangedAt = SteadyClock::now();
+}
+
+void TellSettledGeometry(bool now) {
+  WindowState& s = W();
+  if (!s.geometryPending) return;
+  if (!now && SteadyClock::now() - s.geometryChangedAt < kGeometrySettle) return;
+  s.geometryPending = false;
+  if (s.window && !s.fullscreen && FreelyPlaced(s.window))
+    Window::geometryChosen(Window::geometry());
+}
+
+void HandleMinimized(bool minimized) {
+  WindowState& s = W();
+  if (minimized) {
+    s.minimized = true;
+    Engine::Get().SetAppPaused(true);
+    return;
+  }
+  if (Renderer* r = Renderer::Get()) r->RequestRedraw();
+  if (s.minimized) {
+    s.minimized = false;
+    Engine::Get().SetAppPaused(false);
+    // The time spent minimised is not game time.
+    Engine::Get().ResetClock();
+  }
+  UpdateSizes();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateSizes();
+      NoteGeometryChange();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      NoteGeometryChange();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+      // The system may have lost what was on screen; draw it again.
+      if (Renderer* r = Renderer::Get()) r->RequestRedraw();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      HandleMinimized(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      HandleMinimized(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Engine::Get().SetAppFocus(e.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    default:
+      break;
+  }
+}
+
+// F11 and Alt+Enter are the window's own: the game does not see that Enter.
+bool IsFullscreenToggle(const SDL_KeyboardEvent& e) {
+  const SDL_Scancode code = e.keysym.scancode;
+  const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+  return code == SDL_SCANCODE_F11 || (enter && (e.keysym.mod & KMOD_ALT));
+}
+
+void HandleKey(const SDL_KeyboardEvent& e) {
+  if (e.repeat) return;
+  const bool down = e.type == SDL_KEYDOWN;
+  if (down && IsFullscreenToggle(e)) {
+    Window::ToggleFullscreen();
+    return;
+  }
+  if (e.keysym.scancode == SDL_SCANCODE_F12) {
+    if (down) W().screenshotWanted = true;  // the window's too, like the toggle
+    return;
+  }
+  Input::InjectKey(KeyFromScancode(e.keysym.scancode), down);
+}
+
+// A touch screen also reports each finger as the mouse: the finger events
+// already carry it, and taking both would press every button twice.
+void HandleMouseButton(const SDL_MouseButtonEvent& e) {
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  Input::InjectMouseMove(ToPixels(float(e.x), float(e.y)));
+  const int button = e.button == SDL_BUTTON_LEFT     ? 0
+                     : e.button == SDL_BUTTON_RIGHT  ? 1
+                     : e.button == SDL_BUTTON_MIDDLE ? 2
+                                                     : -1;
+  if (button >= 0) Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& e) {
+  const WindowState& s = W();
+  const Touch::Phase phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
+                             : e.type == SDL_FINGERUP ? Touch::Phase::Ended
+                                                      : Touch::Phase::Moved;
+  Input::InjectTouch(static_cast<int>(e.fingerId), {e.x * s.drawableW, e.y * s.drawableH}, phase);
+}
+
+void HandleControllerRemoved(SDL_JoystickID which) {
+  WindowState& s = W();
+  if (!s.pad || which != s.padId) return;
+  SDL_GameControllerClose(s.pad);
+  s.pad = nullptr;
+  s.padId = -1;
+  Input::InjectPadConnected(false);
+  // Another pad may still be plugged in.
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+}
+
+void HandleEvent(const SDL_Event& e, bool& quit) {
+  const WindowState& s = W();
   switch (e.type) {
     case SDL_QUIT:
       quit = true;
       break;
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-          UpdateSizes();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-          // The system may have lost what was on screen; draw it again.
-          if (Renderer* r = Renderer::Get()) r->RequestRedraw();
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          s.minimized = true;
-          Engine::Get().SetAppPaused(true);
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          if (Renderer* r = Renderer::Get()) r->RequestRedraw();
-          if (s.minimized) {
-            s.minimized = false;
-            Engine::Get().SetAppPaused(false);
-            // The time spent minimised is not game time.
-            Engine::Get().ResetClock();
-          }
-          UpdateSizes();
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          Engine::Get().SetAppFocus(true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          Engine::Get().SetAppFocus(false);
-          break;
-        default:
-          break;
-      }
+      HandleWindowEvent(e.window);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const bool down = e.type == SDL_KEYDOWN;
-      if (down && !e.key.repeat) {
-        const bool altEnter = (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                               e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                              (e.key.keysym.mod & KMOD_ALT);
-        if (e.key.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
-          Window::ToggleFullscreen();
-          break;  // the toggle is the window's; the game does not see Enter
-        }
-      }
-      if (e.key.repeat) break;
-      Input::InjectKey(KeyFromScancode(e.key.keysym.scancode), down);
+    case SDL_KEYUP:
+      HandleKey(e.key);
       break;
-    }
     case SDL_TEXTINPUT:
       Input::InjectText(e.text.text);
       break;
     case SDL_MOUSEMOTION:
-      // A touch screen also reports each finger as the mouse: the finger events
-      // already carry it, and taking both would press every button twice.
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y)));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        Input::InjectMouseMove(ToPixels(float(e.motion.x), float(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      Input::InjectMouseMove(ToPixels(float(e.button.x), float(e.button.y)));
-      const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
-                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                : -1;
-      if (button >= 0) Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseButton(e.button);
       break;
-    }
     case SDL_MOUSEWHEEL:
       Input::InjectMouseWheel(e.wheel.preciseY);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      const Touch::Phase phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
-                                 : e.type == SDL_FINGERUP ? Touch::Phase::Ended
-                                                          : Touch::Phase::Moved;
-      Input::InjectTouch(static_cast<int>(e.tfinger.fingerId),
-                         {e.tfinger.x * s.drawableW, e.tfinger.y * s.drawableH}, phase);
+    case SDL_FINGERUP:
+      HandleFinger(e.tfinger);
       break;
-    }
     case SDL_CONTROLLERDEVICEADDED:
       OpenController(e.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (s.pad && e.cdevice.which == s.padId) {
-        SDL_GameControllerClose(s.pad);
-        s.pad = nullptr;
-        s.padId = -1;
-        Input::InjectPadConnected(false);
-        // Another pad may still be plugged in.
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
-      }
+      HandleControllerRemoved(e.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
@@ -284,6 +384,31 @@ void HandleEvent(const SDL_Event& e, bool& quit) {
       break;
     default:
       break;
+  }
+}
+
+// F12: the frame as drawn, into the user's pictures folder, and a notice of
+// where (drawn after the picture was read, so it is not in it).
+void SaveScreenshotIntoPictures() {
+  WindowState& s = W();
+  s.screenshotWanted = false;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string base = Application::PicturesPath() + "/" +
+                           (s.appId.empty() ? std::string("redline") : s.appId) + "-" + stamp;
+  std::string path = base + ".png";
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = base + "-" + std::to_string(n) + ".png";
+  std::string error;
+  if (Window::SaveScreenshot(path, &error)) {
+    LogInfo("Screenshot saved to " + path);
+    ShowWindowNotice("Screenshot saved to " + path);
+  } else {
+    LogWarning("Screenshot not saved: " + error);
+    ShowWindowNotice("Screenshot not saved: " + error);
   }
 }
 
@@ -305,6 +430,14 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   // the window and the GL driver come up.
   Font::BakeInBackground();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's class (X11 WM_CLASS, the Wayland app id) ties it to its
+  // desktop entry's StartupWMClass. The video driver reads these as it starts.
+  s.appId = options.appId;
+  if (!options.appId.empty()) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.appId.c_str());
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 1);
+  }
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SetError(error, std::string("cannot start video: ") + SDL_GetError());
@@ -400,6 +533,7 @@ bool Window::PumpEvents() {
   bool quit = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e, quit);
+  TellSettledGeometry(false);
   // Minimised, the game waits for the window to come back instead of
   // drawing frames nobody sees.
   while (s.minimized && !quit && SDL_WaitEvent(&e)) HandleEvent(e, quit);
@@ -414,6 +548,7 @@ void Window::Present() {
   // A frame the renderer kept (nothing in it changed) is already on screen.
   const bool shown = !r || r->presentNeeded();
   if (!shown) startup_trace::Print("picture settled (a frame with nothing new)");
+  if (s.screenshotWanted) SaveScreenshotIntoPictures();
   if (shown) {
     gl_context::Swap(s.window, s.context);
     startup_trace::Mark("first frame presented");
@@ -513,6 +648,15 @@ const char* Window::contextApi() {
   return !s.context.valid() ? "" : s.context.glx() ? "glx" : s.context.egl() ? "egl" : "sdl";
 }
 
+WindowGeometry Window::geometry() {
+  WindowGeometry g{};
+  if (SDL_Window* window = W().window) {
+    SDL_GetWindowPosition(window, &g.x, &g.y);
+    SDL_GetWindowSize(window, &g.width, &g.height);
+  }
+  return g;
+}
+
 SDL_Window* Window::sdlWindow() {
   return W().window;
 }
@@ -520,6 +664,7 @@ SDL_Window* Window::sdlWindow() {
 void Window::Close() {
   WindowState& s = W();
   if (s.window) startup_trace::Print("window closed before the picture settled");
+  TellSettledGeometry(true);
   Font::FinishBackgroundBake();
   if (s.frameInFlight) glDeleteSync(s.frameInFlight);
   if (s.context.valid()) Renderer::Uninstall();

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/core/hook.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -26,6 +28,20 @@ struct WindowOptions {
   // has it too, so it can be tried here).
   bool preferGles = false;
   std::string title = "Redline";
+  // The window's class on the desktop ("redline-bike"), as the desktop
+  // entry's StartupWMClass names it; empty leaves SDL's default.
+  std::string appId;
+  // A remembered place (top-left corner, desktop coordinates); without one
+  // the window opens centred. Either way it opens wholly on a display and no
+  // larger than it.
+  bool placed = false;
+  int x = 0, y = 0;
+};
+
+// A window's place and size in desktop points.
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const WindowGeometry&) const = default;
 };
 
 class Window {
@@ -56,6 +72,12 @@ class Window {
   // API, "sdl" otherwise, empty when closed. For logs and tests.
   static const char* contextApi();
   static SDL_Window* sdlWindow();
+  // Where the window is and how large, in desktop points (zero when closed).
+  static WindowGeometry geometry();
+  // Told when the user has moved or resized a window that is neither
+  // fullscreen nor maximised, once it has been still for a moment (and at
+  // Close for a change not yet told).
+  static inline Hook<void(const WindowGeometry&)> geometryChosen;
 };
 
 }  // namespace platform

@@ -76,7 +76,7 @@ GameObject* BuildDisplayPanel(GameObject* canvas) {
           row.label, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
     ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 46}}, "-", palette::kGlassLight, 22);
     if (row.row == racing::DisplayRow::ColourBlind) cueRow = y;
-    y -= 54;
+    y -= 50;  // ten rows above DONE
   }
   // The cue colours in use, beside their switch's row.
   for (int i = 0; i < 5; ++i)

@@ -164,9 +164,10 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
         art::Icon(art::IconKind::Trophy));
   Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {290, 44}}, "BEST  0", 26, palette::kText);
 
-  Service(root, "btnMore", {{0.5f, 0}, {-150, 110}, {76, 76}}, art::IconKind::Star, "MORE GAMES");
-  Service(root, "btnAd", {{0.5f, 0}, {0, 110}, {76, 76}}, art::IconKind::Play, "NEW GAME");
-  Service(root, "btnExit", {{0.5f, 0}, {150, 110}, {76, 76}}, art::IconKind::Home, "EXIT");
+  Service(root, "btnMore", {{0.5f, 0}, {-225, 110}, {76, 76}}, art::IconKind::Star, "MORE GAMES");
+  Service(root, "btnAd", {{0.5f, 0}, {-75, 110}, {76, 76}}, art::IconKind::Play, "NEW GAME");
+  Service(root, "btnSet", {{0.5f, 0}, {75, 110}, {76, 76}}, art::IconKind::Gear, "SETTINGS");
+  Service(root, "btnExit", {{0.5f, 0}, {225, 110}, {76, 76}}, art::IconKind::Home, "EXIT");
   screen->AddComponent<bike::FirstPanel>()->panelObj = root;
   return screen;
 }
@@ -177,7 +178,8 @@ GameObject* BuildExitPanel(GameObject* canvas) {
   auto* root = Group(screen, "ExitRoot");
   Backdrop(root, "imgExitBack");
   auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, "LEAVE THE ROAD?");
-  ButtonBox(card, "btnNo", {{0.5f, 0}, {0, 80}, {300, 84}}, "KEEP RIDING", palette::kGo, 32);
+  ButtonBox(card, "btnNo", {{0.5f, 0}, {-130, 80}, {240, 84}}, "KEEP RIDING", palette::kGo, 28);
+  ButtonBox(card, "btnYes", {{0.5f, 0}, {130, 80}, {240, 84}}, "QUIT", palette::kGlassLight, 28);
   screen->AddComponent<bike::ExitPanel>()->panelObj = root;
   return screen;
 }

@@ -130,6 +130,11 @@ void BuildMenuCanvases() {
                          L::kCarbonLight, 26);
   menu->btnExit =
       Button(root, "btnExit", {{1, 0.5f}, {-210, -190}, {340, 74}}, "QUIT", L::kRed, 26);
+  // The desktop's settings pages, also reachable from the pause menu.
+  menu->btnControls = Button(root, "btnMenuControls", {{1, 0.5f}, {-297, -280}, {166, 62}},
+                             "CONTROLS", L::kCarbonLight, 22);
+  menu->btnDisplay = Button(root, "btnMenuDisplay", {{1, 0.5f}, {-123, -280}, {166, 62}}, "DISPLAY",
+                            L::kCarbonLight, 22);
   // The overlay while the garage loads.
   GameObject* overlay = Fill(canvas, "imgLoading");
   overlay->AddComponent<platform::Image>()->color = L::kInk;
@@ -138,6 +143,7 @@ void BuildMenuCanvases() {
   overlay->SetActive(false);
 
   BuildQuitDialog();
+  BuildSettingsScreens(14);  // over the menu
   BuildSignBoard();
   BuildPromotion();
 }

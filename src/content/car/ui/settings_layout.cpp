@@ -105,7 +105,7 @@ void BuildDisplay(int order) {
       for (int i = 0; i < car::DisplayViewPresenter::kSwatches; ++i)
         Plate(panel, "imgCue" + std::to_string(i), {{0.5f, 1}, {268 + 20.0f * i, y}, {16, 30}},
               L::kWhite, 2);
-    y -= 54;
+    y -= 50;  // ten rows above BACK
   }
   view->btnBack =
       Button(panel, "btnDisplayBack", {{0.5f, 0}, {0, 50}, {260, 66}}, "BACK", L::kCyan);
