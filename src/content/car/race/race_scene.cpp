@@ -40,7 +40,7 @@ namespace {
 struct MapMeshes {
   int mapId = -1;
   std::vector<std::shared_ptr<platform::Mesh>> segments, glows;
-  std::shared_ptr<platform::Mesh> backdrop;
+  std::shared_ptr<platform::Mesh> backdrop, lightPools;
 };
 
 const MapMeshes& MeshesOf(int mapId) {
@@ -58,6 +58,10 @@ const MapMeshes& MeshesOf(int mapId) {
           [look, seed] { return BuildSegmentGlow(*look, seed, kSegmentLength); }));
     }
     cache.backdrop = Mesh::Rebuildable([look] { return BuildBackdrop(*look); });
+    // The lamps stand at the same places on every segment: one mesh for all.
+    if (look->lamps)
+      cache.lightPools =
+          Mesh::Rebuildable([look] { return BuildSegmentLightPools(*look, kSegmentLength); });
   }
   return cache;
 }
@@ -86,6 +90,8 @@ void BuildCarRaceScene(int mapId) {
     AddMesh(segment, meshes.segments[static_cast<std::size_t>(i)], LitMaterial());
     if (auto glow = meshes.glows[static_cast<std::size_t>(i)])
       AddMesh(Child("Glow", segment), glow, GlowMaterial());
+    if (meshes.lightPools)
+      AddMesh(Child("LightPools", segment), meshes.lightPools, BlendMaterial());
     GameObject* trigger = Volume("NextRoad", segment, {0, 0, kSegmentLength * 0.5f},
                                  {2 * half, 3, 2}, rc::kLayerRaceTrigger);
     trigger->AddComponent<car::TriggerNextRoad>();
