@@ -109,6 +109,7 @@ TEST_F(ScreensTest, TheMenuOpensTheDialogAsQuitOrAsMoreAndBackClosesIt) {
   ASSERT_TRUE(Press("btnExit"));
   ASSERT_TRUE(LoopUntil([&] { return share.Shown(); }, 3));
   EXPECT_EQ(share.txtTitle->text, "QUIT");
+  EXPECT_EQ(Text("txtShareBody"), car::ShareViewPresenter::kQuitBody);
   EXPECT_TRUE(share.btnYes->gameObject()->activeSelf());
   EXPECT_TRUE(share.btnNo->gameObject()->activeSelf());
   ASSERT_TRUE(Press("btnNo"));
@@ -116,6 +117,7 @@ TEST_F(ScreensTest, TheMenuOpensTheDialogAsQuitOrAsMoreAndBackClosesIt) {
   ASSERT_TRUE(Press("btnMore"));
   ASSERT_TRUE(LoopUntil([&] { return share.Shown(); }, 3));
   EXPECT_EQ(share.txtTitle->text, "MORE");
+  EXPECT_EQ(Text("txtShareBody"), car::ShareViewPresenter::kMoreBody) << "no question to answer";
   EXPECT_FALSE(share.btnYes->gameObject()->activeSelf());
   EXPECT_FALSE(share.btnNo->gameObject()->activeSelf());
   platform::EventSystem::Get().Back();  // Escape
