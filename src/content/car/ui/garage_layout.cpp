@@ -246,14 +246,16 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
 
 // The offers' popup, kept inactive as the template the garage copies.
 GameObject* OfferTemplate(GameObject* parent, const std::string& name, const std::string& title,
-                          const std::string& body, const std::string& product) {
+                          const std::string& body, const std::string& product,
+                          const std::string& price) {
   GameObject* root = Fill(parent, name);
   auto* offer = root->AddComponent<car::BigGiftPanel>();
   offer->iapname = product;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgOffer", {{0.5f, 0.5f}, {0, 0}, {620, 340}})->gameObject();
   Label(panel, "txtOfferTitle", {{0.5f, 1}, {0, -50}, {560, 56}}, title, 40, L::kAmber);
-  Label(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 14}, {560, 36}}, body, 24, L::kGrey);
+  Label(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 34}, {560, 36}}, body, 24, L::kGrey);
+  Label(panel, "txtOfferPrice", {{0.5f, 0.5f}, {0, -18}, {560, 50}}, price, 38, L::kWhite);
   offer->btnGetGift =
       Button(panel, "btnGetGift", {{0.5f, 0}, {-140, 60}, {250, 74}}, "GET IT", L::kCyan);
   offer->btnCanel = Button(panel, "btnCanel", {{0.5f, 0}, {140, 60}, {250, 74}}, "NO THANKS",
@@ -315,7 +317,9 @@ void BuildMapPage(GameObject* container) {
   map->btnBack =
       Button(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}}, "BACK", L::kCarbonLight, 26);
   auto* coins = Panel(root, "imgCoins", {{1, 1}, {-290, -48}, {220, 64}})->gameObject();
-  map->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {180, 40}, {1, 0.5f}},
+  Label(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}}, "COINS", 18, L::kGrey,
+        platform::TextAnchor::MiddleLeft);
+  map->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {110, 40}, {1, 0.5f}},
                              "0", 30, L::kAmber, platform::TextAnchor::MiddleRight);
   map->btnGetFree =
       Button(root, "btnGetFree", {{1, 1}, {-100, -48}, {130, 64}}, "+ FREE", L::kAmber, 24);
@@ -348,19 +352,19 @@ void BuildMapPage(GameObject* container) {
           {{0.5f, 0.5f}, {0, 0}, {120, 26}}, "LOCKED", 18);
     effect->UpRectTransform = up->gameObject()->GetComponent<platform::RectTransform>();
     effect->DownRectTransform = downPart->gameObject()->GetComponent<platform::RectTransform>();
-    auto* buy =
-        Button(lock, "btnLocked" + std::to_string(i), {{0.5f, 0}, {0, 34}, {230, 64}}, "", L::kRed);
+    // The price with its unit in one line ("6000 COINS"), on a dark plate
+    // edged in red: amber and white stay readable on it.
+    auto* buy = Button(lock, "btnLocked" + std::to_string(i), {{0.5f, 0}, {0, 34}, {230, 64}}, "",
+                       {0.22f, 0.23f, 0.27f, 1});
+    Plate(buy->gameObject(), "imgLockedEdge" + std::to_string(i), {{0.5f, 0}, {0, 2}, {230, 4}},
+          L::kRed, 0);
     map->btnLockeds[i] = buy;
     const char* kinds[] = {"CoinPrice", "AdPrice", "IapPrice"};
-    const char* units[] = {"COINS", "VIDEOS", "STORE"};
+    const platform::Color inks[] = {L::kAmber, L::kCyan, L::kWhite};
     for (int k = 0; k < 3; ++k) {
       GameObject* price = Fill(buy->gameObject(), kinds[k] + std::to_string(i));
       auto* t = Label(price, std::string("txtMap") + kinds[k] + std::to_string(i),
-                      {{0.5f, 0.5f}, {-70, 0}, {130, 40}}, "0", 28, k == 0 ? L::kAmber : L::kWhite,
-                      platform::TextAnchor::MiddleRight);
-      Label(price, std::string("txtMapUnit") + kinds[k] + std::to_string(i),
-            {{0.5f, 0.5f}, {45, 0}, {100, 30}}, units[k], 16, L::kWhite,
-            platform::TextAnchor::MiddleLeft);
+                      {{0.5f, 0.5f}, {0, 0}, {214, 40}}, "0", 24, inks[k]);
       (k == 0 ? map->txtMapPricesCoin : k == 1 ? map->txtMapPricesAd : map->txtMapPricesIap)[i] = t;
     }
     if (i == 0) {
@@ -376,9 +380,6 @@ void BuildMapPage(GameObject* container) {
 
   GameObject* type = Fill(root, "imgType");
   map->imgType = type;
-  const char* modes[] = {"ONE WAY", "TWO WAY", "AGAINST TIME", "FREE RIDE"};
-  const char* modeHints[] = {"Traffic with you", "Traffic both ways", "Beat the clock",
-                             "No score, just drive"};
   GameObject* highlight2 = nullptr;
   for (int i = 0; i < car::MapViewPresenter::kModes; ++i) {
     const float x = -435.0f + 290.0f * static_cast<float>(i);
@@ -386,14 +387,17 @@ void BuildMapPage(GameObject* container) {
                      L::kCarbonLight);
     map->btnType[i] = b;
     Label(b->gameObject(), "txtTypeName" + std::to_string(i), {{0.5f, 1}, {0, -60}, {250, 44}},
-          modes[i], 30);
+          car::ModeTitle(static_cast<car::ModeType>(i)), 30);
     Label(b->gameObject(), "txtTypeHint" + std::to_string(i), {{0.5f, 1}, {0, -104}, {250, 30}},
-          modeHints[i], 18, L::kGrey);
+          car::ModeHint(static_cast<car::ModeType>(i)), 18, L::kGrey);
     if (i < 3) {
       Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 92}, {250, 26}},
             "BEST", 18, L::kGrey);
       map->txtTypeScores[i] = Label(b->gameObject(), "txtTypeScore" + std::to_string(i),
                                     {{0.5f, 0}, {0, 56}, {250, 40}}, "0", 32, L::kAmber);
+    } else {
+      Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 76}, {250, 26}},
+            "NO BEST KEPT", 18, L::kGrey);
     }
     if (i == 0) {
       highlight2 = Plate(b->gameObject(), "imgMapbg2", {{0.5f, 0.5f}, {0, 0}, {270, 300}},
@@ -452,10 +456,11 @@ void BuildGarageScene() {
   GameObject* camera = nullptr;
   BuildBay(garage, container, camera);
   BuildGarageCanvas(garage, canvas);
-  garage->biggift = OfferTemplate(canvas, "BigGiftTemplate", "SPECIAL OFFER",
-                                  "Every car unlocked, and no more adverts", "special.offer");
+  garage->biggift =
+      OfferTemplate(canvas, "BigGiftTemplate", "SPECIAL OFFER",
+                    "Every car unlocked, and no more adverts", "special.offer", "$4.99");
   garage->removeAds = OfferTemplate(canvas, "RemoveAdsTemplate", "NO ADVERTS",
-                                    "Race without interruptions", "remove.ads");
+                                    "Race without interruptions", "remove.ads", "$1.99");
   GameObject* overlay = Fill(canvas, "imgLeaving");
   overlay->AddComponent<platform::Image>()->color = L::kInk;
   Label(overlay, "txtLeaving", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, "LOADING", 40, L::kCyan);
