@@ -410,6 +410,7 @@ void GameController::SetCameraParent(int index) {
 void GameController::ChangeCameraPosition() {
   LineCarControl* car = lineCarControl.get();
   if (!car || !car->cameraContnier || !tran) return;
+  if (car->sliding()) return;  // the crash holds the camera where it was
   platform::Transform& rig = car->cameraContnier->transform();
   if (rig.parent() != &tran->transform()) {
     rig.SetParent(&tran->transform(), true);
