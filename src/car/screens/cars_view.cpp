@@ -250,6 +250,9 @@ void CarsViewPresenter::SetLock(bool locked) {
     const int s = order[k];
     platform::Transform* button = btnUp[s] ? btnUp[s]->transform() : nullptr;
     platform::Transform* row = Row(txtStat[s]);
+    // A locked car cannot be upgraded: its buttons slide away out of sight
+    // (they would stick out of the panel) and come back with the car bought.
+    if (button) button->gameObject()->SetActive(!locked);
     if (locked) {
       Slide(button, btnUpShowPos[s] + rightMove0, 0.2f, 0);
       Slide(row, rowShowPos[s] + rightMove1, 0.2f, 0);

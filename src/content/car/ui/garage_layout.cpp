@@ -116,15 +116,15 @@ void BuildBay(car::CarsViewPresenter* garage, GameObject*& container, GameObject
 
 GameObject* StatRow(car::CarsViewPresenter* g, GameObject* panel, int stat, const char* row,
                     const char* caption, const char* key, float y) {
-  GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {330, 60}, {0, 0.5f}});
+  GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {310, 60}, {0, 0.5f}});
   Label(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {160, 26}, {0, 0.5f}}, caption,
         20, L::kGrey, platform::TextAnchor::MiddleLeft);
   g->txtStat[stat] = Label(r, std::string("txt") + key, {{1, 0.5f}, {0, 12}, {120, 28}, {1, 0.5f}},
                            "0", 24, L::kWhite, platform::TextAnchor::MiddleRight);
-  Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {330, 12}, {0, 0.5f}},
+  Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}},
         L::kCarbonLight, 3);
   auto* bar =
-      Plate(r, std::string("img") + key, {{0, 0.5f}, {0, -14}, {330, 12}, {0, 0.5f}}, L::kCyan, 3);
+      Plate(r, std::string("img") + key, {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}}, L::kCyan, 3);
   bar->type = platform::Image::Type::Filled;
   bar->fillMethod = platform::Image::FillMethod::Horizontal;
   g->imgBar[stat] = bar;
@@ -161,7 +161,9 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   g->imgdown = down;
 
   // The stats, left, with their upgrade buttons beside them.
-  auto* data = Panel(root, "imgData", {{0, 0.5f}, {40, 10}, {560, 340}, {0, 0.5f}})->gameObject();
+  // 520 wide: the car switcher stands between it and the turntable at any
+  // width of window.
+  auto* data = Panel(root, "imgData", {{0, 0.5f}, {40, 10}, {520, 340}, {0, 0.5f}})->gameObject();
   g->imgData = data;
   g->txtCarName = Label(data, "txtCarName", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "", 30,
                         L::kWhite, platform::TextAnchor::MiddleLeft);
@@ -171,22 +173,22 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   for (int s = 0; s < car::CarsViewPresenter::kStats; ++s) {
     const float y = -96.0f - 66.0f * static_cast<float>(s);
     StatRow(g, data, s, rows[s], captions[s], keys[s], y);
-    auto* up = Button(data, std::string("btnUp") + keys[s], {{0, 1}, {440, y}, {150, 52}}, "",
+    auto* up = Button(data, std::string("btnUp") + keys[s], {{0, 1}, {420, y}, {140, 52}}, "",
                       L::kCarbonLight);
     g->btnUp[s] = up;
     g->txtUpCoins[s] = Label(up->gameObject(), std::string("txt") + keys[s] + "UpCoins",
-                             {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 22, L::kAmber);
+                             {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "0", 22, L::kAmber);
     auto* max = Plate(up->gameObject(), std::string("imgMax") + keys[s],
                       {{1, 1}, {-6, -6}, {44, 18}, {1, 1}}, L::kRed, 3)
                     ->gameObject();
     Label(max, std::string("txtMax") + keys[s], {{0.5f, 0.5f}, {0, 0}, {44, 18}}, "TOP", 13);
     g->imgMax[s] = max;
-    g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {440, y + 40}, {150, 30}},
+    g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {420, y + 40}, {140, 30}},
                            "UPGRADED", L::kGreen, 20);
   }
 
   // Paint: the swatches and the price, where the stats were.
-  auto* paint = Panel(root, "imgColor", {{0, 0.5f}, {40, 10}, {560, 340}, {0, 0.5f}})->gameObject();
+  auto* paint = Panel(root, "imgColor", {{0, 0.5f}, {40, 10}, {520, 340}, {0, 0.5f}})->gameObject();
   g->imgColor = paint;
   Label(paint, "txtPaintTitle", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "PAINT SHOP", 30,
         L::kWhite, platform::TextAnchor::MiddleLeft);
@@ -197,23 +199,27 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
       platform::Color::Rgb(60, 190, 80),  platform::Color::Rgb(255, 110, 20),
       platform::Color::Rgb(150, 60, 200), platform::Color::Rgb(150, 154, 162)};
   auto* select =
-      Plate(paint, "imgColorSelect", {{0, 1}, {0, 0}, {92, 92}}, L::kWhite, 8)->gameObject();
+      Plate(paint, "imgColorSelect", {{0, 1}, {0, 0}, {90, 90}}, L::kWhite, 8)->gameObject();
+  // Two rows of swatches clear of APPLY, each on a light rim so that the
+  // black one shows on the dark panel.
   for (int i = 0; i < 10; ++i) {
-    const float x = 70.0f + 104.0f * static_cast<float>(i % 5);
-    const float y = -120.0f - 100.0f * static_cast<float>(i / 5);
+    const float x = 68.0f + 96.0f * static_cast<float>(i % 5);
+    const float y = -104.0f - 88.0f * static_cast<float>(i / 5);
+    Plate(paint, "imgSwatchRim" + std::to_string(i), {{0, 1}, {x, y}, {80, 80}},
+          {0.42f, 0.44f, 0.50f, 1}, 7);
     g->btnColors.emplace_back(
-        Button(paint, "btnColor" + std::to_string(i), {{0, 1}, {x, y}, {80, 80}}, "", swatches[i]));
+        Button(paint, "btnColor" + std::to_string(i), {{0, 1}, {x, y}, {72, 72}}, "", swatches[i]));
   }
   select->transform().SetSiblingIndex(1);
   select->SetActive(false);
   g->imgColorSelect = select;
-  g->btnApplyColor = Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 46}, {320, 62}},
+  g->btnApplyColor = Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 42}, {320, 58}},
                             "APPLY  -  1000 COINS", L::kAmber, 24);
   paint->SetActive(false);
 
   // The car switchers either side of the stand.
   g->btnPreCar =
-      Button(root, "btnPreCar", {{0.5f, 0.5f}, {20, -10}, {72, 120}}, "<", L::kCarbonLight, 44);
+      Button(root, "btnPreCar", {{0.5f, 0.5f}, {-46, -10}, {64, 120}}, "<", L::kCarbonLight, 44);
   g->btnNextCar =
       Button(root, "btnNextCar", {{1, 0.5f}, {-60, -10}, {72, 120}}, ">", L::kCarbonLight, 44);
 
@@ -234,8 +240,9 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   g->btnBuyCar = Button(lock, "btnBuyCar", {{1, 0.5f}, {-120, 0}, {230, 90}}, "BUY", L::kRed, 36);
   GameObject* next = Rect(root, "objNext", {{1, 0}, {-250, 80}, {460, 110}});
   g->objNext = next;
-  g->btnColor =
-      Button(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}}, "PAINT", L::kCarbonLight, 30);
+  g->btnColor = Button(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}}, "PAINT",
+                       {0.24f, 0.25f, 0.30f, 1}, 30);
+  Plate(g->btnColor->gameObject(), "imgColorEdge", {{0.5f, 0}, {0, 2}, {190, 4}}, L::kCyan, 0);
   g->btnNext = Button(next, "btnNext", {{1, 0.5f}, {-120, 0}, {230, 90}}, "DRIVE", L::kCyan, 38);
 
   g->unLockAni =
