@@ -21,13 +21,17 @@
 #include "car/race/race_stand_in.h"
 #include "content/car/car_designs.h"
 #include "content/car/car_model_layout.h"
+#include "content/car/map_looks.h"
+#include "content/car/race/race_looks.h"
 #include "content/car/sounds/car_sounds.h"
+#include "content/kit/painter.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
+#include "platform/render/environment.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -195,6 +199,50 @@ TEST_F(CarContentTest, FromTheFirstSceneThroughTheLoadingScreenIntoTheRace) {
   const GameObject* player = share->gameObject();
   EXPECT_EQ(player->FindChild("Body/Paint")->GetComponent<platform::MeshRenderer>()->material,
             share->bodyMaterial);
+}
+
+}  // namespace
+
+namespace {
+
+bool Near(const platform::Color& a, const platform::Color& b) {
+  return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+// A map's name, its card and its race are made from its one record: the
+// catalogue's name is the record's, the card's sky and road are the race's
+// sky and asphalt, and the race scene lights itself with the record's look.
+TEST_F(CarContentTest, EachMapsNameCardAndRaceComeFromItsOneRecord) {
+  auto& engine = platform::Engine::Get();
+  platform::SceneManager::LoadSceneImmediately(0);
+  engine.RunFrames(2);
+  ASSERT_TRUE(car::MapManager::Instance);
+  const auto& maps = car::MapManager::Instance->mapList;
+  ASSERT_EQ(maps.size(), static_cast<std::size_t>(content::car_race::kMapCount));
+  std::set<std::string> titles;
+  for (int id = 0; id < content::car_race::kMapCount; ++id) {
+    const content::car_race::RaceLook& look = content::car_race::LookOfRaceMap(id);
+    SCOPED_TRACE(look.title);
+    titles.insert(look.title);
+    EXPECT_EQ(maps[static_cast<std::size_t>(id)].MapName, look.title);
+    EXPECT_EQ(static_cast<int>(maps[static_cast<std::size_t>(id)].unLockType), look.lockType);
+
+    const content::Painter card = content::car_scene::PaintMapPicture(id);
+    EXPECT_TRUE(Near(card.GetPixel(2, 0), look.environment.skyTop))
+        << "the card's sky is the race's";
+    EXPECT_TRUE(Near(card.GetPixel(card.width() / 2 + 30, card.height() - 3), look.asphalt))
+        << "the card's road is the race's asphalt";
+
+    platform::SceneManager::LoadSceneImmediately(car::SceneNames::kFirstPlayIndex + id);
+    const platform::Environment* env = nullptr;
+    for (auto* root : platform::SceneManager::GetActiveScene()->GetRootObjects())
+      if (auto* e = root->GetComponent<platform::Environment>()) env = e;
+    ASSERT_NE(env, nullptr);
+    EXPECT_TRUE(Near(env->settings.skyTop, look.environment.skyTop));
+    EXPECT_TRUE(Near(env->settings.fogColor, look.environment.fogColor));
+    EXPECT_EQ(env->settings.precipitation, look.environment.precipitation);
+  }
+  EXPECT_EQ(titles.size(), maps.size()) << "every map has its own name";
 }
 
 }  // namespace

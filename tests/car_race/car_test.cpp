@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "car/race/car_parts.h"
+#include "car/race/crash_effects.h"
 #include "car/race/game_controller.h"
 #include "car/race/input_system.h"
 #include "car/race/line_car_control.h"
@@ -241,19 +242,58 @@ TEST_F(CollisionTest, ASoftBumpSlowsTheCarAndACrashEndsTheRace) {
   }
 }
 
-TEST_F(CollisionTest, AfterACrashTheCarSlidesAndThePictureFadesToGrey) {
+TEST_F(CollisionTest, ACrashKeepsTheCarWholeThrowsPiecesAndHoldsTheCamera) {
   StartRace(RaceMode::One);
+  PoolW& pool = *PoolW::Instance;  // no traffic but the car the test puts there
+  pool.aiNum = 0;
+  while (!pool.caraiActive.empty()) pool.HideAICar(pool.caraiActive.front()->gameObject());
   input().Accel(true);
   Seconds(5);
+  ASSERT_FALSE(race().crashed());
+  CrashEffects* effects = CrashEffects::Instance.get();
+  ASSERT_NE(effects, nullptr);
+  EXPECT_EQ(effects->moving(), 0);
+  auto* mirror = car().backCamera->GetComponent<platform::Camera>();
+  ASSERT_NE(mirror, nullptr);
+  platform::GameObject* driver = car().hand.get();
+  ASSERT_NE(driver, nullptr);
+  const platform::Vec3 driverSeat =
+      car().transform()->InverseTransformPoint(driver->transform().position());
   CarAI* ai = Traffic({1.75f, 0, car().transform()->position().z + 4}, 2);
+  const float crashZ = car().transform()->position().z;
   Hit(*ai, car().speed, false);
   ASSERT_TRUE(race().crashed());
+  Frames(3);
+  EXPECT_GT(effects->moving(), 10) << "sparks and debris fly";
+  const platform::Vec3 camera = car().carCamera->transform()->position();
   Seconds(1.5);
-  EXPECT_GT(car().overZ, 25);
-  EXPECT_LT(car().carCamera->saturation, 0.01f);
+  // Body and driver stay together: nothing of the car is left behind.
+  EXPECT_EQ(car().Body->transform().localPosition(), platform::Vec3(0, 0, 0));
+  EXPECT_LT(glm::distance(car().transform()->InverseTransformPoint(driver->transform().position()),
+                          driverSeat),
+            0.01f);
+  EXPECT_LT(car().transform()->position().z - crashZ, 15) << "it skids to a stop near the crash";
+  EXPECT_LT(car().speed, 1.0f);
+  EXPECT_GT(std::abs(car().transform()->eulerAngles().y), 20) << "the knock turns it";
+  EXPECT_LT(glm::distance(car().carCamera->transform()->position(), camera), 12)
+      << "the camera stays at the crash";
+  EXPECT_LT(car().carCamera->saturation, 0.1f);
   EXPECT_TRUE(car().carCamera->colorEffectEnabled);
+  EXPECT_FLOAT_EQ(mirror->saturation, car().carCamera->saturation) << "the mirror fades too";
+  EXPECT_TRUE(mirror->colorEffectEnabled);
   Seconds(1);
   EXPECT_EQ(platform::Time::timeScale(), 0) << "the results stop the race";
+
+  race().GetLife();
+  EXPECT_FALSE(mirror->colorEffectEnabled);
+  EXPECT_FLOAT_EQ(mirror->saturation, 1);
+  EXPECT_EQ(effects->moving(), 0) << "the road is cleared for the continue";
+  for (const auto& piece : effects->debris) EXPECT_FALSE(piece->activeSelf());
+  EXPECT_NEAR(car().transform()->eulerAngles().y, 0, 0.01f) << "straight down the road again";
+  Seconds(5);
+  EXPECT_LT(glm::distance(car().carCamera->transform()->position(), car().transform()->position()),
+            15)
+      << "the camera is back with the car";
 }
 
 }  // namespace

@@ -102,11 +102,12 @@ TEST_F(CarRaceTest, OnFireAndUndeathTiersComeAtTheirCounts) {
   EXPECT_FALSE(earned.count("Undeath - Bronze2"));
 }
 
-TEST_F(CarRaceTest, TheTimerReachesZeroAfterSixtySecondsAndGoesNoLower) {
+TEST_F(CarRaceTest, TheTimerRaceGoesOnAtZeroUntilACrash) {
   StartRace(RaceMode::Timer);
   // No pickup: the clock only runs down.
   platform::FindObjectOfType<SpawnTime>()->SetEnabled(false);
   EmptyRoad();
+  input().Accel(true);
   const double begin = platform::Time::time();
   while (race().time > 0 && platform::Time::time() - begin < 70) {
     EXPECT_TRUE(record.bestScores.empty());
@@ -116,10 +117,44 @@ TEST_F(CarRaceTest, TheTimerReachesZeroAfterSixtySecondsAndGoesNoLower) {
   EXPECT_NEAR(platform::Time::time() - begin, 60, 1.5);
   ASSERT_EQ(record.bestScores.size(), 1u) << "the score is stored when the time is up";
   EXPECT_EQ(record.bestScores[0].first, RaceMode::Timer);
-  EXPECT_TRUE(race().crashed()) << "an empty timer ends the race";
+  EXPECT_EQ(record.bestScores[0].second, static_cast<int>(race().score));
+  EXPECT_FALSE(race().crashed()) << "out of time the race goes on";
+  EXPECT_FALSE(CarRace().over);
+
+  const float distance = race().distance;
+  race().score += 700;  // scored on borrowed time
   Seconds(5);
-  EXPECT_EQ(race().time, 0);
-  EXPECT_EQ(record.bestScores.size(), 1u) << "stored once";
+  EXPECT_EQ(race().time, 0) << "the clock holds at 0";
+  EXPECT_GT(race().distance, distance) << "the car still drives";
+  EXPECT_FALSE(race().crashed());
+  ASSERT_GE(record.bestScores.size(), 5u) << "each further second stores the score again";
+  EXPECT_GE(record.bestScores.back().second, static_cast<int>(race().score) - 60);
+
+  race().score += 300;
+  record.bestScores.clear();
+  race().CarCollisionOver(nullptr);
+  EXPECT_TRUE(race().crashed());
+  ASSERT_EQ(record.bestScores.size(), 1u) << "the crash stores the final score";
+  EXPECT_EQ(record.bestScores[0].first, RaceMode::Timer);
+  EXPECT_EQ(record.bestScores[0].second, static_cast<int>(race().score));
+  EXPECT_EQ(race().lastOver().score, static_cast<int>(race().score));
+  EXPECT_EQ(race().lastOver().mode, RaceMode::Timer);
+}
+
+TEST_F(CarRaceTest, APickupAtZeroStartsTheClockAgain) {
+  StartRace(RaceMode::Timer);
+  platform::FindObjectOfType<SpawnTime>()->SetEnabled(false);
+  EmptyRoad();
+  race().time = 1;
+  Seconds(2);
+  ASSERT_EQ(race().time, 0);
+  race().addTime = true;
+  Seconds(1);
+  race().addTime = false;
+  EXPECT_EQ(race().time, 5);
+  Seconds(1.5);  // what was left of the second when the pickup ended, and one more
+  EXPECT_LT(race().time, 5) << "the clock runs down again";
+  EXPECT_GE(race().time, 3);
 }
 
 TEST_F(CarRaceTest, APickupAddsFiveSecondsPerSecondInside) {

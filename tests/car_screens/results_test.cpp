@@ -83,9 +83,11 @@ TEST_F(ResultsTest, TheCrashOffersToContinueThenTheDeclineShowsTheTableAndPays) 
   ASSERT_TRUE(Press("btnCancel"));
   ASSERT_TRUE(LoopUntil([&] { return over().stage() == OverViewPresenter::Stage::Results; }, 10));
   EXPECT_EQ(Text("txtScore"), "12345");
-  EXPECT_EQ(Text("txtDistance"), "3.5");
+  // Each figure as far as it was paid for: 3.45 km for 345 coins, 4.9 s for 20.
+  EXPECT_EQ(Text("txtDistance"), "3.45");
+  EXPECT_EQ(Text("txtDistanceCoins"), "345");
   EXPECT_EQ(Text("txtHighSpeedTime"), "12.9");
-  EXPECT_EQ(Text("txtErrorRoadTime"), "5.0");
+  EXPECT_EQ(Text("txtErrorRoadTime"), "4.9");
   EXPECT_EQ(Text("txtErrorRoadCoins"), "20");
   EXPECT_EQ(Text("txtTotalCoins"), "748");
   EXPECT_EQ(players().Coins(), coins + 748);  // paid once

@@ -141,6 +141,7 @@ TEST_F(ScreensTest, TheMenuOpensTheDialogAsQuitOrAsMoreAndBackClosesIt) {
   ASSERT_TRUE(Press("btnExit"));
   ASSERT_TRUE(LoopUntil([&] { return share.Shown(); }, 3));
   EXPECT_EQ(share.txtTitle->text, "QUIT");
+  EXPECT_EQ(Text("txtShareBody"), car::ShareViewPresenter::kQuitBody);
   EXPECT_TRUE(share.btnYes->gameObject()->activeSelf());
   EXPECT_TRUE(share.btnNo->gameObject()->activeSelf());
   ASSERT_TRUE(Press("btnNo"));
@@ -148,6 +149,7 @@ TEST_F(ScreensTest, TheMenuOpensTheDialogAsQuitOrAsMoreAndBackClosesIt) {
   ASSERT_TRUE(Press("btnMore"));
   ASSERT_TRUE(LoopUntil([&] { return share.Shown(); }, 3));
   EXPECT_EQ(share.txtTitle->text, "MORE");
+  EXPECT_EQ(Text("txtShareBody"), car::ShareViewPresenter::kMoreBody) << "no question to answer";
   EXPECT_FALSE(share.btnYes->gameObject()->activeSelf());
   EXPECT_FALSE(share.btnNo->gameObject()->activeSelf());
   platform::EventSystem::Get().Back();  // Escape
@@ -540,7 +542,7 @@ TEST_F(MapTest, AnAdvertMapNeedsEveryPayoutAndShowsWhatIsLeft) {
   ASSERT_TRUE(LoopUntil([&] { return city.AdNum() == 1; }, 5));
   Loop(0.1);
   EXPECT_TRUE(city.Locked());
-  EXPECT_EQ(map().txtMapPricesAd[2]->text, "1");
+  EXPECT_EQ(map().txtMapPricesAd[2]->text, "1 VIDEO") << "what is left, with its unit";
   ASSERT_TRUE(Press("btnLocked2"));
   ASSERT_TRUE(LoopUntil([&] { return !city.Locked(); }, 5));
   EXPECT_EQ(maps().currentMap, &city);
@@ -566,7 +568,32 @@ TEST_F(MapTest, BackWalksThePagesAndPlayLoadsTheChosenRace) {
   EXPECT_EQ(map().txtTypeScores[1]->text, "4321");
   ASSERT_TRUE(Press("btnPlay"));
   EXPECT_FALSE(map().btnBack->interactable());
+  EXPECT_EQ(Text("txtTypeName1"), "TWO WAY");
+  EXPECT_TRUE(LoopUntil([] { return Text("txtMode") == "TWO WAY"; }, 3))
+      << "the loading screen names the mode as the mode page does: " << Text("txtMode");
   ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kFirstPlayIndex; }, 10));
+}
+
+TEST_F(MapTest, EachPriceCarriesItsUnit) {
+  struct Case {
+    const char* name;
+    car::UnLockType type;
+    float price;
+    const char* shown;
+  } cases[] = {{"coins", car::UnLockType::Coin, 6000, "6000 COINS"},
+               {"one advert", car::UnLockType::Ads, 1, "1 VIDEO"},
+               {"adverts", car::UnLockType::Ads, 3, "3 VIDEOS"},
+               {"store", car::UnLockType::Money, 1.99f, "$1.99"}};
+  car::Map& m = maps().mapList[3];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.unLockType = c.type;
+    m.price = c.price;
+    map().UpdateMapinfo();
+    Loop(0.05);
+    const std::string names[] = {"txtMapCoinPrice3", "txtMapAdPrice3", "txtMapIapPrice3"};
+    EXPECT_EQ(Text(names[static_cast<int>(c.type)]), c.shown);
+  }
 }
 
 }  // namespace

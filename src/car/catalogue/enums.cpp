@@ -9,6 +9,11 @@ namespace {
 
 // Indexed by the enumerations' numbers.
 constexpr const char* kModeTypeNames[] = {"One", "Two", "Timer", "No"};
+constexpr const char* kModeTitles[] = {"ONE WAY", "TWO WAY", "AGAINST TIME", "FREE RIDE"};
+// A free ride scores on the HUD like any race, but a crash does not end it and
+// no best is kept: the hint says what the player will see.
+constexpr const char* kModeHints[] = {"Traffic with you", "Traffic both ways", "Beat the clock",
+                                      "Crashes don't stop you"};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -25,6 +30,14 @@ const char* NameAt(const char* const (&names)[N], int index) {
 
 const char* ModeTypeName(ModeType m) {
   return NameAt(kModeTypeNames, static_cast<int>(m));
+}
+
+const char* ModeTitle(ModeType m) {
+  return NameAt(kModeTitles, static_cast<int>(m));
+}
+
+const char* ModeHint(ModeType m) {
+  return NameAt(kModeHints, static_cast<int>(m));
 }
 
 std::optional<ModeType> ParseModeType(const std::string& text) {

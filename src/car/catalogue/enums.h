@@ -14,6 +14,10 @@ enum class AdGetType { None = 0, GetCoinInGrage = 1, GetCar = 2, GetMap = 3, Get
 enum class ModeType { One = 0, Two = 1, Timer = 2, No = 3 };
 
 const char* ModeTypeName(ModeType m);
+// What a player reads for each mode, on the mode page and the loading
+// screen alike ("ONE WAY"), and the line under it.
+const char* ModeTitle(ModeType m);
+const char* ModeHint(ModeType m);
 // "One", "two", "TIMER"... any case; empty when the text names no mode.
 std::optional<ModeType> ParseModeType(const std::string& text);
 

@@ -25,8 +25,7 @@ void LoadImg::OnStart() {
   const MapManager* maps = MapManager::Instance;
   const Map* map = maps ? maps->currentMap : nullptr;
   if (auto* text = txtMapName.get(); text && map) text->text = map->MapName;
-  if (auto* text = txtMode.get(); text && map)
-    text->text = std::string("MODE  ") + ModeTypeName(map->type);
+  if (auto* text = txtMode.get(); text && map) text->text = ModeTitle(map->type);
   mProgress = 0;
   mCur = 0;
   loading = false;

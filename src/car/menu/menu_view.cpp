@@ -32,6 +32,7 @@ void ShareViewPresenter::ShowPanel() {
   if (btnYes) btnYes->gameObject()->SetActive(true);
   if (btnNo) btnNo->gameObject()->SetActive(true);
   if (txtTitle) txtTitle->text = kQuit;
+  if (txtBody) txtBody->text = kQuitBody;
 }
 
 void ShareViewPresenter::ShowPanelAndMore() {
@@ -39,6 +40,7 @@ void ShareViewPresenter::ShowPanelAndMore() {
   if (btnYes) btnYes->gameObject()->SetActive(false);
   if (btnNo) btnNo->gameObject()->SetActive(false);
   if (txtTitle) txtTitle->text = kMore;
+  if (txtBody) txtBody->text = kMoreBody;
 }
 
 void ShareViewPresenter::HidePanel() {

@@ -19,9 +19,12 @@ class ShareViewPresenter : public PanelBase<ShareViewPresenter> {
  public:
   static constexpr const char* kQuit = "QUIT";
   static constexpr const char* kMore = "MORE";
+  // What each use of the dialog is for, under its title.
+  static constexpr const char* kQuitBody = "Quit the game? Your cars and coins are saved.";
+  static constexpr const char* kMoreBody = "More of our racing games are in the store.";
 
   platform::Ref<platform::Button> btnYes, btnNo, btnClose;
-  platform::Ref<platform::Text> txtTitle;
+  platform::Ref<platform::Text> txtTitle, txtBody;
 
   void OnCreated() override;
   void ShowPanel();

@@ -241,16 +241,15 @@ void GameController::UpdateTime(float dt) {
     }
     return;
   }
-  if (time <= 0) return;  // empty: the race has ended on it
+  // Out of time the race goes on until a crash: the clock holds at 0 and each
+  // further second stores the score again, so the Timer best keeps what the
+  // car scores on borrowed time even if the crash never comes.
   timer -= dt;
   if (timer <= 0) {
-    time -= 1;
     timer = 1;
+    if (time > 0) time -= 1;
     Screens().SetTimeText(time);
-    if (time <= 0) {
-      time = 0;
-      CarTimeOver();
-    }
+    if (time <= 0) CarTimeOver();
   }
 }
 
@@ -340,31 +339,15 @@ void GameController::EndRace(platform::GameObject*) {
 }
 
 void GameController::CarTimeOver() {
-  if (timeOver_) return;
   timeOver_ = true;
   RaceContext& c = CarRace();
   if (c.storeBestScore) c.storeBestScore(RaceMode::Timer, static_cast<int>(score));
-  // An empty timer ends the race as a crash would, without a traffic car.
-  LineCarControl* car = lineCarControl.get();
-  if (c.stopLoopSound) c.stopLoopSound();
-  if (car && !c.over) {
-    if (car->lineCarAudio) car->lineCarAudio->StopEngine();
-    car->CollisionOver();
-  }
-  if (!crashed_) EndRace(nullptr);
 }
 
 void GameController::GetLife() {
   LineCarControl* car = lineCarControl.get();
   if (car) car->GetLife();
   crashed_ = false;
-  // A continue of a race its timer ended starts the timer afresh.
-  if (timeOver_) {
-    timeOver_ = false;
-    time = 60;
-    timer = 1;
-    Screens().SetTimeText(time);
-  }
   Screens().HideResults();
   RunCountdown(true);
 }
@@ -427,6 +410,7 @@ void GameController::SetCameraParent(int index) {
 void GameController::ChangeCameraPosition() {
   LineCarControl* car = lineCarControl.get();
   if (!car || !car->cameraContnier || !tran) return;
+  if (car->sliding()) return;  // the crash holds the camera where it was
   platform::Transform& rig = car->cameraContnier->transform();
   if (rig.parent() != &tran->transform()) {
     rig.SetParent(&tran->transform(), true);

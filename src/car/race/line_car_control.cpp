@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "car/race/car_parts.h"
+#include "car/race/crash_effects.h"
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
 #include "car/race/input_system.h"
@@ -423,6 +424,7 @@ void LineCarControl::OnTrafficHit(const platform::Collision& c) {
     return;
   }
   if (context.mode == RaceMode::No || context.over) return;
+  impactSide_ = other->transform().position().x < at.x ? -1.0f : 1.0f;
   if (context.playSound) context.playSound("Collsion");
   racing::SoundCues::Post(racing::SoundCue::Crash);
   if (lineCarAudio) lineCarAudio->StopEngine();
@@ -431,37 +433,88 @@ void LineCarControl::OnTrafficHit(const platform::Collision& c) {
   if (!isspee && collider) collider->isTrigger = true;
 }
 
+platform::Camera* LineCarControl::MirrorCamera() const {
+  return backCamera ? backCamera->GetComponent<platform::Camera>() : nullptr;
+}
+
+// The crash: the whole car (body, driver and all) is knocked round and
+// skids to a stop, sparks and trim fly from the front corner that hit, the
+// camera stays where it was, shakes with the blow and turns to watch, and
+// the picture (the mirror with it) drains to grey.
 void LineCarControl::CollisionOver() {
   sliding_ = true;
+  crashTime_ = 0;
   if (InputSystem* input = InputSystem::Instance.get()) input->SetEnabled(false);
-  if (carCamera) {
-    carCamera->colorEffectEnabled = true;
-    carCamera->saturation = 1;
-  }
+  for (platform::Camera* cam : {carCamera.get(), MirrorCamera()})
+    if (cam) {
+      cam->colorEffectEnabled = true;
+      cam->saturation = 1;
+    }
+  platform::Transform& self = *transform();
+  crashDir_ = self.forward();
+  crashYaw_ = (impactSide_ == 0 ? 1.0f : -impactSide_) * std::clamp(speed * 5.0f, 60.0f, 220.0f);
+  crashAt_ = self.position();
+  if (cameraContnier) cameraContnier->transform().SetParent(nullptr, true);
+  if (carCamera) cameraRest_ = carCamera->gameObject()->transform().localPosition();
+  if (CrashEffects* effects = CrashEffects::Instance.get())
+    effects->Burst(self.position() + crashDir_ * 1.9f + self.right() * (impactSide_ * 0.7f), speed,
+                   impactSide_);
 }
 
 void LineCarControl::OnFrame() {
   if (!sliding_) return;
   const float dt = platform::Time::deltaTime();
-  if (InputSystem* input = InputSystem::Instance.get()) input->OverUpdate();
-  overZ += 20 * dt;
-  if (Body) {
-    Vec3 p = Body->transform().localPosition();
-    p.z = -overZ;
-    Body->transform().SetLocalPosition(p);
+  if (dt <= 0) return;
+  crashTime_ += dt;
+  platform::Transform& self = *transform();
+  speed = Lerp(speed, 0, 4 * dt);
+  Vec3 p = self.position() + crashDir_ * (speed * dt);
+  p.x = std::clamp(p.x, -roadLimitX, roadLimitX);
+  self.SetPosition(p);
+  // The knock turns the car, the tyres scrub the turn away.
+  self.SetRotation(platform::EulerDegrees(0, crashYaw_ * dt, 0) * self.rotation());
+  crashYaw_ = Lerp(crashYaw_, 0, 2.5f * dt);
+
+  if (cameraContnier) {
+    // It leaves the car's back for a spot behind the crash and to the side
+    // the car was hit from, and watches the car come to rest.
+    platform::Transform& rig = cameraContnier->transform();
+    const float side = impactSide_ == 0 ? 1.0f : impactSide_;
+    const Vec3 spot = crashAt_ + Vec3(side * 2.6f, 2.0f, -3.5f);
+    rig.SetPosition(Lerp(rig.position(), spot, std::clamp(2.5f * dt, 0.0f, 1.0f)));
+    const Vec3 look = p + Vec3(0, 0.7f, 0) - rig.position();
+    if (glm::length(look) > 0.5f)
+      rig.SetRotation(glm::slerp(rig.rotation(),
+                                 glm::quatLookAtLH(glm::normalize(look), Vec3(0, 1, 0)),
+                                 std::clamp(4 * dt, 0.0f, 1.0f)));
   }
-  speed = Lerp(speed, 0, 5 * dt);
-  transform()->Translate(transform()->forward() * (speed * dt));
-  if (carCamera) carCamera->saturation = Lerp(carCamera->saturation, 0, 5 * dt);
+  if (carCamera) {
+    // A short, hard shake that dies away within half a second.
+    const float left = std::max(0.0f, 1 - crashTime_ / kShakeSeconds);
+    const float a = 0.22f * left * left;
+    const float t = crashTime_ * 60;
+    carCamera->gameObject()->transform().SetLocalPosition(
+        cameraRest_ + Vec3(a * std::sin(t * 1.7f), a * std::sin(t * 2.3f + 1), 0));
+  }
+  for (platform::Camera* cam : {carCamera.get(), MirrorCamera()})
+    if (cam) cam->saturation = Lerp(cam->saturation, 0, 2.5f * dt);
 }
 
 void LineCarControl::GetLife() {
   sliding_ = false;
   if (InputSystem* input = InputSystem::Instance.get()) input->SetEnabled(true);
-  if (carCamera) {
-    carCamera->colorEffectEnabled = false;
-    carCamera->saturation = 1;
-  }
+  for (platform::Camera* cam : {carCamera.get(), MirrorCamera()})
+    if (cam) {
+      cam->colorEffectEnabled = false;
+      cam->saturation = 1;
+    }
+  if (carCamera && crashTime_ > 0)
+    carCamera->gameObject()->transform().SetLocalPosition(cameraRest_);
+  crashTime_ = 0;
+  // Straight down the road again; the race's camera update takes the held
+  // camera back to its anchor.
+  transform()->SetRotation(platform::Quat(1, 0, 0, 0));
+  if (CrashEffects* effects = CrashEffects::Instance.get()) effects->Clear();
   overZ = 0;
   if (Body) Body->transform().SetLocalPosition({0, 0, 0});
   if (collider) collider->isTrigger = false;

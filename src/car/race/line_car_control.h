@@ -111,6 +111,7 @@ class LineCarControl : public platform::Component {
   int gear() const { return m_GearNum; }
   // The crash slide runs (the rules' per-frame update after a crash).
   bool sliding() const { return sliding_; }
+  static constexpr float kShakeSeconds = 0.5f;
 
  private:
   void UpdateRevs(float dt);
@@ -121,11 +122,21 @@ class LineCarControl : public platform::Component {
   void UpdateNeedles();
   void StopNitro();
   void OnTrafficHit(const platform::Collision& c);
+  platform::Camera* MirrorCamera() const;
 
   int cameraView_ = 0;
   int wallContacts_ = 0;
   bool brakeHeld_ = false;
   bool sliding_ = false;
+  // The crash: which side was hit (-1 left, 1 right, 0 not known), the
+  // direction the car was going, its spin, the time since and the camera's
+  // resting place under the shake.
+  float impactSide_ = 0;
+  platform::Vec3 crashDir_{0, 0, 1};
+  float crashYaw_ = 0;
+  float crashTime_ = 0;
+  platform::Vec3 crashAt_{0, 0, 0};
+  platform::Vec3 cameraRest_{0, 0, 0};
 };
 
 }  // namespace car

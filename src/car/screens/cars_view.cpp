@@ -25,6 +25,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/anim/effects.h"
 #include "ui/anim/ui_animation.h"
@@ -129,6 +130,7 @@ void CarsViewPresenter::ShowPanel() {
   SetShown(imgColor, false);
   SetShown(btnNextCar, true);
   SetShown(btnPreCar, true);
+  SetShown(imgdown, false);
   if (PlayerManager::Instance && PlayerManager::Instance->showOpenGift) {
     CreateBigGift(biggift.get());
     PlayerManager::Instance->showOpenGift = false;
@@ -248,6 +250,9 @@ void CarsViewPresenter::SetLock(bool locked) {
     const int s = order[k];
     platform::Transform* button = btnUp[s] ? btnUp[s]->transform() : nullptr;
     platform::Transform* row = Row(txtStat[s]);
+    // A locked car cannot be upgraded: its buttons slide away out of sight
+    // (they would stick out of the panel) and come back with the car bought.
+    if (button) button->gameObject()->SetActive(!locked);
     if (locked) {
       Slide(button, btnUpShowPos[s] + rightMove0, 0.2f, 0);
       Slide(row, rowShowPos[s] + rightMove1, 0.2f, 0);
@@ -425,10 +430,18 @@ void CarsViewPresenter::Upgrade(Stat stat) {
   Sound(MusicName::CarUp);
 }
 
+// The pressed tool is underlined, the bar a child of its button so that it
+// sits under the caption whatever the screen's size; it goes when the
+// garage's own view comes back.
 void CarsViewPresenter::Highlight(platform::Button* btn) {
   if (!imgdown || !btn) return;
+  imgdown->transform().SetParent(btn->transform(), false);
+  if (auto* rect = imgdown->GetComponent<platform::RectTransform>()) {
+    const auto* face = btn->gameObject()->GetComponent<platform::RectTransform>();
+    const float width = face ? face->sizeDelta.x - 16 : 80;
+    rect->Place({0.5f, 0}, {0, -7}, {width, 5});
+  }
   imgdown->SetActive(true);
-  imgdown->transform().SetPosition(btn->transform()->position());
 }
 
 void CarsViewPresenter::OpenPaint() {
@@ -500,6 +513,7 @@ void CarsViewPresenter::ShowOrHideColor() {
     SetShown(imgColor, false);
     SetShown(imgData, true);
     SetShown(imgColorSelect, false);
+    SetShown(imgdown, false);
     if (cameraRotate) cameraRotate->ClearTarget();
   }
 }

@@ -285,8 +285,10 @@ void MapViewPresenter::UpdateMapinfo() {
     }
     SetShown(btnLockeds[i], true);
     const std::string price = ShortNumber(map->Price());
-    for (auto* texts : {&txtMapPricesCoin, &txtMapPricesAd, &txtMapPricesIap})
-      if ((*texts)[i]) (*texts)[i]->text = price;
+    if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = price + " COINS";
+    if (txtMapPricesAd[i])
+      txtMapPricesAd[i]->text = price + (map->Price() == 1 ? " VIDEO" : " VIDEOS");
+    if (txtMapPricesIap[i]) txtMapPricesIap[i]->text = "$" + price;
     ParentShown(txtMapPricesCoin[i], map->unLockType == UnLockType::Coin);
     ParentShown(txtMapPricesAd[i], map->unLockType == UnLockType::Ads);
     ParentShown(txtMapPricesIap[i], map->unLockType == UnLockType::Money);

@@ -28,10 +28,18 @@
 namespace car {
 
 namespace {
-std::string OneDecimal(float v) {
+// The coins are paid on truncated figures (0.279 km pays 27), so the table
+// cuts its figures the same way: what it shows is what was paid for.
+std::string Truncated(float v, int decimals) {
+  // In float, as the coins are reckoned: 12.9f * 10 is 129 there.
+  const float scale = decimals == 2 ? 100.0f : 10.0f;
+  const double cut = static_cast<double>(std::trunc(v * scale)) / static_cast<double>(scale);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
+  std::snprintf(buffer, sizeof buffer, decimals == 2 ? "%.2f" : "%.1f", cut);
   return buffer;
+}
+std::string OneDecimal(float v) {
+  return Truncated(v, 1);
 }
 void SetText(const platform::Ref<platform::Text>& t, const std::string& s) {
   if (t) t->text = s;
@@ -312,7 +320,7 @@ void OverViewPresenter::UpdateOverInfo() {
   const OverArgs& a = *overArgs;
   SetText(txtScore, std::to_string(a.score()));
   SetText(txtScoreCoins, std::to_string(a.scoreCoins()));
-  SetText(txtDistance, OneDecimal(a.distance()));
+  SetText(txtDistance, Truncated(a.distance(), 2));
   SetText(txtDistanceCoins, std::to_string(a.distanceCoins()));
   SetText(txtMiss, std::to_string(a.miss()));
   SetText(txtMissCoins, std::to_string(a.missCoins()));

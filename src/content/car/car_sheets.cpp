@@ -1,6 +1,10 @@
 #include "content/car/car_sheets.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "car/catalogue/sheet_text.h"
+#include "content/car/race/race_looks.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 
@@ -63,13 +67,20 @@ const char* const kCarSheet = R"json({"CarInfoConfigs": [
     {"objid": 47, "carid": 7, "carname": "Aurora", "price": [2, 4.99], "carMaxSpeed": [1, 25, 310], "carAcc": [1, 25, 13.9], "carBrake": [1, 25, 29], "carNos": [1, 25, 7.6]}
 ]})json";
 
-// Map i is row i: its name, unlock type and price.
-const char* const kMapSheet = R"json({"MapInfoConfigs": [
-    {"mapid": 0, "scene_name": "Harbour Dusk", "locktype": [0, 0]},
-    {"mapid": 1, "scene_name": "Canyon Run", "locktype": [0, 6000]},
-    {"mapid": 2, "scene_name": "Neon City", "locktype": [1, 3]},
-    {"mapid": 3, "scene_name": "Snow Pass", "locktype": [2, 1.99]}
-]})json";
+// Map i is row i: its name, unlock type and price, written from the map's
+// own record, whose look its race and its card are made from too.
+const std::string& MapSheet() {
+  static const std::string text = [] {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < car_race::kMapCount; ++i) {
+      const car_race::RaceLook& look = car_race::LookOfRaceMap(i);
+      rows.push_back(
+          {{"mapid", i}, {"scene_name", look.title}, {"locktype", {look.lockType, look.price}}});
+    }
+    return nlohmann::json{{"MapInfoConfigs", rows}}.dump();
+  }();
+  return text;
+}
 
 // The text is parsed once: the catalogue asks again at every look-up while a
 // sheet is missing, and one error line says all there is to say.
@@ -103,7 +114,7 @@ void RegisterCarSheets(const char* carSheet, const char* mapSheet) {
                                     carSheet ? carSheet : kCarSheet, car::ParseCarSheet, "car"));
   platform::Resources::Register(MapInfoConfigSheetSerializableSet::kResourceName,
                                 SheetFactory<MapInfoConfigSheetSerializableSet>(
-                                    mapSheet ? mapSheet : kMapSheet, car::ParseMapSheet, "map"));
+                                    mapSheet ? mapSheet : MapSheet(), car::ParseMapSheet, "map"));
 }
 
 }  // namespace content

@@ -1,28 +1,26 @@
 #pragma once
-// How each of the four maps looks: sky, light, ground, scenery and weather,
-// and the picture the loading screen shows for it.
+// The picture of each of the four maps, for its card on the map page and the
+// loading screen: painted from the map's own record (content/car/race/
+// race_looks.h), the look its race is built from, so that the card shows
+// the sky, the light and the roadside the race drives through.
 
 #include <memory>
-
-#include "platform/core/math.h"
-#include "platform/render/environment.h"
 
 namespace platform {
 class Sprite;
 }
 
+namespace content {
+class Painter;
+}
+
 namespace content::car_scene {
 
-enum class Scenery { Harbour, Canyon, City, Snow };
+inline constexpr int kMapPictureWidth = 512, kMapPictureHeight = 288;
 
-struct MapLook {
-  platform::EnvironmentSettings environment;
-  platform::Color ground, verge, accent;
-  Scenery scenery;
-};
-
-const MapLook& MapLookOf(int mapId);  // ids outside 0..3 give map 0
-// A 512x288 picture of the map for the loading screen.
+// The picture's pixels (ids outside 0..3 give map 0's).
+Painter PaintMapPicture(int mapId);
+// The same as a sprite, shared while a screen shows it.
 std::shared_ptr<platform::Sprite> MapPicture(int mapId);
 
 }  // namespace content::car_scene

@@ -14,6 +14,7 @@ Color Rgb(int r, int g, int b) {
 RaceLook CityNight() {
   RaceLook l;
   l.name = "Play0";
+  l.title = "Neon Night";
   l.scenery = Scenery::City;
   l.lamps = true;
   auto& e = l.environment;
@@ -43,6 +44,9 @@ RaceLook CityNight() {
 RaceLook CoastNoon() {
   RaceLook l;
   l.name = "Play1";
+  l.title = "Palm Coast";
+  l.lockType = 0;
+  l.price = 6000;
   l.scenery = Scenery::Coast;
   auto& e = l.environment;
   e.sunDirection = {-0.2f, -0.9f, 0.3f};
@@ -71,6 +75,9 @@ RaceLook CoastNoon() {
 RaceLook ForestFog() {
   RaceLook l;
   l.name = "Play2";
+  l.title = "Misty Pines";
+  l.lockType = 1;
+  l.price = 3;
   l.scenery = Scenery::Forest;
   auto& e = l.environment;
   e.sunDirection = {-0.5f, -0.7f, 0.4f};
@@ -101,6 +108,9 @@ RaceLook ForestFog() {
 RaceLook CanyonSunset() {
   RaceLook l;
   l.name = "Play3";
+  l.title = "Canyon Sunset";
+  l.lockType = 2;
+  l.price = 1.99;
   l.scenery = Scenery::Canyon;
   auto& e = l.environment;
   e.sunDirection = {0.75f, -0.25f, 0.6f};

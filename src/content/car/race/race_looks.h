@@ -1,6 +1,7 @@
 #pragma once
-// The look of each car race map: time of day, weather and what lines the
-// road. Map ids 0..3.
+// Each car map's one record: the name a player reads, how it is unlocked,
+// and the look its race, its card and its loading picture are all made
+// from (time of day, weather, what lines the road). Map ids 0..3.
 
 #include <string>
 
@@ -16,7 +17,10 @@ inline constexpr int kMapCount = 4;
 enum class Scenery { City, Coast, Forest, Canyon };
 
 struct RaceLook {
-  std::string name;  // the scene's name: "Play" + map id
+  std::string name;   // the scene's name: "Play" + map id
+  std::string title;  // the map's name on its card and the loading screen
+  int lockType = 0;   // 0 coins, 1 adverts, 2 the store
+  double price = 0;   // coins, adverts or money; 0 is free
   Scenery scenery = Scenery::City;
   platform::EnvironmentSettings environment;
   Color asphalt, shoulder, line, centreLine, ground;

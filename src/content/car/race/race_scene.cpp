@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "car/race/crash_effects.h"
 #include "car/race/game_play.h"
 #include "car/race/input_system.h"
 #include "car/race/race_contract.h"
@@ -18,6 +19,7 @@
 #include "content/car/race/race_looks.h"
 #include "content/car/race/race_scenery.h"
 #include "content/car/race/scene_helpers.h"
+#include "content/kit/mesh_builder.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -40,7 +42,7 @@ namespace {
 struct MapMeshes {
   int mapId = -1;
   std::vector<std::shared_ptr<platform::Mesh>> segments, glows;
-  std::shared_ptr<platform::Mesh> backdrop;
+  std::shared_ptr<platform::Mesh> backdrop, lightPools;
 };
 
 const MapMeshes& MeshesOf(int mapId) {
@@ -58,6 +60,10 @@ const MapMeshes& MeshesOf(int mapId) {
           [look, seed] { return BuildSegmentGlow(*look, seed, kSegmentLength); }));
     }
     cache.backdrop = Mesh::Rebuildable([look] { return BuildBackdrop(*look); });
+    // The lamps stand at the same places on every segment: one mesh for all.
+    if (look->lamps)
+      cache.lightPools =
+          Mesh::Rebuildable([look] { return BuildSegmentLightPools(*look, kSegmentLength); });
   }
   return cache;
 }
@@ -65,6 +71,41 @@ const MapMeshes& MeshesOf(int mapId) {
 std::shared_ptr<platform::Prefab> Template(const std::string& path) {
   return platform::Resources::Has(path) ? platform::Resources::Load<platform::Prefab>(path)
                                         : nullptr;
+}
+
+std::shared_ptr<platform::Mesh> PieceMesh(const Vec3& size, const platform::Color& color) {
+  return platform::Mesh::Rebuildable(
+      [size, color] { return std::make_shared<platform::Mesh>(content::Box(size, color)); });
+}
+
+// What a crash throws about, built hidden: hot sparks (drawn unlit, so they
+// glow at night) and bits of trim, lamp glass and bumper.
+void BuildCrashPieces() {
+  using platform::Color;
+  GameObject* root = Child("CrashEffects", nullptr);
+  auto* effects = root->AddComponent<car::CrashEffects>();
+  static const std::shared_ptr<platform::Mesh> hot[] = {
+      PieceMesh({0.09f, 0.09f, 0.55f}, Color::Rgb(255, 240, 180)),
+      PieceMesh({0.10f, 0.10f, 0.36f}, Color::Rgb(255, 170, 50))};
+  static const std::shared_ptr<platform::Mesh> bits[] = {
+      PieceMesh({0.55f, 0.08f, 0.30f}, Color::Rgb(40, 40, 46)),     // bumper trim
+      PieceMesh({0.36f, 0.04f, 0.28f}, Color::Rgb(150, 180, 200)),  // glass
+      PieceMesh({0.24f, 0.07f, 0.16f}, Color::Rgb(210, 30, 36)),    // a lamp's lens
+      PieceMesh({0.45f, 0.05f, 0.10f}, Color::Rgb(186, 188, 194)),  // chrome strip
+      PieceMesh({0.20f, 0.07f, 0.14f}, Color::Rgb(255, 140, 20))};  // indicator
+  for (int i = 0; i < 28; ++i) {
+    GameObject* spark = Child("Spark" + std::to_string(i), root);
+    AddMesh(spark, hot[i % 2], GlowMaterial());
+    spark->SetActive(false);
+    effects->sparks.emplace_back(spark);
+  }
+  for (int i = 0; i < 12; ++i) {
+    GameObject* bit = Child("Debris" + std::to_string(i), root);
+    // The lamp glass and the indicator catch the light: they stay bright.
+    AddMesh(bit, bits[i % 5], i % 5 >= 2 && i % 5 != 3 ? GlowMaterial() : LitMaterial());
+    bit->SetActive(false);
+    effects->debris.emplace_back(bit);
+  }
 }
 
 }  // namespace
@@ -86,6 +127,8 @@ void BuildCarRaceScene(int mapId) {
     AddMesh(segment, meshes.segments[static_cast<std::size_t>(i)], LitMaterial());
     if (auto glow = meshes.glows[static_cast<std::size_t>(i)])
       AddMesh(Child("Glow", segment), glow, GlowMaterial());
+    if (meshes.lightPools)
+      AddMesh(Child("LightPools", segment), meshes.lightPools, BlendMaterial());
     GameObject* trigger = Volume("NextRoad", segment, {0, 0, kSegmentLength * 0.5f},
                                  {2 * half, 3, 2}, rc::kLayerRaceTrigger);
     trigger->AddComponent<car::TriggerNextRoad>();
@@ -162,6 +205,8 @@ void BuildCarRaceScene(int mapId) {
                                      {road->roadWay[static_cast<std::size_t>(lane)], 0.6f, 0}));
     p->road = scanner;
   }
+
+  BuildCrashPieces();
 
   GameObject* play = Child("GamePlay", nullptr, {kStartX, 0, 0});
   auto* gamePlay = play->AddComponent<car::GamePlay>();

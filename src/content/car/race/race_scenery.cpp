@@ -59,13 +59,9 @@ void Lamps(MeshBuilder& b, MeshBuilder* glow, float length, float edge) {
     for (float z = 10; z < length; z += 33.3f) {
       b.Add(Cylinder(0.12f, 8, 6, Color::Rgb(70, 72, 80)), {side * (edge + 1.2f), 4, z});
       b.Add(Box({2.4f, 0.15f, 0.3f}, Color::Rgb(70, 72, 80)), {side * (edge + 0.1f), 8, z});
-      if (glow) {
+      if (glow)
         glow->Add(Box({0.9f, 0.12f, 0.5f}, Color::Rgb(255, 200, 110)),
                   {side * (edge - 0.6f), 7.9f, z});
-        // The pool of light on the road.
-        glow->Add(Box({5.0f, 0.005f, 7.0f}, Color::Rgb(96, 80, 52)),
-                  {side * (edge - 3.2f), 0.012f, z});
-      }
     }
 }
 
@@ -164,6 +160,36 @@ std::shared_ptr<platform::Mesh> BuildSegmentGlow(const RaceLook& look, int seed,
   Towers(plain, &glow, look, s, length, edge);
   Lamps(plain, &glow, length, edge);
   return glow.Build();
+}
+
+// Each lamp's pool of light: a disc whose warmth fades to nothing at its rim,
+// blended over the asphalt and whatever drives through it (an opaque patch
+// reads as paint on the road).
+std::shared_ptr<platform::Mesh> BuildSegmentLightPools(const RaceLook& look, float length) {
+  if (!look.lamps) return nullptr;
+  const float edge = RoadWidth(StyleOf(look)) * 0.5f;
+  constexpr int kRim = 20;
+  const Color centre{1.0f, 0.80f, 0.48f, 0.30f}, rim{1.0f, 0.74f, 0.40f, 0.0f};
+  Mesh m;
+  for (float side : {-1.0f, 1.0f})
+    for (float z = 10; z < length; z += 33.3f) {
+      const Vec3 at{side * (edge - 3.2f), 0.02f, z};
+      const auto base = static_cast<std::uint32_t>(m.vertices.size());
+      m.vertices.push_back(at);
+      m.colors.push_back(centre);
+      for (int i = 0; i < kRim; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kRim;
+        m.vertices.push_back(at + Vec3(3.4f * std::cos(a), 0, 4.6f * std::sin(a)));
+        m.colors.push_back(rim);
+      }
+      for (int i = 0; i < kRim; ++i) {
+        const std::uint32_t a = base + 1 + static_cast<std::uint32_t>(i);
+        const std::uint32_t b = base + 1 + static_cast<std::uint32_t>((i + 1) % kRim);
+        m.indices.insert(m.indices.end(), {base, b, a});
+      }
+    }
+  m.normals.assign(m.vertices.size(), Vec3(0, 1, 0));
+  return std::make_shared<Mesh>(std::move(m));
 }
 
 std::shared_ptr<platform::Mesh> BuildBackdrop(const RaceLook& look) {

@@ -17,6 +17,9 @@ namespace content::car_race {
 std::shared_ptr<platform::Mesh> BuildSegment(const RaceLook& look, int seed, float length);
 // Lit parts of a segment (windows, lamp heads, neon): drawn unlit.
 std::shared_ptr<platform::Mesh> BuildSegmentGlow(const RaceLook& look, int seed, float length);
+// The street lamps' pools of light on the road, to be alpha blended; none
+// for a map without lamps.
+std::shared_ptr<platform::Mesh> BuildSegmentLightPools(const RaceLook& look, float length);
 // The ground to the horizon and the skyline or hills.
 std::shared_ptr<platform::Mesh> BuildBackdrop(const RaceLook& look);
 float RoadHalfWidth();

@@ -21,4 +21,9 @@ std::shared_ptr<platform::Material> GlowMaterial() {
   return m;
 }
 
+std::shared_ptr<platform::Material> BlendMaterial() {
+  static auto m = std::make_shared<platform::Material>(platform::ShaderKind::Transparent);
+  return m;
+}
+
 }  // namespace content::car_race

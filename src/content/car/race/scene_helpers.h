@@ -26,5 +26,7 @@ void AddMesh(platform::GameObject* go, std::shared_ptr<platform::Mesh> mesh,
 // Shared materials: lit vertex colours, and unlit glow (lights, flames, neon).
 std::shared_ptr<platform::Material> LitMaterial();
 std::shared_ptr<platform::Material> GlowMaterial();
+// Unlit and alpha blended by its vertex colours (light on the road).
+std::shared_ptr<platform::Material> BlendMaterial();
 
 }  // namespace content::car_race

@@ -42,7 +42,7 @@ platform::Image* Plate(GameObject* parent, const std::string& name, const At& at
 }
 
 platform::Image* Panel(GameObject* parent, const std::string& name, const At& at) {
-  platform::Image* panel = Plate(parent, name, at, look::kCarbon);
+  platform::Image* panel = Plate(parent, name, at, look::kWindow);
   panel->raycastTarget = true;  // what is under a panel is not pressed through it
   Plate(panel->gameObject(), name + "Edge", {{0.5f, 1}, {0, -2}, {at.size.x, 4}}, look::kRed, 0);
   return panel;
@@ -112,7 +112,7 @@ platform::Dropdown* SettingsChoice(GameObject* panel, const std::string& name, f
   d->options = std::move(options);
   d->captionText = Label(box->gameObject(), name + "Value", {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "",
                          24, look::kCyan);
-  d->listColor = look::kCarbon;
+  d->listColor = look::kWindow;
   d->itemColor = look::kCarbonLight;
   return d;
 }

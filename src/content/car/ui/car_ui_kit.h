@@ -25,7 +25,9 @@ namespace content::car_ui {
 
 namespace look {
 inline constexpr platform::Color kCarbon{0.07f, 0.075f, 0.09f, 0.90f};
-inline constexpr platform::Color kCarbonLight{0.15f, 0.16f, 0.19f, 0.95f};
+// Windows and their buttons are solid: nothing behind a dialog shows through.
+inline constexpr platform::Color kWindow{0.07f, 0.075f, 0.09f, 1};
+inline constexpr platform::Color kCarbonLight{0.15f, 0.16f, 0.19f, 1};
 inline constexpr platform::Color kShade{0, 0, 0, 0.70f};
 inline constexpr platform::Color kRed{0.91f, 0.11f, 0.16f, 1};
 inline constexpr platform::Color kCyan{0.05f, 0.80f, 0.92f, 1};

@@ -116,15 +116,15 @@ void BuildBay(car::CarsViewPresenter* garage, GameObject*& container, GameObject
 
 GameObject* StatRow(car::CarsViewPresenter* g, GameObject* panel, int stat, const char* row,
                     const char* caption, const char* key, float y) {
-  GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {330, 60}, {0, 0.5f}});
+  GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {310, 60}, {0, 0.5f}});
   Label(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {160, 26}, {0, 0.5f}}, caption,
         20, L::kGrey, platform::TextAnchor::MiddleLeft);
   g->txtStat[stat] = Label(r, std::string("txt") + key, {{1, 0.5f}, {0, 12}, {120, 28}, {1, 0.5f}},
                            "0", 24, L::kWhite, platform::TextAnchor::MiddleRight);
-  Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {330, 12}, {0, 0.5f}},
+  Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}},
         L::kCarbonLight, 3);
   auto* bar =
-      Plate(r, std::string("img") + key, {{0, 0.5f}, {0, -14}, {330, 12}, {0, 0.5f}}, L::kCyan, 3);
+      Plate(r, std::string("img") + key, {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}}, L::kCyan, 3);
   bar->type = platform::Image::Type::Filled;
   bar->fillMethod = platform::Image::FillMethod::Horizontal;
   g->imgBar[stat] = bar;
@@ -161,7 +161,9 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   g->imgdown = down;
 
   // The stats, left, with their upgrade buttons beside them.
-  auto* data = Panel(root, "imgData", {{0, 0.5f}, {40, 10}, {560, 340}, {0, 0.5f}})->gameObject();
+  // 520 wide: the car switcher stands between it and the turntable at any
+  // width of window.
+  auto* data = Panel(root, "imgData", {{0, 0.5f}, {40, 10}, {520, 340}, {0, 0.5f}})->gameObject();
   g->imgData = data;
   g->txtCarName = Label(data, "txtCarName", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "", 30,
                         L::kWhite, platform::TextAnchor::MiddleLeft);
@@ -171,22 +173,22 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   for (int s = 0; s < car::CarsViewPresenter::kStats; ++s) {
     const float y = -96.0f - 66.0f * static_cast<float>(s);
     StatRow(g, data, s, rows[s], captions[s], keys[s], y);
-    auto* up = Button(data, std::string("btnUp") + keys[s], {{0, 1}, {440, y}, {150, 52}}, "",
+    auto* up = Button(data, std::string("btnUp") + keys[s], {{0, 1}, {420, y}, {140, 52}}, "",
                       L::kCarbonLight);
     g->btnUp[s] = up;
     g->txtUpCoins[s] = Label(up->gameObject(), std::string("txt") + keys[s] + "UpCoins",
-                             {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 22, L::kAmber);
+                             {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "0", 22, L::kAmber);
     auto* max = Plate(up->gameObject(), std::string("imgMax") + keys[s],
                       {{1, 1}, {-6, -6}, {44, 18}, {1, 1}}, L::kRed, 3)
                     ->gameObject();
     Label(max, std::string("txtMax") + keys[s], {{0.5f, 0.5f}, {0, 0}, {44, 18}}, "TOP", 13);
     g->imgMax[s] = max;
-    g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {440, y + 40}, {150, 30}},
+    g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {420, y + 40}, {140, 30}},
                            "UPGRADED", L::kGreen, 20);
   }
 
   // Paint: the swatches and the price, where the stats were.
-  auto* paint = Panel(root, "imgColor", {{0, 0.5f}, {40, 10}, {560, 340}, {0, 0.5f}})->gameObject();
+  auto* paint = Panel(root, "imgColor", {{0, 0.5f}, {40, 10}, {520, 340}, {0, 0.5f}})->gameObject();
   g->imgColor = paint;
   Label(paint, "txtPaintTitle", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "PAINT SHOP", 30,
         L::kWhite, platform::TextAnchor::MiddleLeft);
@@ -197,23 +199,27 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
       platform::Color::Rgb(60, 190, 80),  platform::Color::Rgb(255, 110, 20),
       platform::Color::Rgb(150, 60, 200), platform::Color::Rgb(150, 154, 162)};
   auto* select =
-      Plate(paint, "imgColorSelect", {{0, 1}, {0, 0}, {92, 92}}, L::kWhite, 8)->gameObject();
+      Plate(paint, "imgColorSelect", {{0, 1}, {0, 0}, {90, 90}}, L::kWhite, 8)->gameObject();
+  // Two rows of swatches clear of APPLY, each on a light rim so that the
+  // black one shows on the dark panel.
   for (int i = 0; i < 10; ++i) {
-    const float x = 70.0f + 104.0f * static_cast<float>(i % 5);
-    const float y = -120.0f - 100.0f * static_cast<float>(i / 5);
+    const float x = 68.0f + 96.0f * static_cast<float>(i % 5);
+    const float y = -104.0f - 88.0f * static_cast<float>(i / 5);
+    Plate(paint, "imgSwatchRim" + std::to_string(i), {{0, 1}, {x, y}, {80, 80}},
+          {0.42f, 0.44f, 0.50f, 1}, 7);
     g->btnColors.emplace_back(
-        Button(paint, "btnColor" + std::to_string(i), {{0, 1}, {x, y}, {80, 80}}, "", swatches[i]));
+        Button(paint, "btnColor" + std::to_string(i), {{0, 1}, {x, y}, {72, 72}}, "", swatches[i]));
   }
   select->transform().SetSiblingIndex(1);
   select->SetActive(false);
   g->imgColorSelect = select;
-  g->btnApplyColor = Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 46}, {320, 62}},
+  g->btnApplyColor = Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 42}, {320, 58}},
                             "APPLY  -  1000 COINS", L::kAmber, 24);
   paint->SetActive(false);
 
   // The car switchers either side of the stand.
   g->btnPreCar =
-      Button(root, "btnPreCar", {{0.5f, 0.5f}, {20, -10}, {72, 120}}, "<", L::kCarbonLight, 44);
+      Button(root, "btnPreCar", {{0.5f, 0.5f}, {-46, -10}, {64, 120}}, "<", L::kCarbonLight, 44);
   g->btnNextCar =
       Button(root, "btnNextCar", {{1, 0.5f}, {-60, -10}, {72, 120}}, ">", L::kCarbonLight, 44);
 
@@ -234,8 +240,9 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   g->btnBuyCar = Button(lock, "btnBuyCar", {{1, 0.5f}, {-120, 0}, {230, 90}}, "BUY", L::kRed, 36);
   GameObject* next = Rect(root, "objNext", {{1, 0}, {-250, 80}, {460, 110}});
   g->objNext = next;
-  g->btnColor =
-      Button(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}}, "PAINT", L::kCarbonLight, 30);
+  g->btnColor = Button(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}}, "PAINT",
+                       {0.24f, 0.25f, 0.30f, 1}, 30);
+  Plate(g->btnColor->gameObject(), "imgColorEdge", {{0.5f, 0}, {0, 2}, {190, 4}}, L::kCyan, 0);
   g->btnNext = Button(next, "btnNext", {{1, 0.5f}, {-120, 0}, {230, 90}}, "DRIVE", L::kCyan, 38);
 
   g->unLockAni =
@@ -246,14 +253,16 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
 
 // The offers' popup, kept inactive as the template the garage copies.
 GameObject* OfferTemplate(GameObject* parent, const std::string& name, const std::string& title,
-                          const std::string& body, const std::string& product) {
+                          const std::string& body, const std::string& product,
+                          const std::string& price) {
   GameObject* root = Fill(parent, name);
   auto* offer = root->AddComponent<car::BigGiftPanel>();
   offer->iapname = product;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgOffer", {{0.5f, 0.5f}, {0, 0}, {620, 340}})->gameObject();
   Label(panel, "txtOfferTitle", {{0.5f, 1}, {0, -50}, {560, 56}}, title, 40, L::kAmber);
-  Label(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 14}, {560, 36}}, body, 24, L::kGrey);
+  Label(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 34}, {560, 36}}, body, 24, L::kGrey);
+  Label(panel, "txtOfferPrice", {{0.5f, 0.5f}, {0, -18}, {560, 50}}, price, 38, L::kWhite);
   offer->btnGetGift =
       Button(panel, "btnGetGift", {{0.5f, 0}, {-140, 60}, {250, 74}}, "GET IT", L::kCyan);
   offer->btnCanel = Button(panel, "btnCanel", {{0.5f, 0}, {140, 60}, {250, 74}}, "NO THANKS",
@@ -315,7 +324,9 @@ void BuildMapPage(GameObject* container) {
   map->btnBack =
       Button(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}}, "BACK", L::kCarbonLight, 26);
   auto* coins = Panel(root, "imgCoins", {{1, 1}, {-290, -48}, {220, 64}})->gameObject();
-  map->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {180, 40}, {1, 0.5f}},
+  Label(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}}, "COINS", 18, L::kGrey,
+        platform::TextAnchor::MiddleLeft);
+  map->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {110, 40}, {1, 0.5f}},
                              "0", 30, L::kAmber, platform::TextAnchor::MiddleRight);
   map->btnGetFree =
       Button(root, "btnGetFree", {{1, 1}, {-100, -48}, {130, 64}}, "+ FREE", L::kAmber, 24);
@@ -348,19 +359,19 @@ void BuildMapPage(GameObject* container) {
           {{0.5f, 0.5f}, {0, 0}, {120, 26}}, "LOCKED", 18);
     effect->UpRectTransform = up->gameObject()->GetComponent<platform::RectTransform>();
     effect->DownRectTransform = downPart->gameObject()->GetComponent<platform::RectTransform>();
-    auto* buy =
-        Button(lock, "btnLocked" + std::to_string(i), {{0.5f, 0}, {0, 34}, {230, 64}}, "", L::kRed);
+    // The price with its unit in one line ("6000 COINS"), on a dark plate
+    // edged in red: amber and white stay readable on it.
+    auto* buy = Button(lock, "btnLocked" + std::to_string(i), {{0.5f, 0}, {0, 34}, {230, 64}}, "",
+                       {0.22f, 0.23f, 0.27f, 1});
+    Plate(buy->gameObject(), "imgLockedEdge" + std::to_string(i), {{0.5f, 0}, {0, 2}, {230, 4}},
+          L::kRed, 0);
     map->btnLockeds[i] = buy;
     const char* kinds[] = {"CoinPrice", "AdPrice", "IapPrice"};
-    const char* units[] = {"COINS", "VIDEOS", "STORE"};
+    const platform::Color inks[] = {L::kAmber, L::kCyan, L::kWhite};
     for (int k = 0; k < 3; ++k) {
       GameObject* price = Fill(buy->gameObject(), kinds[k] + std::to_string(i));
       auto* t = Label(price, std::string("txtMap") + kinds[k] + std::to_string(i),
-                      {{0.5f, 0.5f}, {-70, 0}, {130, 40}}, "0", 28, k == 0 ? L::kAmber : L::kWhite,
-                      platform::TextAnchor::MiddleRight);
-      Label(price, std::string("txtMapUnit") + kinds[k] + std::to_string(i),
-            {{0.5f, 0.5f}, {45, 0}, {100, 30}}, units[k], 16, L::kWhite,
-            platform::TextAnchor::MiddleLeft);
+                      {{0.5f, 0.5f}, {0, 0}, {214, 40}}, "0", 24, inks[k]);
       (k == 0 ? map->txtMapPricesCoin : k == 1 ? map->txtMapPricesAd : map->txtMapPricesIap)[i] = t;
     }
     if (i == 0) {
@@ -376,9 +387,6 @@ void BuildMapPage(GameObject* container) {
 
   GameObject* type = Fill(root, "imgType");
   map->imgType = type;
-  const char* modes[] = {"ONE WAY", "TWO WAY", "AGAINST TIME", "FREE RIDE"};
-  const char* modeHints[] = {"Traffic with you", "Traffic both ways", "Beat the clock",
-                             "No score, just drive"};
   GameObject* highlight2 = nullptr;
   for (int i = 0; i < car::MapViewPresenter::kModes; ++i) {
     const float x = -435.0f + 290.0f * static_cast<float>(i);
@@ -386,14 +394,17 @@ void BuildMapPage(GameObject* container) {
                      L::kCarbonLight);
     map->btnType[i] = b;
     Label(b->gameObject(), "txtTypeName" + std::to_string(i), {{0.5f, 1}, {0, -60}, {250, 44}},
-          modes[i], 30);
+          car::ModeTitle(static_cast<car::ModeType>(i)), 30);
     Label(b->gameObject(), "txtTypeHint" + std::to_string(i), {{0.5f, 1}, {0, -104}, {250, 30}},
-          modeHints[i], 18, L::kGrey);
+          car::ModeHint(static_cast<car::ModeType>(i)), 18, L::kGrey);
     if (i < 3) {
       Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 92}, {250, 26}},
             "BEST", 18, L::kGrey);
       map->txtTypeScores[i] = Label(b->gameObject(), "txtTypeScore" + std::to_string(i),
                                     {{0.5f, 0}, {0, 56}, {250, 40}}, "0", 32, L::kAmber);
+    } else {
+      Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 76}, {250, 26}},
+            "NO BEST KEPT", 18, L::kGrey);
     }
     if (i == 0) {
       highlight2 = Plate(b->gameObject(), "imgMapbg2", {{0.5f, 0.5f}, {0, 0}, {270, 300}},
@@ -452,10 +463,11 @@ void BuildGarageScene() {
   GameObject* camera = nullptr;
   BuildBay(garage, container, camera);
   BuildGarageCanvas(garage, canvas);
-  garage->biggift = OfferTemplate(canvas, "BigGiftTemplate", "SPECIAL OFFER",
-                                  "Every car unlocked, and no more adverts", "special.offer");
+  garage->biggift =
+      OfferTemplate(canvas, "BigGiftTemplate", "SPECIAL OFFER",
+                    "Every car unlocked, and no more adverts", "special.offer", "$4.99");
   garage->removeAds = OfferTemplate(canvas, "RemoveAdsTemplate", "NO ADVERTS",
-                                    "Race without interruptions", "remove.ads");
+                                    "Race without interruptions", "remove.ads", "$1.99");
   GameObject* overlay = Fill(canvas, "imgLeaving");
   overlay->AddComponent<platform::Image>()->color = L::kInk;
   Label(overlay, "txtLeaving", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, "LOADING", 40, L::kCyan);

@@ -34,8 +34,8 @@ void BuildQuitDialog() {
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgShare", {{0.5f, 0.5f}, {0, 0}, {560, 300}})->gameObject();
   share->txtTitle = Label(panel, "txtTitle", {{0.5f, 1}, {0, -52}, {500, 60}}, "QUIT", 44);
-  Label(panel, "txtShareBody", {{0.5f, 0.5f}, {0, 10}, {500, 40}}, "Leave the garage for today?",
-        24, L::kGrey);
+  share->txtBody = Label(panel, "txtShareBody", {{0.5f, 0.5f}, {0, 10}, {520, 40}},
+                         car::ShareViewPresenter::kQuitBody, 22, L::kGrey);
   share->btnYes = Button(panel, "btnYes", {{0.5f, 0}, {-120, 60}, {200, 70}}, "YES", L::kRed);
   share->btnNo = Button(panel, "btnNo", {{0.5f, 0}, {120, 60}, {200, 70}}, "NO", L::kCyan);
   share->btnClose = Button(panel, "btnClose", {{1, 1}, {-34, -34}, {52, 52}}, "X", L::kCarbonLight);
