@@ -225,7 +225,7 @@ void CrashMomentRk::Wreck(CarControllerLineRk& car) {
   // the bike skids off on its side, the rider flies a little further and
   // rolls head over heels.
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-  const float ahead = std::clamp(car.speed / 3.6f, 3.0f, wreckSpeed);
+  const float ahead = std::clamp(car.speed / 3.6f, 2.0f, wreckSpeed);
   const float lean = unit(random_) < 0 ? -1.0f : 1.0f;
   Tumble& bike = wreck_[0];
   bike.velocity = heading_ * ahead + side * (lean * 1.2f) + platform::Vec3(0, 2.2f, 0);
@@ -234,7 +234,7 @@ void CrashMomentRk::Wreck(CarControllerLineRk& car) {
               platform::EulerDegrees(0, 0, -88.0f * lean);
   bike.floor = 0.38f;
   Tumble& rider = wreck_[1];
-  rider.velocity = heading_ * (ahead + 2.5f) - side * (lean * 0.8f) + platform::Vec3(0, 3.6f, 0);
+  rider.velocity = heading_ * (ahead * 0.8f) - side * (lean * 1.8f) + platform::Vec3(0, 2.8f, 0);
   rider.spin = {420.0f, 60.0f * unit(random_), 90.0f * unit(random_)};
   rider.rest = LookAlong(heading_) * platform::EulerDegrees(84.0f, 0, 0);
   rider.floor = 0.22f;
@@ -257,7 +257,7 @@ void CrashMomentRk::StepWreck(float dt) {
       // Skidding on the tarmac: friction slows it and it settles flat.
       platform::Vec3 flat(part.velocity.x, 0, part.velocity.z);
       const float v = glm::length(flat);
-      const float slowed = std::max(0.0f, v - 7.0f * dt);
+      const float slowed = std::max(0.0f, v - 8.0f * dt);
       if (v > 1e-4f) flat *= slowed / v;
       part.velocity.x = flat.x;
       part.velocity.z = flat.z;

@@ -35,10 +35,10 @@ class CrashMomentRk : public platform::Component {
   float burstSeconds = 1.8f;
   float shakeSeconds = 0.5f;
   float shakeAmount = 0.22f;             // metres, at the moment of the crash
-  float holdBack = 4.0f, holdUp = 1.6f;  // where the held camera watches from
-  float holdLookAhead = 6.0f;            // and how far past the spot it looks
+  float holdBack = 3.0f, holdUp = 2.6f;  // where the held camera watches from
+  float holdLookAhead = 7.0f;            // and how far past the spot it looks
   float holdSeconds = 0.8f;              // the glide into that place
-  float wreckSpeed = 9.0f;               // m/s the wreck leaves along the road, at most
+  float wreckSpeed = 4.5f;               // m/s the wreck leaves along the road, at most
 
   bool active() const { return active_; }
   const platform::Vec3& crashPoint() const { return point_; }
