@@ -37,7 +37,29 @@ class CrashViewTest : public ContentTest {
     return *car;
   }
   static CameraCarRk Camera() { return GameMgrRk::Instance().game.CameraCar(); }
+  void ExpectCountdownOn(CameraCarRk camera, const char* mount) {
+    GameMgrRk::Instance().game.SetCameraCar(camera);
+    bike::SetRaceMode(bike::GameModeRk::No);
+    LoadRace(0);
+    Engine::Get().RunFrames(2);  // the first frames, before any glide could carry it
+    auto* car = FindObjectOfType<bike::CarControllerLineRk>();
+    ASSERT_NE(car, nullptr);
+    GameObject* container = car->carCameraContainer.get();
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->transform().parent(), nullptr);
+    EXPECT_EQ(container->transform().parent()->gameObject()->name, mount);
+    EXPECT_LT(glm::length(container->transform().localPosition()), 0.01f);
+  }
 };
+
+// The countdown is seen from the camera the race is ridden with: nothing
+// jumps at "GO".
+TEST_F(CrashViewTest, TheCountdownIsSeenFromTheInsideCameraWhenRiddenFromInside) {
+  ExpectCountdownOn(CameraCarRk::Inside, "CameraInCarPos");
+}
+TEST_F(CrashViewTest, TheCountdownIsSeenFromBehindWhenRiddenFromBehind) {
+  ExpectCountdownOn(CameraCarRk::Back, "CameraBehindPos");
+}
 
 TEST_F(CrashViewTest, OnePressOfTheCameraKeySwitchesTheCameraOnce) {
   Ride();
