@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@
 #include "platform/app/application.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -376,6 +382,82 @@ std::vector<Row<B>> BikeRows() {
 
 TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
   Walk<B>(*this, BikeRows());
+}
+
+// The title's rider on the road is the picture of the game: at every window
+// shape no card or button of the title stands in front of the bike.
+TEST_F(BikeScreensAtEveryScale, TheTitleLeavesTheBikeInSight) {
+  platform::GameObject* bike = nullptr;
+  for (auto* r : platform::FindObjectsOfType<platform::MeshRenderer>())
+    if (r->gameObject()->name == "Player") bike = r->gameObject();
+  ASSERT_NE(bike, nullptr);
+  const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
+  for (const auto& win : kWindows) {
+    platform::Application::SetScreenSize(win.width, win.height);
+    Loop(kFrame);
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // The bike and its rider: the model's box on screen.
+    std::vector<platform::GameObject*> parts{bike};
+    for (const platform::Transform* c : bike->transform().children())
+      parts.push_back(c->gameObject());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (platform::GameObject* part : parts) {
+      auto* r = part->GetComponent<platform::MeshRenderer>();
+      if (!r || !r->mesh) continue;
+      const platform::Bounds& b = r->mesh->bounds();
+      for (int i = 0; i < 8; ++i) {
+        const platform::Vec3 local(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                   i & 4 ? b.max.z : b.min.z);
+        const platform::Vec3 s = camera->WorldToScreenPoint(part->transform().TransformPoint(local),
+                                                            win.width, win.height);
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+      }
+    }
+    const platform::UiRect box{x0, y0, x1 - x0, y1 - y0};
+    const std::string at = std::to_string(win.width) + "x" + std::to_string(win.height);
+    EXPECT_GT(box.width, win.width * 0.04f) << at << ": the bike is in the picture";
+    for (auto* img : platform::FindObjectsOfType<platform::Image>()) {
+      if (!img->isActiveAndEnabled() || img->color.a < 0.3f) continue;
+      const platform::UiRect r =
+          img->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+      if (r.width >= win.width - 1 && r.height >= win.height - 1) continue;
+      EXPECT_FALSE(Overlap(r, box, 1)) << at << ": " << img->gameObject()->name << " over the bike";
+    }
+  }
+  platform::Application::SetScreenSize(w0, h0);
+}
+
+// Every action a button with a caption stands for has its own picture on
+// every bike screen: two captions never share an icon's pixels, and one
+// caption shows the same icon wherever it appears.
+TEST_F(BikeScreensAtEveryScale, EachActionHasItsOwnIcon) {
+  std::map<std::string, std::uint64_t> iconOf;  // caption -> digest of its icon's pixels
+  std::map<std::uint64_t, std::string> actionOf;
+  auto collect = [&](const std::string& screen) {
+    for (auto* b : platform::FindObjectsOfType<platform::Button>()) {
+      if (!b->isActiveAndEnabled()) continue;
+      const std::string& name = b->gameObject()->name;
+      platform::GameObject* icon = b->gameObject()->FindChild(name + "Icon");
+      platform::GameObject* caption = b->gameObject()->FindChild(name + "Caption");
+      if (!icon || !caption) continue;
+      const auto* img = icon->GetComponent<platform::Image>();
+      const auto* text = caption->GetComponent<platform::Text>();
+      if (!img || !img->sprite || !img->sprite->texture || !text) continue;
+      // FNV-1a over the pixels.
+      std::uint64_t digest = 1469598103934665603ull;
+      for (std::uint8_t byte : img->sprite->texture->pixels())
+        digest = (digest ^ byte) * 1099511628211ull;
+      const std::string action = text->PlainText();
+      const auto [known, fresh] = iconOf.emplace(action, digest);
+      EXPECT_EQ(known->second, digest) << screen << ": " << action << " shows another icon here";
+      const auto [owner, first] = actionOf.emplace(digest, action);
+      EXPECT_EQ(owner->second, action) << screen << ": " << action << " shares its icon";
+    }
+  };
+  Walk<B>(*this, BikeRows(), collect);
+  EXPECT_GE(iconOf.size(), 12u) << "the walk saw the menus' service buttons";
 }
 
 TEST_F(BikeScreensAtEveryScale, EveryWindowFromFourByThreeToTwentyOneByNine) {

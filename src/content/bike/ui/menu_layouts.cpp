@@ -147,8 +147,12 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "FirstPanel");
   auto* root = Group(screen, "FirstRoot");
-  Label(root, "txtTitle", {{0.5f, 1}, {0, -110}, {900, 120}}, "REDLINE", 104, palette::kAccent);
-  Label(root, "txtSubtitle", {{0.5f, 1}, {0, -188}, {900, 40}}, "HIGHWAY TRAFFIC RIDER", 26,
+  // The rider on the road behind fills the lower middle of the picture at
+  // every window shape (the chase camera keeps it at the same share of the
+  // height): the name, PLAY and the best score stand above it, placed by
+  // share of the height too, and the services below it.
+  Label(root, "txtTitle", {{0.5f, 0.89f}, {0, 0}, {900, 110}}, "REDLINE", 96, palette::kAccent);
+  Label(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}}, "HIGHWAY TRAFFIC RIDER", 26,
         palette::kTextSoft);
 
   auto* coins =
@@ -158,16 +162,17 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   Label(coins, "txtCoins", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32, palette::kCoin,
         TextAnchor::MiddleRight);
 
-  ButtonBox(root, "btnPlay", {{0.5f, 0.5f}, {0, -10}, {360, 104}}, "PLAY", palette::kGo, 52);
-  auto* best = Panel(root, "BestStrip", {{0.5f, 0.5f}, {0, -110}, {360, 48}}, palette::kGlass, 14)
+  ButtonBox(root, "btnPlay", {{0.5f, 0.676f}, {0, 0}, {340, 84}}, "PLAY", palette::kGo, 50);
+  auto* best = Panel(root, "BestStrip", {{0.5f, 0.566f}, {0, 0}, {340, 46}}, palette::kGlass, 14)
                    ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {34, 34}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
-  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {290, 44}}, "BEST  0", 26, palette::kText);
+  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {270, 44}}, "BEST  0", 26, palette::kText);
 
-  Service(root, "btnMore", {{0.5f, 0}, {-150, 110}, {76, 76}}, art::IconKind::Grid, "MORE GAMES");
-  Service(root, "btnAd", {{0.5f, 0}, {0, 110}, {76, 76}}, art::IconKind::Gamepad, "NEW GAME");
-  Service(root, "btnExit", {{0.5f, 0}, {150, 110}, {76, 76}}, art::IconKind::Exit, "EXIT");
+  // Down in the corners, clear of the bike's wheels.
+  Service(root, "btnMore", {{0, 0}, {80, 70}, {72, 72}}, art::IconKind::Grid, "MORE GAMES");
+  Service(root, "btnAd", {{0, 0}, {200, 70}, {72, 72}}, art::IconKind::Gamepad, "NEW GAME");
+  Service(root, "btnExit", {{1, 0}, {-80, 70}, {72, 72}}, art::IconKind::Exit, "EXIT");
   screen->AddComponent<bike::FirstPanel>()->panelObj = root;
   return screen;
 }
