@@ -13,7 +13,15 @@ void Telemetry::OnFrame() {
 }
 
 void Telemetry::Advance(float dt) {
-  if (!running || !running() || !(dt > 0)) return;
+  const bool on = running && running();
+  if (on != wasRunning_ && !samples_.empty()) {
+    if (!on && crashed && crashed())
+      marks_.push_back({raceTime_, TelemetryMark::Kind::Crash});
+    else if (on && !marks_.empty() && marks_.back().kind == TelemetryMark::Kind::Crash)
+      marks_.push_back({raceTime_, TelemetryMark::Kind::Continue});
+  }
+  wasRunning_ = on;
+  if (!on || !(dt > 0)) return;
   if (samples_.empty()) Take();  // the start line
   raceTime_ += dt;
   sinceSample_ += dt;

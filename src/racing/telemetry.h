@@ -25,6 +25,13 @@ struct TelemetrySeries {
   std::vector<float> score;
 };
 
+// Where the race stopped on a crash, and where a continue took it on again.
+struct TelemetryMark {
+  enum class Kind { Crash, Continue };
+  float time = 0;  // seconds of race time
+  Kind kind = Kind::Crash;
+};
+
 class Telemetry : public platform::Component {
  public:
   static constexpr float kInterval = 0.25f;
@@ -34,12 +41,15 @@ class Telemetry : public platform::Component {
   std::function<bool()> running;
   std::function<float()> speed;
   std::function<float()> score;
+  // Whether the race stopped on a crash (a stop without one is not marked).
+  std::function<bool()> crashed;
 
   void OnFrame() override;
   // One step of dt seconds of race time (OnFrame feeds it the frame's time).
   void Advance(float dt);
 
   const std::vector<TelemetrySample>& samples() const { return samples_; }
+  const std::vector<TelemetryMark>& marks() const { return marks_; }
   float interval() const { return interval_; }
 
   // The scene's sampler, or null.
@@ -52,6 +62,8 @@ class Telemetry : public platform::Component {
  private:
   void Take();
   std::vector<TelemetrySample> samples_;
+  std::vector<TelemetryMark> marks_;
+  bool wasRunning_ = false;
   float interval_ = kInterval;
   float raceTime_ = 0;
   float sinceSample_ = 0;

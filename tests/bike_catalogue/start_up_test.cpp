@@ -94,7 +94,7 @@ TEST(GameDataGetRkTest, LoadsBothSheetSets) {
 
 TEST(StringRkTest, FormatFillsPlaceholdersAndKeepsTheMarkup) {
   using bike::StringRk;
-  EXPECT_EQ(StringRk::Format(StringRk::SuccessUnlockNewCar, {"ZX"}), "Success Unlock ZX Car.");
+  EXPECT_EQ(StringRk::Format(StringRk::SuccessUnlockNewCar, {"ZX"}), "ZX unlocked.");
   EXPECT_EQ(StringRk::Format(StringRk::PerfectNitroCount, {"3"}),
             "Perfect Nitro Count <color=#0900FFFF>x 3</color> ");
   EXPECT_EQ(StringRk::Format(StringRk::CostForChapterExam, {"50", "coins", "B"}),

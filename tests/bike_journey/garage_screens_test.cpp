@@ -15,6 +15,7 @@
 #include "bike/catalogue/games_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/catalogue/player_rk.h"
+#include "bike/catalogue/string_rk.h"
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/car_paint_material_rk.h"
 #include "bike/race/play_game_manager_rk.h"
@@ -22,6 +23,7 @@
 #include "bike/race/race_program.h"
 #include "bike/screens/cars_panel.h"
 #include "bike/screens/menu_panels.h"
+#include "bike/screens/msg_panel.h"
 #include "bike/screens/offer_panels.h"
 #include "bike/screens/set_panel.h"
 #include "bike_journey/bike_world.h"
@@ -107,7 +109,7 @@ TEST_F(GarageScreens, LockedBikeCannotBeRiddenUntilBoughtOrLent) {
   StepTo(2);  // ZX
   EXPECT_TRUE(garage().IsActive("imgLock"));
   EXPECT_TRUE(garage().IsActive("btnBuyCarMoney"));
-  EXPECT_EQ(Text(garage(), "txtUnlockMoney"), "1.99");
+  EXPECT_EQ(Text(garage(), "txtUnlockMoney"), "$1.99") << "the same price text as the offer";
   EXPECT_TRUE(garage().IsActive("btnWatchAdGet"));
   EXPECT_FALSE(garage().IsActive("btnPlayOnce"));
   EXPECT_FALSE(garage().IsActive("btnNext")) << "a locked bike is never taken into a race";
@@ -246,6 +248,7 @@ TEST_F(GarageScreens, VehicleOfferFromTheGarage) {
   ASSERT_TRUE(Click("btnCar3"));  // ZX
   EXPECT_EQ(Text(offer, "txtName"), "ZX");
   EXPECT_EQ(Text(offer, "txtPrice"), "$1.99");
+  EXPECT_EQ(Text(offer, "txtBuy"), "Buy ZX");
   EXPECT_TRUE(offer.IsActive("imgSelectedCar3"));
   EXPECT_FALSE(offer.IsActive("imgSelectedCar1"));
 
@@ -432,6 +435,63 @@ TEST_F(GarageScreens, UpgradeSweepsItsScanBarAcrossAndHome) {
   EXPECT_FALSE(scan->activeSelf());
   EXPECT_EQ(player().Coins(), 700);
   EXPECT_FLOAT_EQ(garage().Img("imgAcc")->fillAmount(), 0.4f);
+}
+
+}  // namespace
+}  // namespace bike::testing
+
+namespace bike::testing {
+namespace {
+
+// What is behind a popup or a screen that covers the garage does not read
+// through it, and a refusal does not look like a success.
+TEST_F(GarageScreens, PopupsAndCoveringScreensHideWhatIsBehindThem) {
+  OpenGarage();
+  MsgPanel& popup = *MsgPanel::Instance;
+  auto alpha = [&popup](const char* part) {
+    platform::GameObject* go = popup.Obj(part);
+    return go ? go->GetComponent<platform::Image>()->color.a : 0.0f;
+  };
+  player().SetCoins(0);
+  ASSERT_TRUE(Click("btnUpAcc"));
+  Loop(1.5);  // grown, its answer shown
+  ASSERT_TRUE(popup.Obj("imgMsg")->activeInHierarchy());
+  EXPECT_EQ(alpha("imgMsg"), 1.0f);
+  EXPECT_EQ(alpha("imgMsgFace"), 1.0f);
+  EXPECT_TRUE(popup.IsActive("imgOkCross")) << "not enough coins is a refusal";
+  EXPECT_FALSE(popup.IsActive("imgOkTick"));
+  Loop(2.5);
+  MsgPanel::Post(StringRk::SuccessUnlockNewColor);
+  Loop(1.5);
+  EXPECT_TRUE(popup.IsActive("imgOkTick")) << "a colour bought is a success";
+  EXPECT_FALSE(popup.IsActive("imgOkCross"));
+
+  // The map and the mode screens cover the whole window with an opaque
+  // backdrop that takes the pointer: the garage's turntable and buttons are gone.
+  const platform::UiRect upgrade =
+      garage().Obj("btnUpAcc")->GetComponent<platform::RectTransform>()->ScreenRect();
+  const struct {
+    const char* press;
+    const char* backdrop;
+  } covers[] = {{"btnNext", "imgMapBack"}, {"btnNext", "imgModeBack"}};
+  for (const auto& c : covers) {
+    ASSERT_TRUE(Click(c.press)) << c.backdrop;
+    Loop(0.4);
+    platform::GameObject* back = nullptr;
+    for (auto* img : platform::FindObjectsOfType<platform::Image>())
+      if (img->gameObject()->name == c.backdrop && img->isActiveAndEnabled())
+        back = img->gameObject();
+    ASSERT_NE(back, nullptr) << c.backdrop;
+    EXPECT_EQ(back->GetComponent<platform::Image>()->color.a, 1.0f) << c.backdrop;
+    const platform::UiRect r = back->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_LE(r.x, 0) << c.backdrop;
+    EXPECT_LE(r.y, 0) << c.backdrop;
+    EXPECT_GE(r.width, static_cast<float>(platform::Application::screenWidth())) << c.backdrop;
+    EXPECT_GE(r.height, static_cast<float>(platform::Application::screenHeight())) << c.backdrop;
+    const platform::UiHit hit = platform::EventSystem::Get().HitTest(upgrade.center());
+    ASSERT_NE(hit.graphic, nullptr);
+    EXPECT_EQ(hit.target, nullptr) << c.backdrop << " takes the press, not a button under it";
+  }
 }
 
 }  // namespace

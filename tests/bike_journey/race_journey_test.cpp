@@ -145,6 +145,12 @@ TEST_P(RaceJourney, CrashContinueCrashDeclineResults) {
   EXPECT_FLOAT_EQ(platform::Prefs::GetFloat(PlayerRk::FLOAT_HIGH_SCORE), car()->score);
   EXPECT_EQ(report["gameState"], "OVER_PANEL");
   EXPECT_EQ(report["profile"]["playCount"], 1);
+
+  // RATE on the results opens the store's page for a rating, seen on the desktop.
+  ASSERT_TRUE(platform::EventSystem::Get().ClickByName("btnRate"));
+  Loop(0.5);
+  EXPECT_TRUE(sim->covering());
+  EXPECT_EQ(sim->coverTitle(), "Store page");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, RaceJourney,

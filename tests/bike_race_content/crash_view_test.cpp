@@ -37,7 +37,29 @@ class CrashViewTest : public ContentTest {
     return *car;
   }
   static CameraCarRk Camera() { return GameMgrRk::Instance().game.CameraCar(); }
+  void ExpectCountdownOn(CameraCarRk camera, const char* mount) {
+    GameMgrRk::Instance().game.SetCameraCar(camera);
+    bike::SetRaceMode(bike::GameModeRk::No);
+    LoadRace(0);
+    Engine::Get().RunFrames(2);  // the first frames, before any glide could carry it
+    auto* car = FindObjectOfType<bike::CarControllerLineRk>();
+    ASSERT_NE(car, nullptr);
+    GameObject* container = car->carCameraContainer.get();
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->transform().parent(), nullptr);
+    EXPECT_EQ(container->transform().parent()->gameObject()->name, mount);
+    EXPECT_LT(glm::length(container->transform().localPosition()), 0.01f);
+  }
 };
+
+// The countdown is seen from the camera the race is ridden with: nothing
+// jumps at "GO".
+TEST_F(CrashViewTest, TheCountdownIsSeenFromTheInsideCameraWhenRiddenFromInside) {
+  ExpectCountdownOn(CameraCarRk::Inside, "CameraInCarPos");
+}
+TEST_F(CrashViewTest, TheCountdownIsSeenFromBehindWhenRiddenFromBehind) {
+  ExpectCountdownOn(CameraCarRk::Back, "CameraBehindPos");
+}
 
 TEST_F(CrashViewTest, OnePressOfTheCameraKeySwitchesTheCameraOnce) {
   Ride();
@@ -74,6 +96,21 @@ TEST_F(CrashViewTest, FromInsideTheRiderSeesTheCockpitAndFromBehindTheWholeRider
   Engine::Get().RunFrames(1);
   EXPECT_FALSE(cockpit->activeSelf());
   EXPECT_TRUE(rider->activeSelf());
+}
+
+TEST_F(CrashViewTest, FromInsideACrashStillThrowsTheRiderWhoseViewItWas) {
+  GameMgrRk::Instance().game.SetCameraCar(CameraCarRk::Inside);
+  bike::CarControllerLineRk& car = Ride();
+  car.destroyPosition = car.transform()->position();
+  car.isDestroyed = true;
+  car.DisableCar();
+  Engine::Get().RunFrames(2);
+  auto* moment = car.gameObject()->GetComponent<bike::CrashMomentRk>();
+  ASSERT_NE(moment->wreckRider(), nullptr);
+  EXPECT_EQ(moment->wreckRider()->GetComponentsInChildren<MeshRenderer>().size(), 2u);
+  for (auto* r : moment->wreckBike()->GetComponentsInChildren<MeshRenderer>())
+    EXPECT_EQ(r->gameObject()->name.find("Cockpit"), std::string::npos)
+        << "the rider's own view stays behind";
 }
 
 TEST_F(CrashViewTest, AGarageDisplayCopyNeverSwitchesToTheRidersView) {
@@ -114,11 +151,29 @@ TEST_F(CrashViewTest, ACrashBurstsAtTheSpotAndHoldsTheCameraThereUntilTheRevive)
   EXPECT_FALSE(shadow->activeSelf()) << "the shadow goes with the hidden body";
   EXPECT_EQ(container->transform().parent(), nullptr) << "the camera leaves the vehicle";
 
+  // The bike and its rider are thrown down the road apart from each other.
+  GameObject* bike = moment->wreckBike();
+  GameObject* rider = moment->wreckRider();
+  ASSERT_NE(bike, nullptr);
+  ASSERT_NE(rider, nullptr);
+  EXPECT_GE(bike->GetComponentsInChildren<MeshRenderer>().size(), 3u) << "paint, chassis, lamps";
+  EXPECT_EQ(rider->GetComponentsInChildren<MeshRenderer>().size(), 2u) << "body and helmet";
+
   // The hidden vehicle rolls on; the camera stays by the crash, looking at it.
   Engine::Get().RunSeconds(1.5);
   const Vec3 cam = container->transform().position();
+  for (GameObject* part : {bike, rider}) {
+    const Vec3 p = part->transform().position();
+    SCOPED_TRACE(part->name);
+    EXPECT_GT(p.z - at.z, 1.0f) << "thrown on down the road";
+    EXPECT_LT(p.z - at.z, 8.0f) << "under the banner, where the held camera sees it";
+    EXPECT_LT(p.y - at.y, 0.6f) << "down on the road";
+    EXPECT_GT(glm::dot(glm::normalize(p - cam), container->transform().forward()), 0.8f);
+  }
+  EXPECT_LT(bike->transform().up().y, 0.5f) << "the bike lies on its side";
+  EXPECT_GT(glm::length(bike->transform().position() - rider->transform().position()), 0.8f);
   EXPECT_GT(car.transform()->position().z - at.z, 10.0f);
-  EXPECT_LT(glm::length(cam - (at + Vec3(0, 1.6f, -4))), 0.5f);
+  EXPECT_LT(glm::length(cam - (at + Vec3(0, moment->holdUp, -moment->holdBack))), 0.5f);
   EXPECT_GT(glm::dot(container->transform().forward(), Vec3(0, 0, 1)), 0.9f);
   EXPECT_EQ(moment->shakeNow(), 0.0f) << "the jolt is short";
   Engine::Get().RunSeconds(1);
@@ -129,6 +184,7 @@ TEST_F(CrashViewTest, ACrashBurstsAtTheSpotAndHoldsTheCameraThereUntilTheRevive)
   Time::SetTimeScale(1);
   Engine::Get().RunSeconds(1.5);
   EXPECT_FALSE(moment->active());
+  EXPECT_EQ(moment->wreckBike(), nullptr) << "the revived bike replaces its wreck";
   EXPECT_TRUE(shadow->activeSelf());
   ASSERT_NE(container->transform().parent(), nullptr);
   EXPECT_EQ(container->transform().parent()->gameObject()->name, "CameraBehindPos");

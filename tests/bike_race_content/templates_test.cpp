@@ -12,6 +12,7 @@
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/car_paint_material_rk.h"
 #include "bike/race/point_rk.h"
+#include "bike/race/rider_view_rk.h"
 #include "bike/race/spee_rigs.h"
 #include "bike/race/trigger_car_spark_rk.h"
 #include "bike/race/trigger_near_miss_rk.h"
@@ -214,6 +215,101 @@ TEST_F(ContentTest, CopiesShareTheTemplatesGeometry) {
       EXPECT_EQ(ra[i]->mesh, rb[i]->mesh);
       EXPECT_EQ(ra[i]->material, rb[i]->material);
     }
+  }
+}
+
+}  // namespace
+}  // namespace race_content_test
+
+namespace race_content_test {
+namespace {
+
+// Whether a ray from o along d meets the triangle (a, b, c) nearer than far.
+bool RayHits(const Vec3& o, const Vec3& d, const Vec3& a, const Vec3& b, const Vec3& c, float far) {
+  const Vec3 e1 = b - a, e2 = c - a, p = glm::cross(d, e2);
+  const float det = glm::dot(e1, p);
+  if (std::fabs(det) < 1e-9f) return false;
+  const Vec3 s = o - a;
+  const float u = glm::dot(s, p) / det;
+  if (u < 0 || u > 1) return false;
+  const Vec3 q = glm::cross(s, e1);
+  const float v = glm::dot(d, q) / det;
+  if (v < 0 || u + v > 1) return false;
+  const float t = glm::dot(e2, q) / det;
+  return t > 0.01f && t < far;
+}
+
+// From the rider's own camera every bike shows its cockpit low in the
+// picture and leaves the road ahead clear: no part of the bike (but the
+// cockpit itself) in the band from the middle of the view down to the top
+// of the instruments, and the bars and instruments in the lower part.
+TEST_F(ContentTest, EveryBikesInsideViewShowsItsCockpitAndTheRoad) {
+  for (int id = 0; id < 8; ++id) {
+    SCOPED_TRACE("spee" + std::to_string(id));
+    GameObject* bike = Spawn("spees/spee" + std::to_string(id));
+    ASSERT_NE(bike, nullptr);
+    GameObject* eye = bike->FindChild("CameraPoses/CameraInCarPos");
+    ASSERT_NE(eye, nullptr);
+    GameObject* body = bike->FindChild("Body");
+    GameObject* cockpit = body->FindChild("Cockpit");
+    auto* view = bike->GetComponent<bike::RiderViewRk>();
+    ASSERT_NE(view, nullptr);
+    // What the rider sees from inside: the view component's own choice.
+    cockpit->SetActive(true);
+    if (view->rider) view->rider->SetActive(false);
+    for (auto& hidden : view->outsideOnly)
+      if (hidden) hidden->SetActive(false);
+
+    const Vec3 from = eye->transform().position();
+    const Quat look = eye->transform().rotation();
+    constexpr float kTanHalf = 0.5773503f;  // 60 degrees of height
+    constexpr float kAspect = 16.0f / 9.0f;
+    int blocked = 0, cockpitSeen = 0;
+    for (int gy = 0; gy <= 12; ++gy)
+      for (int gx = -6; gx <= 6; ++gx) {
+        // The road band: from the middle down to a quarter of the way to the bottom.
+        const float vy = -0.25f * gy / 12.0f, vx = 0.4f * gx / 6.0f;
+        const Vec3 dir = glm::normalize(look * Vec3(vx * kTanHalf * kAspect, vy * kTanHalf, 1));
+        for (auto* r : body->GetComponentsInChildren<MeshRenderer>()) {
+          if (!r->mesh) continue;
+          bool inCockpit = false;
+          for (const Transform* t = r->transform(); t; t = t->parent())
+            if (t->gameObject() == cockpit) inCockpit = true;
+          if (inCockpit) continue;
+          const auto& v = r->mesh->vertices;
+          const auto& idx = r->mesh->indices;
+          bool hit = false;
+          for (std::size_t i = 0; i + 2 < idx.size() && !hit; i += 3)
+            hit = RayHits(from, dir, r->transform()->TransformPoint(v[idx[i]]),
+                          r->transform()->TransformPoint(v[idx[i + 1]]),
+                          r->transform()->TransformPoint(v[idx[i + 2]]), 4);
+          if (hit) {
+            ++blocked;
+            break;
+          }
+        }
+      }
+    // The cockpit in the lower part of the picture.
+    for (int gx = -6; gx <= 6; ++gx) {
+      const Vec3 dir =
+          glm::normalize(look * Vec3(0.3f * gx / 6.0f * kTanHalf * kAspect, -0.75f * kTanHalf, 1));
+      for (auto* r : cockpit->GetComponentsInChildren<MeshRenderer>()) {
+        const auto& v = r->mesh->vertices;
+        const auto& idx = r->mesh->indices;
+        bool hit = false;
+        for (std::size_t i = 0; i + 2 < idx.size() && !hit; i += 3)
+          hit = RayHits(from, dir, r->transform()->TransformPoint(v[idx[i]]),
+                        r->transform()->TransformPoint(v[idx[i + 1]]),
+                        r->transform()->TransformPoint(v[idx[i + 2]]), 2);
+        if (hit) {
+          ++cockpitSeen;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(blocked, 0) << "rays of the road band that meet the bike";
+    EXPECT_GE(cockpitSeen, 4) << "rays low in the picture that meet the cockpit";
+    Destroy(bike);
   }
 }
 

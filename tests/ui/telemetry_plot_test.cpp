@@ -43,7 +43,8 @@ TEST_F(TelemetryPlotTest, ColumnsShowThePeakSpeedAndTheScoreAtTheirEnd) {
   EXPECT_FLOAT_EQ(plot->scoreHeights()[0], 2.0f / 80);
   EXPECT_FLOAT_EQ(plot->scoreHeights().back(), 1.0f);
   EXPECT_EQ(Shown("Bar"), TelemetryPlot::kColumns);
-  EXPECT_EQ(FindUiObject(*root, "plotPeak")->GetComponent<Text>()->text, "200 KM/H");
+  EXPECT_EQ(FindUiObject(*root, "plotPeak")->GetComponent<Text>()->text, "200")
+      << "the top of the km/h axis";
 }
 
 TEST_F(TelemetryPlotTest, AShortRaceFillsItsColumnsAndNoSamplesDrawNothing) {

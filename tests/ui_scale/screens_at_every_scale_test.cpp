@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,12 +36,20 @@
 #include "content/bike/garage_scene.h"
 #include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
+#include "platform/app/application.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "racing/display_settings.h"
 #include "racing/touch_control_size.h"
 
@@ -129,14 +140,109 @@ struct Row {
 };
 
 template <class Game>
-void Walk(Game& game, const std::vector<Row<Game>>& rows) {
+void Walk(Game& game, const std::vector<Row<Game>>& rows,
+          const std::function<void(const std::string&)>& check = ExpectEveryScaleFits) {
   for (const Row<Game>& row : rows) {
     SCOPED_TRACE(row.screen);
     row.reach(game);
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(Game::Shown(), row.state);
-    ExpectEveryScaleFits(row.screen);
+    check(row.screen);
   }
+}
+
+// The window shapes a player's desktop or phone gives, 4:3 to 21:9.
+constexpr struct {
+  int width, height;
+} kWindows[] = {{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}, {2560, 1440}};
+
+bool Within(const platform::GameObject* go, const platform::GameObject* root) {
+  for (const platform::Transform* t = &go->transform(); t; t = t->parent())
+    if (t->gameObject() == root) return true;
+  return false;
+}
+
+// What a player can see of an element: whatever is on top at its middle is
+// the element itself, something inside it or, for a text no pointer takes,
+// the panel it sits on. A screen covered by a popup is out of sight.
+bool InSight(const platform::GameObject* go, platform::UiRect r) {
+  const platform::UiHit hit = platform::EventSystem::Get().HitTest(r.center());
+  const platform::Component* top = hit.target ? hit.target : hit.graphic;
+  return !top || Within(go, top->gameObject()) || Within(top->gameObject(), go);
+}
+
+bool Overlap(const platform::UiRect& a, const platform::UiRect& b, float slack) {
+  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+         a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
+}
+
+// At every window shape and a UI scale of 1: nothing leaves its panel or the
+// window, no two buttons in sight run into each other, and no text in sight
+// lies on a button it is not part of.
+void ExpectEveryWindowFits(const std::string& screen) {
+  const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
+  for (const auto& win : kWindows) {
+    platform::Application::SetScreenSize(win.width, win.height);
+    const std::string at =
+        screen + " at " + std::to_string(win.width) + "x" + std::to_string(win.height);
+    std::string found;
+    for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
+      found += "\n  " + platform::Describe(o);
+    EXPECT_TRUE(found.empty()) << at << ":" << found;
+
+    std::vector<std::pair<const platform::GameObject*, platform::UiRect>> buttons;
+    for (auto* b : platform::FindObjectsOfType<platform::Button>()) {
+      if (!b->isActiveAndEnabled()) continue;
+      const platform::UiRect r = Rect(b);
+      if (InSight(b->gameObject(), r)) buttons.emplace_back(b->gameObject(), r);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      for (std::size_t j = i + 1; j < buttons.size(); ++j)
+        if (!Within(buttons[i].first, buttons[j].first) &&
+            !Within(buttons[j].first, buttons[i].first)) {
+          EXPECT_FALSE(Overlap(buttons[i].second, buttons[j].second, 1))
+              << at << ": " << buttons[i].first->name << " and " << buttons[j].first->name;
+        }
+    // A panel drawn later over a button in sight hides it (a card over an arrow).
+    std::vector<const platform::GameObject*> order;
+    for (const platform::Canvas* c : platform::Canvas::ActiveRootCanvases()) {
+      std::function<void(const platform::GameObject&)> visit = [&](const platform::GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        order.push_back(&g);
+        for (const platform::Transform* child : g.transform().children())
+          visit(*child->gameObject());
+      };
+      visit(*c->gameObject());
+    }
+    const platform::UiRect window{0, 0, static_cast<float>(win.width),
+                                  static_cast<float>(win.height)};
+    for (const auto& [button, r] : buttons) {
+      const auto from = std::find(order.begin(), order.end(), button);
+      for (auto it = from == order.end() ? from : from + 1; it != order.end(); ++it) {
+        const platform::GameObject* other = *it;
+        if (Within(other, button) || Within(button, other)) continue;
+        const auto* img = other->GetComponent<platform::Image>();
+        const auto* rt = other->GetComponent<platform::RectTransform>();
+        if (!img || !rt || !img->isActiveAndEnabled() || img->color.a < 0.3f) continue;
+        const platform::UiRect p = rt->ScreenRect();
+        if (p.width >= window.width - 1 && p.height >= window.height - 1) continue;
+        EXPECT_FALSE(Overlap(p, r, 1)) << at << ": " << other->name << " over " << button->name;
+      }
+    }
+    for (auto* t : platform::FindObjectsOfType<platform::Text>()) {
+      if (!t->isActiveAndEnabled() || t->color.a <= 0) continue;
+      const auto* rt = t->gameObject()->GetComponent<platform::RectTransform>();
+      if (!rt) continue;
+      const auto ink = t->GlyphBounds(rt->ScreenFrame());
+      if (!ink || !InSight(t->gameObject(), *ink)) continue;
+      for (const auto& [button, r] : buttons)
+        if (!Within(t->gameObject(), button)) {
+          EXPECT_FALSE(Overlap(*ink, r, 1)) << at << ": \"" << t->PlainText() << "\" ("
+                                            << t->gameObject()->name << ") on " << button->name;
+        }
+    }
+  }
+  platform::Application::SetScreenSize(w0, h0);
 }
 
 }  // namespace
@@ -198,8 +304,8 @@ class BikeScreensAtEveryScale : public ::testing::Test {
 
 using B = BikeScreensAtEveryScale;
 
-TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
-  const std::vector<Row<B>> rows = {
+std::vector<Row<B>> BikeRows() {
+  return {
       {"title", "FIRST_PANEL", [](B&) {}},
       // What the device's back key brings up on the title.
       {"leave the road?", "EXIT_PANEL",
@@ -262,17 +368,100 @@ TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          b.Press("btnResume");
          b.Loop(3.5);
          b.CrashIntoTheWall();
-         ASSERT_TRUE(b.LoopUntil([] { return Stage() == OverPanel::Stage::Continue; }, 10));
+         ASSERT_TRUE(b.LoopUntil([] { return B::Stage() == OverPanel::Stage::Continue; }, 10));
          b.Loop(0.5);
        }},
       {"results", "OVER_PANEL",
        [](B& b) {
          b.Press("btnCancel");
-         ASSERT_TRUE(b.LoopUntil([] { return Stage() == OverPanel::Stage::Results; }, 20));
+         ASSERT_TRUE(b.LoopUntil([] { return B::Stage() == OverPanel::Stage::Results; }, 20));
          b.Loop(2);
        }},
   };
-  Walk<B>(*this, rows);
+}
+
+TEST_F(BikeScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
+  Walk<B>(*this, BikeRows());
+}
+
+// The title's rider on the road is the picture of the game: at every window
+// shape no card or button of the title stands in front of the bike.
+TEST_F(BikeScreensAtEveryScale, TheTitleLeavesTheBikeInSight) {
+  platform::GameObject* bike = nullptr;
+  for (auto* r : platform::FindObjectsOfType<platform::MeshRenderer>())
+    if (r->gameObject()->name == "Player") bike = r->gameObject();
+  ASSERT_NE(bike, nullptr);
+  const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
+  for (const auto& win : kWindows) {
+    platform::Application::SetScreenSize(win.width, win.height);
+    Loop(kFrame);
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // The bike and its rider: the model's box on screen.
+    std::vector<platform::GameObject*> parts{bike};
+    for (const platform::Transform* c : bike->transform().children())
+      parts.push_back(c->gameObject());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (platform::GameObject* part : parts) {
+      auto* r = part->GetComponent<platform::MeshRenderer>();
+      if (!r || !r->mesh) continue;
+      const platform::Bounds& b = r->mesh->bounds();
+      for (int i = 0; i < 8; ++i) {
+        const platform::Vec3 local(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                   i & 4 ? b.max.z : b.min.z);
+        const platform::Vec3 s = camera->WorldToScreenPoint(part->transform().TransformPoint(local),
+                                                            win.width, win.height);
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+      }
+    }
+    const platform::UiRect box{x0, y0, x1 - x0, y1 - y0};
+    const std::string at = std::to_string(win.width) + "x" + std::to_string(win.height);
+    EXPECT_GT(box.width, win.width * 0.04f) << at << ": the bike is in the picture";
+    for (auto* img : platform::FindObjectsOfType<platform::Image>()) {
+      if (!img->isActiveAndEnabled() || img->color.a < 0.3f) continue;
+      const platform::UiRect r =
+          img->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+      if (r.width >= win.width - 1 && r.height >= win.height - 1) continue;
+      EXPECT_FALSE(Overlap(r, box, 1)) << at << ": " << img->gameObject()->name << " over the bike";
+    }
+  }
+  platform::Application::SetScreenSize(w0, h0);
+}
+
+// Every action a button with a caption stands for has its own picture on
+// every bike screen: two captions never share an icon's pixels, and one
+// caption shows the same icon wherever it appears.
+TEST_F(BikeScreensAtEveryScale, EachActionHasItsOwnIcon) {
+  std::map<std::string, std::uint64_t> iconOf;  // caption -> digest of its icon's pixels
+  std::map<std::uint64_t, std::string> actionOf;
+  auto collect = [&](const std::string& screen) {
+    for (auto* b : platform::FindObjectsOfType<platform::Button>()) {
+      if (!b->isActiveAndEnabled()) continue;
+      const std::string& name = b->gameObject()->name;
+      platform::GameObject* icon = b->gameObject()->FindChild(name + "Icon");
+      platform::GameObject* caption = b->gameObject()->FindChild(name + "Caption");
+      if (!icon || !caption) continue;
+      const auto* img = icon->GetComponent<platform::Image>();
+      const auto* text = caption->GetComponent<platform::Text>();
+      if (!img || !img->sprite || !img->sprite->texture || !text) continue;
+      // FNV-1a over the pixels.
+      std::uint64_t digest = 1469598103934665603ull;
+      for (std::uint8_t byte : img->sprite->texture->pixels())
+        digest = (digest ^ byte) * 1099511628211ull;
+      const std::string action = text->PlainText();
+      const auto [known, fresh] = iconOf.emplace(action, digest);
+      EXPECT_EQ(known->second, digest) << screen << ": " << action << " shows another icon here";
+      const auto [owner, first] = actionOf.emplace(digest, action);
+      EXPECT_EQ(owner->second, action) << screen << ": " << action << " shares its icon";
+    }
+  };
+  Walk<B>(*this, BikeRows(), collect);
+  EXPECT_GE(iconOf.size(), 12u) << "the walk saw the menus' service buttons";
+}
+
+TEST_F(BikeScreensAtEveryScale, EveryWindowFromFourByThreeToTwentyOneByNine) {
+  Walk<B>(*this, BikeRows(), ExpectEveryWindowFits);
 }
 
 }  // namespace

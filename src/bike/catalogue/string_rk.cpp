@@ -1,6 +1,8 @@
 #include "bike/catalogue/string_rk.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 namespace bike {
 
@@ -26,6 +28,17 @@ std::string StringRk::Format(std::string_view pattern,
     out += pattern[i++];
   }
   return out;
+}
+
+bool StringRk::IsFailure(std::string_view text) {
+  return text == NotEnoughCoins || text == NotEnoughDiamond || text == MaxLevel;
+}
+
+std::string StringRk::Price(float dollars) {
+  if (!std::isfinite(dollars) || dollars < 0) dollars = 0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(dollars));
+  return buf;
 }
 
 }  // namespace bike

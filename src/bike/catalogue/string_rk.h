@@ -1,6 +1,8 @@
 #pragma once
 // The bike variant's user-visible texts. "{n}" marks where Format puts its
-// n-th argument; the colour tags are markup for the text component.
+// n-th argument; the colour tags are markup for the text component. The
+// names are the texts' keys and stay; the words a player reads are plain
+// English about a motorbike (the menus once said "Car" and "spee").
 
 #include <initializer_list>
 #include <string>
@@ -11,9 +13,9 @@ namespace bike {
 struct StringRk {
   static constexpr char NotEnoughCoins[] = "Not Enough Coins.";
   static constexpr char NotEnoughDiamond[] = "Not Enough diamond.";
-  static constexpr char SuccessUnlockNewCar[] = "Success Unlock {0} Car.";
-  static constexpr char SuccessUnlockNewColor[] = "Success Unlock New Color.";
-  static constexpr char SuccessUpgrade[] = "Success Upgrade.";
+  static constexpr char SuccessUnlockNewCar[] = "{0} unlocked.";
+  static constexpr char SuccessUnlockNewColor[] = "New colour unlocked.";
+  static constexpr char SuccessUpgrade[] = "Upgraded.";
   static constexpr char LimitedTime[] = "Limited Time";
   static constexpr char RacingMode[] = "Racing Mode:";
   static constexpr char DriftDistanceThisTime[] = "Drift Distance : <color=#0900FFFF>{0}</color>";
@@ -41,16 +43,22 @@ struct StringRk {
   static constexpr char Coins[] = "coins";
   static constexpr char Diamonds[] = "Diamonds";
   static constexpr char DestroyAiCar[] = "Destroy {0} Car";
-  static constexpr char CarSelection[] = "Car Selection";
+  static constexpr char CarSelection[] = "Bike Selection";
   static constexpr char MapSelection[] = "Map Selection";
   static constexpr char ModeSelection[] = "Mode Selection";
   static constexpr char MaxLevel[] = "Max Level!";
-  static constexpr char SuccessUnlockNewMap[] = "Success Unlock New Map.";
-  static constexpr char WatchAnAdComplete[] = "Watch an Ad Complete.";
+  static constexpr char SuccessUnlockNewMap[] = "New map unlocked.";
+  static constexpr char WatchAnAdComplete[] = "Video watched: reward added.";
   // Not shown: the settings screen tells the music clip from the sound effects by it.
   static constexpr char MusicClipName[] = "BGM0";
-  static constexpr char PlayOnce[] = "Get Play {0} spee Once";
-  static constexpr char BuyCar[] = "Buy {0} spee";
+  static constexpr char PlayOnce[] = "Ride {0} once";
+  static constexpr char BuyCar[] = "Buy {0}";
+
+  // Whether a notice tells of something that failed (the popup shows a cross
+  // for these, a tick for the rest).
+  static bool IsFailure(std::string_view text);
+  // A store price as every screen shows it: "$0.99".
+  static std::string Price(float dollars);
 
   // Replaces each "{n}" with args[n]. A placeholder without an argument stays
   // as it is, so a short argument list shows up instead of reading past the end.

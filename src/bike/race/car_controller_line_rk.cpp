@@ -125,6 +125,13 @@ void CarControllerLineRk::OnStart() {
   gameModeTimerRunTime = game->gameModeTimerRunTime;
 
   SetCamera();
+  // The countdown runs with the game's time stopped, so no glide could carry
+  // the camera to its mount before "GO": it starts on the mount the player
+  // rides with, and the view does not jump when the race sets off.
+  if (carCameraContainer) {
+    carCameraContainer->transform().SetLocalPosition({0, 0, 0});
+    carCameraContainer->transform().SetLocalRotation(platform::Quat(1, 0, 0, 0));
+  }
   SetCarConfig(1);
   cameraMoveSpeed = 7;
   isCompleteMoveCamera = true;

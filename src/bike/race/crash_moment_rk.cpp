@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "bike/race/car_controller_line_rk.h"
 #include "platform/core/game_object.h"
@@ -29,6 +30,18 @@ platform::Quat LookAlong(const platform::Vec3& dir) {
 
 constexpr float kGravity = 9.8f;
 
+// Whether a renderer of the vehicle's body is part of what the wreck copies:
+// the rider's own view (the cockpit) and the nitro flame are not.
+bool Thrown(const platform::Transform* t, const platform::Transform* body, bool* rider) {
+  *rider = false;
+  for (; t && t != body; t = t->parent()) {
+    const std::string& n = t->gameObject()->name;
+    if (n == "Cockpit" || n == "Flame") return false;
+    if (n == "Driver") *rider = true;
+  }
+  return t == body;
+}
+
 }  // namespace
 
 float CrashMomentRk::shakeNow() const {
@@ -48,10 +61,12 @@ void CrashMomentRk::OnLateFrame() {
     HoldCamera(dt);
   }
   StepBurst(dt);
+  if (active_) StepWreck(dt);
 }
 
 void CrashMomentRk::OnDestroyed() {
   ClearBurst();
+  ClearWreck();
 }
 
 void CrashMomentRk::Begin(CarControllerLineRk& car) {
@@ -74,10 +89,12 @@ void CrashMomentRk::Begin(CarControllerLineRk& car) {
   }
   ClearBurst();
   Burst();
+  Wreck(car);
 }
 
 void CrashMomentRk::End(CarControllerLineRk& car) {
   active_ = false;
+  ClearWreck();
   if (shadow) shadow->SetActive(true);
   // Back under its mount, keeping its place: the vehicle's camera step glides it home.
   car.SetCamera();
@@ -171,6 +188,94 @@ void CrashMomentRk::StepBurst(float dt) {
     flash_->transform().SetLocalScale(platform::Vec3(5 * f));
   }
   if (age >= life || !active_) ClearBurst();
+}
+
+void CrashMomentRk::Wreck(CarControllerLineRk& car) {
+  ClearWreck();
+  platform::GameObject* body = car.car.get();
+  if (!body) return;
+  groundY_ = transform()->position().y;
+  const platform::Vec3 origin = body->transform().position();
+  const platform::Quat facing = body->transform().rotation();
+  const platform::Vec3 side = glm::normalize(glm::cross(platform::Vec3(0, 1, 0), heading_));
+  // The bike turns about its middle, the rider about the hip.
+  platform::Vec3 pivots[2] = {origin + platform::Vec3(0, 0.55f, 0),
+                              origin + facing * platform::Vec3(0, 0.9f, -0.1f)};
+  if (platform::GameObject* driver = body->FindChild("Steer/Driver"))
+    pivots[1] = driver->transform().position();
+  const char* names[2] = {"WreckBike", "WreckRider"};
+  for (int i = 0; i < 2; ++i) {
+    platform::GameObject* root = platform::GameObject::Create(names[i]);
+    root->transform().SetPosition(pivots[i]);
+    root->transform().SetRotation(facing);
+    wreck_[i].root = root;
+  }
+  for (auto* r : body->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    bool rider = false;
+    if (!r->mesh || !Thrown(r->transform(), &body->transform(), &rider)) continue;
+    const platform::Transform& from = *r->transform();
+    platform::GameObject* copy = platform::GameObject::Create(from.gameObject()->name);
+    copy->transform().SetPosition(from.position());
+    copy->transform().SetRotation(from.rotation());
+    copy->transform().SetLocalScale(from.lossyScale());
+    copy->transform().SetParent(&wreck_[rider ? 1 : 0].root->transform(), true);
+    copy->AddComponent<platform::MeshRenderer>(r->mesh, r->material);
+  }
+  // Thrown on, never faster than the camera held at the spot can follow:
+  // the bike skids off on its side, the rider flies a little further and
+  // rolls head over heels.
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  const float ahead = std::clamp(car.speed / 3.6f, 2.0f, wreckSpeed);
+  const float lean = unit(random_) < 0 ? -1.0f : 1.0f;
+  Tumble& bike = wreck_[0];
+  bike.velocity = heading_ * ahead + side * (lean * 1.2f) + platform::Vec3(0, 2.2f, 0);
+  bike.spin = {30.0f * unit(random_), 120.0f * lean, -260.0f * lean};
+  bike.rest = LookAlong(heading_ * std::cos(0.6f) + side * (lean * std::sin(0.6f))) *
+              platform::EulerDegrees(0, 0, -88.0f * lean);
+  bike.floor = 0.38f;
+  Tumble& rider = wreck_[1];
+  rider.velocity = heading_ * (ahead * 0.8f) - side * (lean * 1.8f) + platform::Vec3(0, 2.8f, 0);
+  rider.spin = {420.0f, 60.0f * unit(random_), 90.0f * unit(random_)};
+  rider.rest = LookAlong(heading_) * platform::EulerDegrees(84.0f, 0, 0);
+  rider.floor = 0.22f;
+}
+
+void CrashMomentRk::StepWreck(float dt) {
+  if (dt <= 0) return;
+  for (Tumble& part : wreck_) {
+    if (!part.root) continue;
+    platform::Transform& t = part.root->transform();
+    part.velocity.y -= kGravity * dt;
+    platform::Vec3 pos = t.position() + part.velocity * dt;
+    const float floor = groundY_ + part.floor;
+    if (pos.y < floor) {
+      pos.y = floor;
+      part.velocity.y = part.landed ? 0.0f : -part.velocity.y * 0.25f;
+      part.landed = true;
+    }
+    if (part.landed && pos.y <= floor + 0.05f) {
+      // Skidding on the tarmac: friction slows it and it settles flat.
+      platform::Vec3 flat(part.velocity.x, 0, part.velocity.z);
+      const float v = glm::length(flat);
+      const float slowed = std::max(0.0f, v - 8.0f * dt);
+      if (v > 1e-4f) flat *= slowed / v;
+      part.velocity.x = flat.x;
+      part.velocity.z = flat.z;
+      part.spin *= std::max(0.0f, 1 - 3.0f * dt);
+      t.SetRotation(glm::slerp(t.rotation(), part.rest, std::clamp(4.0f * dt, 0.0f, 1.0f)));
+    } else {
+      t.SetRotation(t.rotation() *
+                    platform::EulerDegrees(part.spin.x * dt, part.spin.y * dt, part.spin.z * dt));
+    }
+    t.SetPosition(pos);
+  }
+}
+
+void CrashMomentRk::ClearWreck() {
+  for (Tumble& part : wreck_) {
+    if (part.root) platform::Destroy(part.root.get());
+    part = Tumble{};
+  }
 }
 
 void CrashMomentRk::ClearBurst() {

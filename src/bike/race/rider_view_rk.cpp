@@ -39,6 +39,8 @@ void RiderViewRk::Apply(bool inside) {
   inside_ = inside;
   if (cockpit) cockpit->SetActive(inside);
   if (rider) rider->SetActive(!inside);
+  for (auto& part : outsideOnly)
+    if (part) part->SetActive(!inside);
 }
 
 }  // namespace bike

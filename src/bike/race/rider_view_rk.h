@@ -3,6 +3,8 @@
 // cockpit (handlebar, gloves, instruments) instead of the inside of the
 // rider; from behind, the whole rider and no cockpit.
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -16,6 +18,9 @@ class RiderViewRk : public platform::Component {
  public:
   platform::Ref<platform::GameObject> cockpit;  // shown only from inside
   platform::Ref<platform::GameObject> rider;    // hidden from inside
+  // Parts of the bike that would wall off the road from the rider's eye (a
+  // touring or sport windscreen, dark and opaque as drawn): hidden from inside.
+  std::vector<platform::Ref<platform::GameObject>> outsideOnly;
 
   // Whether the camera sits inside, as the last frame saw it.
   bool inside() const { return inside_; }

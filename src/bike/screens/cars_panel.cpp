@@ -186,7 +186,7 @@ void CarsPanel::ShowCurCar() {
   SetActive("btnBuyCarCoins", false);
   SetActive("btnBuyCarAd", false);
   SetActive("btnBuyCarMoney", locked);
-  if (locked) SetText("txtUnlockMoney", ShortestDecimal(curCar->price[1]));
+  if (locked) SetText("txtUnlockMoney", StringRk::Price(curCar->price[1]));
   SetActive("btnBuyVip", curCar->id == GameImp::vipCar && locked);
   SetActive("btnPlayOnce", curCar->isPlayOnce);
   SetActive("btnWatchAdGet", !curCar->isPlayOnce && locked);
@@ -475,7 +475,7 @@ void ShopCarPanel::ShowCurCar() {
   if (curCar < 0 || curCar >= static_cast<int>(cars.size())) return;
   const CarRk& car = cars[static_cast<std::size_t>(curCar)];
   SetText("txtName", car.carName);
-  SetText("txtPrice", "$" + ShortestDecimal(car.price[1]));
+  SetText("txtPrice", StringRk::Price(car.price[1]));
   SetText("txtBuy", StringRk::Format(StringRk::BuyCar, {car.carName}));
   SetActive("imgBtns", car.Locked());
   SetActive("btnWatch", !car.isPlayOnce);

@@ -4,6 +4,7 @@
 
 #include "bike/catalogue/catalogue_notices.h"
 #include "bike/catalogue/game_mgr_rk.h"
+#include "bike/catalogue/string_rk.h"
 #include "platform/log/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -48,7 +49,16 @@ void MsgPanel::ShowPanel(const std::string& msg) {
 
 void MsgPanel::ShowMsg() {
   if (msgList.empty() || isShowMsg) return;
-  SetText("txtMsg", msgList.front());
+  const std::string& msg = msgList.front();
+  SetText("txtMsg", msg);
+  // A refusal shows a red cross where a success shows its green tick.
+  const bool failed = StringRk::IsFailure(msg);
+  if (platform::GameObject* answer = Obj("imgOk"))
+    if (auto* disc = answer->GetComponent<platform::Image>())
+      disc->color = failed ? platform::Color{0.90f, 0.20f, 0.18f, 1}
+                           : platform::Color{0.20f, 0.78f, 0.35f, 1};
+  SetActive("imgOkTick", !failed);
+  SetActive("imgOkCross", failed);
   msgList.pop_front();
   isShowMsg = true;
   PlayCentreAnimation();

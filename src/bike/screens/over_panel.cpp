@@ -228,10 +228,13 @@ void OverPanel::OnBtnClick(platform::GameObject* obj) {
         -1);
   } else if (name == "btnAd") {
     app::GameManager::OpenDownload(app::build::kPromotedGame1);
+  } else if (name == "btnRate") {
+    // The store's rating page, as the rate prompt's own button opens it: a
+    // button that shows nothing reads as broken.
+    app::GameManager::RateGame();
   } else {
     PressGameServiceButton(name);
   }
-  // "btnRate" has no action of its own.
 }
 
 }  // namespace bike

@@ -27,14 +27,24 @@ void AddRaceTelemetry(platform::GameObject* host) {
   };
   sampler->speed = [] { return Rider() ? Rider()->speed : 0.0f; };
   sampler->score = [] { return Rider() ? Rider()->score : 0.0f; };
+  sampler->crashed = [] { return Rider() && Rider()->isDestroyed; };
 }
 
 void ShowRaceTelemetry(const ScreenPanelBase& panel) {
   platform::GameObject* go = panel.Obj("plotRace");
   auto* plot = go ? go->GetComponent<ui::TelemetryPlot>() : nullptr;
   if (!plot) return;
-  const racing::TelemetrySeries series = racing::Telemetry::LiveSeries();
-  plot->SetSeries(series.speed, series.score);
+  std::vector<ui::PlotPoint> points;
+  std::vector<ui::PlotMark> marks;
+  if (const racing::Telemetry* t = racing::Telemetry::Live()) {
+    for (const racing::TelemetrySample& s : t->samples())
+      points.push_back({s.time, s.speed, s.score});
+    for (const racing::TelemetryMark& m : t->marks())
+      marks.push_back({m.time, m.kind == racing::TelemetryMark::Kind::Crash
+                                   ? ui::PlotMark::Kind::Crash
+                                   : ui::PlotMark::Kind::Continue});
+  }
+  plot->SetRace(points, marks);
 }
 
 }  // namespace bike

@@ -131,8 +131,8 @@ void AddExhaust(MeshBuilder& trim, const BikeDesign& d, Vec3& exhaustEnd) {
 }
 
 // Bodywork in paint, and the lamps that sit on it.
-void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const BikeDesign& d,
-                 const Stance& st) {
+void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& screen,
+                 const BikeDesign& d, const Stance& st) {
   const float r = d.wheelRadius, hw = d.wheelbase * 0.5f, sh = d.seatHeight;
   const Vec3 g = st.grip;
   switch (d.style) {
@@ -225,8 +225,10 @@ void AddBodywork(MeshBuilder& p, MeshBuilder& trim, MeshBuilder& lamps, const Bi
               Vec3(side * 0.36f, r + 0.3f, -0.5f));
       p.Add(BevelledBox({0.44f, 0.3f, 0.42f}, 0.08f, kPaintWhite),
             Vec3(0, sh + 0.3f, st.seatZ - 0.56f));
-      trim.Add(Box({0.5f, 0.42f, 0.03f}, kGlass), Vec3(0, g.y + 0.34f, g.z + 0.3f),
-               Vec3(-25, 0, 0));
+      // Tall enough to stand in the rider's line of sight: its own mesh, which
+      // the rider's view hides.
+      screen.Add(Box({0.5f, 0.42f, 0.03f}, kGlass), Vec3(0, g.y + 0.34f, g.z + 0.3f),
+                 Vec3(-25, 0, 0));
       for (float side : {-1.0f, 1.0f})
         trim.Add(Box({0.01f, 0.05f, 0.5f}, d.accent), Vec3(side * 0.475f, r + 0.4f, -0.5f));
       Lamp(lamps, Vec3(-0.13f, g.y - 0.1f, g.z + 0.44f), 0.07f, true, kHeadlight);
@@ -303,10 +305,10 @@ std::shared_ptr<Mesh> Finish(Mesh m) {
 BikeArt BuildBikeArt(const BikeDesign& d) {
   BikeArt art;
   const Stance st = StanceOf(d);
-  MeshBuilder paint, trim, lamps, bars, rider, head;
+  MeshBuilder paint, trim, lamps, bars, rider, head, screen;
   AddRunningGear(trim, d, st);
   AddExhaust(trim, d, art.exhaustEnd);
-  AddBodywork(paint, trim, lamps, d, st);
+  AddBodywork(paint, trim, lamps, screen, d, st);
 
   art.hip = Vec3(0, d.seatHeight + 0.08f, st.seatZ);
   AddRider(rider, head, d, st, art.hip, art.neck);
@@ -419,6 +421,7 @@ BikeArt BuildBikeArt(const BikeDesign& d) {
   art.paint = Finish(paint);
   art.trim = Finish(trim);
   art.lamps = Finish(lamps);
+  if (!screen.mesh().vertices.empty()) art.screen = Finish(screen);
   art.bars = Finish(bars);
   art.rider = Finish(rider);
   art.head = Finish(head);

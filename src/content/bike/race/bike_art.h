@@ -18,6 +18,7 @@ struct BikeArt {
   std::shared_ptr<Mesh> paint;   // white parts, tinted by the paint material
   std::shared_ptr<Mesh> trim;    // wheels, engine, seat, frame: own colours
   std::shared_ptr<Mesh> lamps;   // head and tail lights (unlit)
+  std::shared_ptr<Mesh> screen;  // a windscreen in the rider's line of sight, or null
   std::shared_ptr<Mesh> bars;    // in the space of the steering pivot (hip)
   std::shared_ptr<Mesh> rider;   // torso, arms and legs, around the hip
   std::shared_ptr<Mesh> head;    // helmet, around the neck

@@ -117,6 +117,11 @@ void BuildBody(GameObject& root, const BikeArt& art, std::shared_ptr<platform::M
   auto* view = root.AddComponent<bike::RiderViewRk>();
   view->cockpit = cockpit;
   view->rider = driver;
+  if (art.screen) {
+    GameObject* screen = Child("Windscreen", body);
+    AddMesh(screen, art.screen, LitVertexMaterial());
+    view->outsideOnly.emplace_back(screen);
+  }
 
   GameObject* dial = Child("Dial", body, art.dialCentre, {art.dialTilt, 0, 0});
   AddMesh(dial, art.dial, GlowMaterial());

@@ -66,24 +66,25 @@ GameObject* BuildDisplayPanel(GameObject* canvas) {
   auto* root = Group(screen, "DisplayRoot");
   Backdrop(root, "imgDisplayBack");
   auto* card =
-      Panel(root, "DisplayCard", {{0.5f, 0.5f}, {0, 0}, {820, 680}}, kSolidGlass, 28)->gameObject();
+      Panel(root, "DisplayCard", {{0.5f, 0.5f}, {0, 0}, {820, 608}}, kSolidGlass, 28)->gameObject();
   Label(card, "DisplayCardTitle", {{0.5f, 1}, {0, -16}, {780, 56}, {0.5f, 1}},
         "DISPLAY & ACCESSIBILITY", 36);
-  float y = 236;
+  // Nine rows and DONE inside the 625 units a 21:9 window is tall.
+  float y = 200;
   float cueRow = 0;
   for (const racing::DisplayRowName& row : racing::kDisplayRows) {
     Label(card, std::string("lbl") + row.button, {{0.5f, 0.5f}, {-360, y}, {340, 44}, {0, 0.5f}},
           row.label, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
-    ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 46}}, "-", palette::kGlassLight, 22);
+    ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 42}}, "-", palette::kGlassLight, 22);
     if (row.row == racing::DisplayRow::ColourBlind) cueRow = y;
-    y -= 50;  // ten rows above DONE
+    y -= 46;
   }
   // The cue colours in use, beside their switch's row.
   for (int i = 0; i < 5; ++i)
     Panel(card, "imgCue" + std::to_string(i),
           {{0.5f, 0.5f}, {328 + (i % 3) * 24.0f, cueRow + 12 - (i / 3) * 24.0f}, {20, 20}},
           palette::kText, 10);
-  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 56}, {260, 72}}, "DONE", palette::kGo, 32);
+  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 44}, {260, 64}}, "DONE", palette::kGo, 32);
   screen->AddComponent<bike::DisplayPanel>()->panelObj = root;
   return screen;
 }

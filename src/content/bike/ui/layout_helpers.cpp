@@ -31,6 +31,22 @@ platform::GameObject* Group(platform::GameObject* parent, const std::string& nam
   return go;
 }
 
+platform::GameObject* Area(platform::GameObject* parent, const std::string& name, float left,
+                           float bottom, float right, float top) {
+  auto* go = platform::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->AddComponent<platform::RectTransform>()->Stretch(left, bottom, right, top);
+  return go;
+}
+
+void SpanTop(platform::GameObject* go, float height) {
+  auto* rt = go->GetComponent<platform::RectTransform>();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->sizeDelta = {0, height};
+  rt->SetAnchoredPosition({0, 0});
+}
+
 platform::Image* Panel(platform::GameObject* parent, const std::string& name, const Place& place,
                        platform::Color color, float cornerRadius,
                        std::shared_ptr<platform::Sprite> sprite) {

@@ -55,6 +55,12 @@ platform::GameObject* Rect(platform::GameObject* parent, const std::string& name
                            const Place& place);
 // A plain object filling its parent.
 platform::GameObject* Group(platform::GameObject* parent, const std::string& name);
+// A plain object filling its parent less the margins (left, bottom, right, top):
+// the part of a screen that grows and shrinks with the window's shape.
+platform::GameObject* Area(platform::GameObject* parent, const std::string& name, float left,
+                           float bottom, float right, float top);
+// A fixed-height strip across the whole width of its parent, at its top.
+void SpanTop(platform::GameObject* go, float height);
 
 platform::Image* Panel(platform::GameObject* parent, const std::string& name, const Place& place,
                        platform::Color color, float cornerRadius = 18,

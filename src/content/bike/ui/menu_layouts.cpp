@@ -35,9 +35,10 @@ constexpr int kMapCount = bike_race::kMapCount;
 // Popups over a busy screen read better on a nearly solid card.
 constexpr platform::Color kSolidGlass{0.07f, 0.09f, 0.13f, 0.97f};
 
-// The menu screens that replace the garage cover its studio.
+// The menu screens that replace the garage cover its studio: opaque, or the
+// turntable and the bike show through them.
 void Cover(GameObject* root, const std::string& name) {
-  Backdrop(root, name, {0.05f, 0.06f, 0.09f, 0.93f});
+  Backdrop(root, name, {0.05f, 0.06f, 0.09f, 1});
 }
 
 GameObject* Card(GameObject* parent, const std::string& name, const Place& place,
@@ -146,8 +147,12 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "FirstPanel");
   auto* root = Group(screen, "FirstRoot");
-  Label(root, "txtTitle", {{0.5f, 1}, {0, -110}, {900, 120}}, "REDLINE", 104, palette::kAccent);
-  Label(root, "txtSubtitle", {{0.5f, 1}, {0, -188}, {900, 40}}, "HIGHWAY TRAFFIC RIDER", 26,
+  // The rider on the road behind fills the lower middle of the picture at
+  // every window shape (the chase camera keeps it at the same share of the
+  // height): the name, PLAY and the best score stand above it, placed by
+  // share of the height too, and the services below it.
+  Label(root, "txtTitle", {{0.5f, 0.89f}, {0, 0}, {900, 110}}, "REDLINE", 96, palette::kAccent);
+  Label(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}}, "HIGHWAY TRAFFIC RIDER", 26,
         palette::kTextSoft);
 
   auto* coins =
@@ -157,17 +162,18 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   Label(coins, "txtCoins", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32, palette::kCoin,
         TextAnchor::MiddleRight);
 
-  ButtonBox(root, "btnPlay", {{0.5f, 0.5f}, {0, -10}, {360, 104}}, "PLAY", palette::kGo, 52);
-  auto* best = Panel(root, "BestStrip", {{0.5f, 0.5f}, {0, -110}, {360, 48}}, palette::kGlass, 14)
+  ButtonBox(root, "btnPlay", {{0.5f, 0.676f}, {0, 0}, {340, 84}}, "PLAY", palette::kGo, 50);
+  auto* best = Panel(root, "BestStrip", {{0.5f, 0.566f}, {0, 0}, {340, 46}}, palette::kGlass, 14)
                    ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {34, 34}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
-  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {290, 44}}, "BEST  0", 26, palette::kText);
+  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {270, 44}}, "BEST  0", 26, palette::kText);
 
-  Service(root, "btnMore", {{0.5f, 0}, {-225, 110}, {76, 76}}, art::IconKind::Star, "MORE GAMES");
-  Service(root, "btnAd", {{0.5f, 0}, {-75, 110}, {76, 76}}, art::IconKind::Play, "NEW GAME");
-  Service(root, "btnSet", {{0.5f, 0}, {75, 110}, {76, 76}}, art::IconKind::Gear, "SETTINGS");
-  Service(root, "btnExit", {{0.5f, 0}, {225, 110}, {76, 76}}, art::IconKind::Home, "EXIT");
+  // Down in the corners, clear of the bike's wheels.
+  Service(root, "btnMore", {{0, 0}, {80, 70}, {72, 72}}, art::IconKind::Grid, "MORE GAMES");
+  Service(root, "btnAd", {{0, 0}, {200, 70}, {72, 72}}, art::IconKind::Gamepad, "NEW GAME");
+  Service(root, "btnSet", {{1, 0}, {-200, 70}, {72, 72}}, art::IconKind::Gear, "SETTINGS");
+  Service(root, "btnExit", {{1, 0}, {-80, 70}, {72, 72}}, art::IconKind::Exit, "EXIT");
   screen->AddComponent<bike::FirstPanel>()->panelObj = root;
   return screen;
 }
@@ -203,16 +209,16 @@ namespace {
 void StatRow(GameObject* card, int row, const std::string& caption, const std::string& value,
              const std::string& price, const std::string& bar, const std::string& scan,
              const std::string& button) {
-  const float y = -112 - row * 88.0f;
-  auto* line = Rect(card, "Row" + value, {{0.5f, 1}, {0, y}, {420, 84}, {0.5f, 0.5f}});
-  Label(line, "lbl" + value, {{0, 1}, {20, -6}, {220, 28}, {0, 1}}, caption, 20, palette::kTextSoft,
+  const float y = -100 - row * 72.0f;
+  auto* line = Rect(card, "Row" + value, {{0.5f, 1}, {0, y}, {420, 68}, {0.5f, 0.5f}});
+  Label(line, "lbl" + value, {{0, 1}, {20, -4}, {220, 28}, {0, 1}}, caption, 20, palette::kTextSoft,
         TextAnchor::MiddleLeft);
-  Label(line, value, {{0, 1}, {254, -6}, {120, 28}, {1, 1}}, "0", 22, palette::kText,
+  Label(line, value, {{0, 1}, {254, -4}, {120, 28}, {1, 1}}, "0", 22, palette::kText,
         TextAnchor::MiddleRight);
-  Bar(line, bar, {{0, 0}, {20, 18}, {240, 16}, {0, 0}}, palette::kNitro);
-  auto* sweep = Panel(line, scan, {{0, 0}, {20, 15}, {26, 22}, {0, 0}}, {1, 1, 1, 0.85f}, 6);
+  Bar(line, bar, {{0, 0}, {20, 12}, {240, 16}, {0, 0}}, palette::kNitro);
+  auto* sweep = Panel(line, scan, {{0, 0}, {20, 9}, {26, 22}, {0, 0}}, {1, 1, 1, 0.85f}, 6);
   sweep->gameObject()->SetActive(false);
-  auto* up = ButtonBox(line, button, {{1, 0.5f}, {-78, 0}, {136, 64}}, "", palette::kAccent);
+  auto* up = ButtonBox(line, button, {{1, 0.5f}, {-78, 0}, {136, 58}}, "", palette::kAccent);
   Panel(up->gameObject(), button + "Coin", {{0, 0.5f}, {24, 0}, {30, 30}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
   Label(up->gameObject(), price, {{1, 0.5f}, {-12, 0}, {84, 50}, {1, 0.5f}}, "300", 26,
@@ -221,49 +227,54 @@ void StatRow(GameObject* card, int row, const std::string& caption, const std::s
 
 }  // namespace
 
+// The garage holds at every window from 4:3 to 21:9, that is from about
+// 1110x830 to 1480x625 canvas units: the upgrades and the way on keep the right
+// column (440 wide), the offers the left one (130), the service row the bottom,
+// and the bike's own area, between them, grows and shrinks with the window.
 GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
   DeferCreated defer;
   auto* screen = Group(canvas, "CarsPanel");
   auto* root = Group(screen, "CarsRoot");
 
   // The bike area: name over the stand, arrows either side.
-  Label(root, "txtCarName", {{0, 1}, {410, -130}, {600, 64}}, "", 52, palette::kText);
-  IconButton(root, "btnPreCar", {{0, 0.5f}, {70, -40}, {84, 84}},
+  auto* area = Area(root, "BikeArea", 130, 250, 480, 84);
+  Label(area, "txtCarName", {{0.5f, 1}, {0, -46}, {420, 64}}, "", 52, palette::kText);
+  IconButton(area, "btnPreCar", {{0, 0.5f}, {44, -10}, {84, 84}},
              art::Icon(art::IconKind::ArrowLeft), palette::kGlass);
-  IconButton(root, "btnNextCar", {{0, 0.5f}, {750, -40}, {84, 84}},
+  IconButton(area, "btnNextCar", {{1, 0.5f}, {-44, -10}, {84, 84}},
              art::Icon(art::IconKind::ArrowRight), palette::kGlass);
   auto* lock =
-      Panel(root, "imgLock", {{0, 1}, {410, -200}, {210, 56}}, {0.1f, 0.02f, 0.02f, 0.8f}, 16)
+      Panel(area, "imgLock", {{0.5f, 1}, {0, -118}, {210, 56}}, {0.1f, 0.02f, 0.02f, 0.8f}, 16)
           ->gameObject();
   Panel(lock, "imgLockIcon", {{0, 0.5f}, {32, 0}, {34, 34}}, palette::kDanger, 0,
         art::Icon(art::IconKind::Lock));
   Label(lock, "lblLocked", {{0.5f, 0.5f}, {20, 0}, {150, 50}}, "LOCKED", 28, palette::kDanger);
 
-  // What a locked bike offers.
+  // What a locked bike offers, in a row over the service row.
   auto* money =
-      ButtonBox(root, "btnBuyCarMoney", {{0, 0}, {170, 190}, {250, 72}}, "", palette::kGo);
-  Label(money->gameObject(), "lblUnlock", {{0, 0.5f}, {16, 0}, {110, 60}, {0, 0.5f}}, "UNLOCK", 24,
+      ButtonBox(root, "btnBuyCarMoney", {{0, 0}, {124, 190}, {208, 72}}, "", palette::kGo);
+  Label(money->gameObject(), "lblUnlock", {{0, 0.5f}, {14, 0}, {100, 60}, {0, 0.5f}}, "UNLOCK", 22,
         palette::kText, TextAnchor::MiddleLeft);
-  Label(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-16, 0}, {110, 60}, {1, 0.5f}}, "0.99",
-        28, palette::kText, TextAnchor::MiddleRight);
+  Label(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-12, 0}, {84, 60}, {1, 0.5f}}, "$0.99",
+        24, palette::kText, TextAnchor::MiddleRight);
   auto* watch =
-      ButtonBox(root, "btnWatchAdGet", {{0, 0}, {440, 190}, {260, 72}}, "", palette::kNitro);
-  Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {36, 0}, {44, 44}}, palette::kText, 0,
+      ButtonBox(root, "btnWatchAdGet", {{0, 0}, {344, 190}, {216, 72}}, "", palette::kNitro);
+  Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kText, 0,
         art::Icon(art::IconKind::Video));
-  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {24, 0}, {190, 60}}, "RIDE ONCE", 26);
-  ButtonBox(root, "btnBuyVip", {{0, 0}, {680, 190}, {190, 72}}, "GET VIP", palette::kAccent, 28);
-  ButtonBox(root, "btnBuyCarCoins", {{0, 0}, {170, 270}, {200, 60}}, "COINS", palette::kGlassLight,
+  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {22, 0}, {160, 60}}, "RIDE ONCE", 24);
+  ButtonBox(root, "btnBuyVip", {{0, 0}, {536, 190}, {152, 72}}, "GET VIP", palette::kAccent, 24);
+  ButtonBox(root, "btnBuyCarCoins", {{0, 0}, {124, 270}, {200, 60}}, "COINS", palette::kGlassLight,
             24)
       ->gameObject()
       ->SetActive(false);
-  ButtonBox(root, "btnBuyCarAd", {{0, 0}, {440, 270}, {200, 60}}, "ADVERT", palette::kGlassLight,
+  ButtonBox(root, "btnBuyCarAd", {{0, 0}, {344, 270}, {200, 60}}, "ADVERT", palette::kGlassLight,
             24)
       ->gameObject()
       ->SetActive(false);
 
   // The upgrades.
   auto* stats =
-      Card(root, "StatsCard", {{1, 1}, {-240, -100}, {440, 470}, {0.5f, 1}}, "UPGRADES", 32);
+      Card(root, "StatsCard", {{1, 1}, {-240, -96}, {440, 372}, {0.5f, 1}}, "UPGRADES", 32);
   StatRow(stats, 0, "ACCELERATION", "txtAcc", "txtAccUpCoins", "imgAcc", "imgAccScan", "btnUpAcc");
   StatRow(stats, 1, "NITRO TIME", "txtFuel", "txtFuelUpCoins", "imgFuel", "imgFuelScan",
           "btnUpFuel");
@@ -272,27 +283,25 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
   StatRow(stats, 3, "TOP SPEED", "txtSpeed", "txtSpeedUpCoins", "imgSpeed", "imgSpdScan",
           "btnUpSpeed");
 
-  // The way on: ride (or ride the lent bike once).
-  auto* next =
-      ButtonBox(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE", palette::kGo, 46);
-  (void)next;
-  ButtonBox(root, "btnPlayOnce", {{1, 0}, {-150, 96}, {260, 100}}, "RIDE ONCE", palette::kGo, 38);
+  // The way on: ride (or ride the lent bike once), under the upgrades.
+  ButtonBox(root, "btnNext", {{1, 0}, {-150, 84}, {260, 96}}, "RIDE", palette::kGo, 46);
+  ButtonBox(root, "btnPlayOnce", {{1, 0}, {-150, 84}, {260, 96}}, "RIDE ONCE", palette::kGo, 38);
 
-  // Offers on the left under the top bar.
-  Service(root, "btnVip", {{0, 1}, {60, -150}, {76, 76}}, art::IconKind::Star, "VIP CLUB",
+  // Offers in the left column under the top bar.
+  Service(root, "btnVip", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown, "VIP CLUB",
           palette::kAccent);
-  Service(root, "btnVipOwned", {{0, 1}, {60, -150}, {76, 76}}, art::IconKind::Star, "VIP",
+  Service(root, "btnVipOwned", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown, "VIP",
           palette::kGo);
-  Service(root, "btnGift", {{0, 1}, {60, -262}, {76, 76}}, art::IconKind::Medal, "SUPER GIFT",
+  Service(root, "btnGift", {{0, 1}, {62, -256}, {76, 76}}, art::IconKind::Gift, "SUPER GIFT",
           palette::kAccent);
 
   // The service row along the bottom.
   const char* names[] = {"btnColor", "btnSet", "btnMoreCar", "btnRank", "btnCj", "btnShare"};
-  const art::IconKind icons[] = {art::IconKind::Star,   art::IconKind::Gear,  art::IconKind::Play,
+  const art::IconKind icons[] = {art::IconKind::Paint,  art::IconKind::Gear,  art::IconKind::Tag,
                                  art::IconKind::Trophy, art::IconKind::Medal, art::IconKind::Share};
   const char* captions[] = {"PAINT", "SETTINGS", "OFFERS", "RANKING", "ACHIEVEMENTS", "SHARE"};
   for (int i = 0; i < 6; ++i)
-    Service(root, names[i], {{0, 0}, {70 + i * 112.0f, 76}, {72, 72}}, icons[i], captions[i]);
+    Service(root, names[i], {{0, 0}, {70 + i * 110.0f, 76}, {72, 72}}, icons[i], captions[i]);
 
   auto* panel = screen->AddComponent<bike::CarsPanel>();
   panel->panelObj = root;
@@ -306,7 +315,7 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   auto* root = Group(screen, "PaintRoot");
   // The bike stays in view on the left (the garage's own buttons step aside
   // while the shop is open); the card takes the right.
-  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -100}, {440, 600}, {0.5f, 1}}, "PAINT", 34);
+  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -94}, {440, 500}, {0.5f, 1}}, "PAINT", 34);
   card->GetComponent<platform::Image>()->color = kSolidGlass;
   static const platform::Color kPaints[] = {
       {1, 1, 1, 1},
@@ -325,7 +334,7 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   std::vector<platform::Ref<GameObject>> buttons;
   for (int i = 0; i < 12; ++i) {
     const float x = -150 + (i % 4) * 100.0f;
-    const float y = -110 - (i / 4) * 100.0f;
+    const float y = -118 - (i / 4) * 96.0f;
     auto* b = ButtonBox(card, "btnColor" + std::to_string(i + 1), {{0.5f, 1}, {x, y}, {80, 80}}, "",
                         kPaints[i]);
     buttons.emplace_back(b->gameObject());
@@ -333,7 +342,7 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   Label(buttons[0].get(), "lblFactory", {{0.5f, 0}, {0, 14}, {80, 20}}, "FACTORY", 13,
         {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
   Marker(card, "imgColorSelect", {96, 96});
-  auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 80}, {300, 84}}, "", palette::kGo);
+  auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 60}, {300, 80}}, "", palette::kGo);
   Label(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}}, "APPLY", 32,
         palette::kText, TextAnchor::MiddleLeft);
   Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
@@ -393,16 +402,16 @@ GameObject* BuildMapPanel(GameObject* canvas) {
   Cover(root, "imgMapBack");
   for (int i = 0; i < kMapCount; ++i) {
     const std::string n = std::to_string(i);
-    const float x = -441 + i * 294.0f;
+    const float x = -396 + i * 264.0f;
     auto* b =
-        ButtonBox(root, "btnMap" + n, {{0.5f, 0.5f}, {x, 10}, {270, 330}}, "", palette::kGlass);
-    MapPicture(b->gameObject(), "imgMapPic" + n, {{0.5f, 1}, {0, -16}, {238, 220}, {0.5f, 1}}, i);
-    Label(b->gameObject(), "txtMapName" + n, {{0.5f, 0}, {0, 48}, {250, 50}}, "", 30);
+        ButtonBox(root, "btnMap" + n, {{0.5f, 0.5f}, {x, 26}, {248, 320}}, "", palette::kGlass);
+    MapPicture(b->gameObject(), "imgMapPic" + n, {{0.5f, 1}, {0, -14}, {220, 214}, {0.5f, 1}}, i);
+    Label(b->gameObject(), "txtMapName" + n, {{0.5f, 0}, {0, 44}, {230, 50}}, "", 28);
     auto* locked = Panel(b->gameObject(), "btnLocked" + n, {{0.5f, 1}, {0, -126}, {90, 90}},
                          palette::kDanger, 0, art::Icon(art::IconKind::Lock));
     locked->gameObject()->SetActive(false);
   }
-  Marker(root, "imgMapSelected", {286, 346});
+  Marker(root, "imgMapSelected", {262, 334});
   // Prices of locked maps; no map is locked, so they stay out of sight.
   auto* prices = Rect(root, "MapPrices", {{0.5f, 0}, {0, 40}, {600, 40}});
   Label(prices, "txtMoney", {{0.5f, 0.5f}, {-200, 0}, {180, 40}}, "", 24);
@@ -438,21 +447,22 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
       {"ONE WAY", "All traffic rides your way", art::IconKind::ArrowRight},
       {"TWO WAY", "Oncoming traffic on the left", art::IconKind::ArrowLeft},
       {"TIME ATTACK", "Beat the clock, grab extra time", art::IconKind::Clock},
-      {"FREE RIDE", "Traffic never crashes you", art::IconKind::Wheel}};
+      {"FREE RIDE", "Traffic never crashes you", art::IconKind::Road}};
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
-    const float x = -441 + i * 294.0f;
+    const float x = -396 + i * 264.0f;
     auto* b =
-        ButtonBox(root, "btnType" + n, {{0.5f, 0.5f}, {x, 20}, {270, 300}}, "", palette::kGlass);
+        ButtonBox(root, "btnType" + n, {{0.5f, 0.5f}, {x, inRace ? 40.0f : 26.0f}, {248, 280}}, "",
+                  palette::kGlass);
     auto* icon = Panel(b->gameObject(), "imgType" + n, {{0.5f, 1}, {0, -90}, {110, 110}},
                        palette::kAccent, 0, art::Icon(modes[i].icon));
     icon->preserveAspect = true;
-    Label(b->gameObject(), "txtType" + n, {{0.5f, 0}, {0, 92}, {250, 44}}, modes[i].title, 32);
-    auto* hint = Label(b->gameObject(), "txtTypeHint" + n, {{0.5f, 0}, {0, 42}, {240, 52}},
+    Label(b->gameObject(), "txtType" + n, {{0.5f, 0}, {0, 88}, {230, 44}}, modes[i].title, 30);
+    auto* hint = Label(b->gameObject(), "txtTypeHint" + n, {{0.5f, 0}, {0, 40}, {224, 52}},
                        modes[i].hint, 18, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     hint->wrap = true;
   }
-  GameObject* marker = Marker(root, "imgMapSelected", {286, 316});
+  GameObject* marker = Marker(root, "imgMapSelected", {262, 294});
   // Until a mode is pressed the marker sits on the mode already chosen.
   const int mode = static_cast<int>(bike::GameMgrRk::Instance().game.gameMode);
   bike::PutMarkerOn(marker, platform::FindUiObject(*root, "btnType" + std::to_string(mode)));
@@ -527,8 +537,10 @@ GameObject* OfferCard(GameObject* root, const std::string& name, const std::stri
   card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (size_t i = 0; i < benefits.size(); ++i) {
     const float y = 130 - static_cast<float>(i) * 56;
-    Panel(card, name + "Tick" + std::to_string(i), {{0.5f, 0.5f}, {-230, y}, {30, 30}},
-          palette::kGo, 0, art::Disc());
+    auto* tick = Panel(card, name + "Tick" + std::to_string(i), {{0.5f, 0.5f}, {-230, y}, {30, 30}},
+                       palette::kGo, 0, art::Disc());
+    Panel(tick->gameObject(), name + "TickGlyph" + std::to_string(i),
+          {{0.5f, 0.5f}, {0, 0}, {20, 20}}, palette::kText, 0, art::Icon(art::IconKind::Tick));
     Label(card, name + "Benefit" + std::to_string(i),
           {{0.5f, 0.5f}, {-200, y}, {460, 44}, {0, 0.5f}}, benefits[i], 26, palette::kText,
           TextAnchor::MiddleLeft, false);

@@ -48,14 +48,15 @@ void ServiceButton(platform::GameObject* parent, const std::string& name, float 
 // One line of the results: a caption, the race figure and the coins it earned.
 void ResultLine(platform::GameObject* card, int row, const std::string& caption,
                 const std::string& valueName, const std::string& coinsName) {
-  const float y = 150 - row * 44.0f;
-  Label(card, "lbl" + valueName, {{0.5f, 0.5f}, {-300, y}, {260, 44}, {0, 0.5f}}, caption, 26,
+  // From the card's left edge: caption, figure, coin, the coins it earned.
+  const float y = 200 - row * 44.0f;
+  Label(card, "lbl" + valueName, {{0, 0.5f}, {40, y}, {210, 44}, {0, 0.5f}}, caption, 24,
         palette::kTextSoft, TextAnchor::MiddleLeft, false);
-  Label(card, valueName, {{0.5f, 0.5f}, {60, y}, {170, 48}, {1, 0.5f}}, "0", 30, palette::kText,
+  Label(card, valueName, {{0, 0.5f}, {370, y}, {130, 48}, {1, 0.5f}}, "0", 28, palette::kText,
         TextAnchor::MiddleRight);
-  Panel(card, "imgCoin" + valueName, {{0.5f, 0.5f}, {150, y}, {34, 34}}, palette::kCoin, 0,
+  Panel(card, "imgCoin" + valueName, {{0, 0.5f}, {400, y}, {30, 30}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
-  Label(card, coinsName, {{0.5f, 0.5f}, {300, y}, {120, 48}, {1, 0.5f}}, "0", 30, palette::kCoin,
+  Label(card, coinsName, {{0, 0.5f}, {510, y}, {100, 48}, {1, 0.5f}}, "0", 28, palette::kCoin,
         TextAnchor::MiddleRight);
 }
 
@@ -71,9 +72,9 @@ platform::GameObject* BuildPausePanel(platform::GameObject* canvas) {
   ButtonBox(card, "btnRestart", {{0.5f, 0.5f}, {0, 0}, {400, 84}}, "RESTART", palette::kAccent, 32);
   ButtonBox(card, "btnQuit", {{0.5f, 0.5f}, {0, -100}, {400, 84}}, "GARAGE", palette::kGlassLight,
             32);
-  ServiceButton(card, "btnNext", -150, art::IconKind::Play, "MODE");
+  ServiceButton(card, "btnNext", -150, art::IconKind::Flag, "MODE");
   ServiceButton(card, "btnSet", 0, art::IconKind::Gear, "SETTINGS");
-  ServiceButton(card, "btnAd", 150, art::IconKind::Star, "MORE GAMES");
+  ServiceButton(card, "btnAd", 150, art::IconKind::Grid, "MORE GAMES");
   screen->AddComponent<bike::PausePanel>()->panelObj = root;
   return screen;
 }
@@ -112,19 +113,21 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
             palette::kGlassLight, 26);
 
   // --- the results ----------------------------------------------------------------
+  // The figures on the left, the race's plot on the right, the way on and the
+  // services along the bottom: 1040x600 fits a 4:3 window's width and a 21:9
+  // one's height.
   auto* over = Backdrop(root, "imgOver")->gameObject();
-  // Kept clear of the bottom edge, where the banner advert shows.
-  auto* card = Card(over, "ResultsCard", {960, 640}, "RACE RESULTS", palette::kText, 30);
-  ui::TelemetryPlot::Build(card, "plotRace", {0, 1}, {22, -22}, {196, 118}, {0, 1});
+  auto* card = Card(over, "ResultsCard", {1040, 600}, "RACE RESULTS", palette::kText, 8);
   auto* best =
-      Panel(card, "BestStrip", {{0.5f, 1}, {0, -86}, {520, 48}, {0.5f, 1}}, kTextGlassLight, 14)
+      Panel(card, "BestStrip", {{1, 1}, {-24, -92}, {470, 48}, {1, 1}}, kTextGlassLight, 14)
           ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
   Label(best, "lblHighScore", {{0, 0.5f}, {60, 0}, {200, 44}, {0, 0.5f}}, "BEST SCORE", 24,
         palette::kAccent, TextAnchor::MiddleLeft);
-  Label(best, "txtHighScoreValue", {{1, 0.5f}, {-20, 0}, {220, 44}, {1, 0.5f}}, "0", 30,
+  Label(best, "txtHighScoreValue", {{1, 0.5f}, {-20, 0}, {200, 44}, {1, 0.5f}}, "0", 30,
         palette::kText, TextAnchor::MiddleRight);
+  ui::TelemetryPlot::Build(card, "plotRace", {1, 1}, {-24, -150}, {470, 246}, {1, 1});
 
   ResultLine(card, 0, "Score", "txtScoreValue", "txtScoreCoins");
   ResultLine(card, 1, "Distance", "txtDistanceValue", "txtDistanceCoins");
@@ -132,24 +135,25 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
   ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
 
-  auto* total = Panel(card, "TotalStrip", {{0.5f, 0.5f}, {0, -82}, {700, 56}}, kTextGlassLight, 16)
-                    ->gameObject();
-  Label(total, "lblTotal", {{0, 0.5f}, {24, 0}, {200, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
+  auto* total =
+      Panel(card, "TotalStrip", {{0, 0.5f}, {24, -62}, {490, 56}, {0, 0.5f}}, kTextGlassLight, 16)
+          ->gameObject();
+  Label(total, "lblTotal", {{0, 0.5f}, {20, 0}, {140, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
         TextAnchor::MiddleLeft);
-  Label(total, "txtX", {{0.5f, 0.5f}, {40, 0}, {110, 46}}, "X2", 30, palette::kGo);
-  Panel(total, "imgTotalCoin", {{1, 0.5f}, {-200, 0}, {40, 40}}, palette::kCoin, 0,
+  Label(total, "txtX", {{0.5f, 0.5f}, {-20, 0}, {100, 46}}, "X2", 30, palette::kGo);
+  Panel(total, "imgTotalCoin", {{1, 0.5f}, {-190, 0}, {40, 40}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
-  Label(total, "txtTotalCoins", {{1, 0.5f}, {-24, 0}, {160, 54}, {1, 0.5f}}, "0", 40,
+  Label(total, "txtTotalCoins", {{1, 0.5f}, {-20, 0}, {150, 54}, {1, 0.5f}}, "0", 40,
         palette::kCoin, TextAnchor::MiddleRight);
 
-  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 160}, {280, 76}}, "GARAGE", palette::kGlassLight,
+  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 150}, {280, 72}}, "GARAGE", palette::kGlassLight,
             32);
-  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 160}, {320, 80}}, "RACE AGAIN", palette::kGo, 34);
+  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 150}, {320, 76}}, "RACE AGAIN", palette::kGo, 34);
   ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
   ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
   ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");
   ServiceButton(card, "btnRate", 150, art::IconKind::Star, "RATE");
-  ServiceButton(card, "btnAd", 300, art::IconKind::Play, "MORE GAMES");
+  ServiceButton(card, "btnAd", 300, art::IconKind::Grid, "MORE GAMES");
 
   broken->SetActive(false);
   offer->SetActive(false);
@@ -164,11 +168,20 @@ platform::GameObject* BuildMsgPanel(platform::GameObject* canvas) {
   auto* root = Group(screen, "MsgRoot");
   // Both kinds of message sit under the race HUD's top rows (the cards and
   // the badge row end 224 units from the top) at every screen shape.
-  auto* back =
-      Panel(root, "imgMsg", {{0.5f, 1}, {0, -292}, {760, 96}}, {0.06f, 0.08f, 0.12f, 0.9f}, 24)
-          ->gameObject();
+  // Solid, with a light rim: nothing of the screen behind reads through it.
+  auto* rim =
+      Panel(root, "imgMsg", {{0.5f, 1}, {0, -292}, {768, 104}}, {0.42f, 0.46f, 0.55f, 1}, 28);
+  auto* back = rim->gameObject();
+  Panel(back, "imgMsgFace", {{0.5f, 0.5f}, {0, 0}, {760, 96}}, {0.06f, 0.08f, 0.12f, 1}, 24);
   Label(back, "txtMsg", {{0.5f, 0.5f}, {30, 0}, {640, 80}}, "", 32);
-  Panel(back, "imgOk", {{0, 0.5f}, {56, 0}, {52, 52}}, palette::kGo, 0, art::Disc());
+  // A green tick for what was done, a red cross for what was refused.
+  auto* answer = Panel(back, "imgOk", {{0, 0.5f}, {56, 0}, {52, 52}}, palette::kGo, 0, art::Disc());
+  Panel(answer->gameObject(), "imgOkTick", {{0.5f, 0.5f}, {0, 0}, {34, 34}}, palette::kText, 0,
+        art::Icon(art::IconKind::Tick));
+  Panel(answer->gameObject(), "imgOkCross", {{0.5f, 0.5f}, {0, 0}, {32, 32}}, palette::kText, 0,
+        art::Icon(art::IconKind::Cross))
+      ->gameObject()
+      ->SetActive(false);
   for (int i = 0; i < bike::MsgPanel::kPlaySlots; ++i)
     Label(root, "txtMsgPlay" + std::to_string(i), {{0.5f, 1}, {0, -262 - i * 58.0f}, {560, 54}}, "",
           34, palette::kAccent)
@@ -183,11 +196,14 @@ platform::GameObject* BuildTopPanel(platform::GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "TopPanel");
   auto* root = Group(screen, "TopRoot");
+  // Across the whole window whatever its shape, the back arrow and the coins
+  // in its corners.
   auto* bar = Panel(root, "TopBar", {{0.5f, 1}, {0, 0}, {1280, 84}, {0.5f, 1}}, kTextGlass, 0)
                   ->gameObject();
+  SpanTop(bar, 84);
   IconButton(bar, "btnBack", {{0, 0.5f}, {60, 0}, {76, 76}}, art::Icon(art::IconKind::ArrowLeft),
              palette::kGlassLight);
-  Label(bar, "txtTitle", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, "", 40);
+  Label(bar, "txtTitle", {{0.5f, 0.5f}, {0, 0}, {560, 70}}, "", 40);
   auto* coins =
       Panel(bar, "CoinStrip", {{1, 0.5f}, {-140, 0}, {240, 56}}, kTextGlassLight, 16)->gameObject();
   Panel(coins, "imgPlayerCoin", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kCoin, 0,

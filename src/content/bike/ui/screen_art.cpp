@@ -219,6 +219,68 @@ Shape IconShape(IconKind kind) {
       return Union(
           {Box({0.5f, 0.36f}, {0.26f, 0.2f}, 0.04f),
            Minus(RingShape({0.5f, 0.6f}, 0.16f, 0.07f), Box({0.5f, 0.45f}, {0.3f, 0.1f}))});
+    case IconKind::Crown:
+      return Union({Poly({{0.18f, 0.3f}, {0.82f, 0.3f}, {0.84f, 0.54f}, {0.16f, 0.54f}}),
+                    Poly({{0.16f, 0.5f}, {0.38f, 0.5f}, {0.14f, 0.76f}}),
+                    Poly({{0.36f, 0.5f}, {0.64f, 0.5f}, {0.5f, 0.82f}}),
+                    Poly({{0.62f, 0.5f}, {0.84f, 0.5f}, {0.86f, 0.76f}}),
+                    Circle({0.14f, 0.78f}, 0.055f), Circle({0.5f, 0.85f}, 0.055f),
+                    Circle({0.86f, 0.78f}, 0.055f), Box({0.5f, 0.2f}, {0.32f, 0.05f}, 0.02f)});
+    case IconKind::Gift: {
+      const Shape ribbonGap = Box({0.5f, 0.45f}, {0.035f, 0.4f});
+      return Union({Minus(Box({0.5f, 0.34f}, {0.28f, 0.2f}, 0.03f), ribbonGap),
+                    Minus(Box({0.5f, 0.62f}, {0.34f, 0.07f}, 0.02f), ribbonGap),
+                    RingShape({0.38f, 0.78f}, 0.08f, 0.05f),
+                    RingShape({0.62f, 0.78f}, 0.08f, 0.05f)});
+    }
+    case IconKind::Paint:
+      return Union({Box({0.4f, 0.36f}, {0.16f, 0.26f}, 0.05f),
+                    Box({0.4f, 0.68f}, {0.1f, 0.05f}, 0.02f), Box({0.4f, 0.77f}, {0.035f, 0.04f}),
+                    Circle({0.66f, 0.8f}, 0.035f), Circle({0.77f, 0.72f}, 0.035f),
+                    Circle({0.76f, 0.87f}, 0.03f), Circle({0.87f, 0.8f}, 0.03f),
+                    Circle({0.88f, 0.64f}, 0.025f)});
+    case IconKind::Tag:
+      return Rotated(
+          Minus(Poly({{0.16f, 0.32f}, {0.6f, 0.32f}, {0.84f, 0.5f}, {0.6f, 0.68f}, {0.16f, 0.68f}}),
+                Circle({0.62f, 0.5f}, 0.05f)),
+          c, 35);
+    case IconKind::Exit:
+      return Union(
+          {Minus(Box({0.34f, 0.5f}, {0.2f, 0.34f}, 0.02f), Box({0.34f, 0.5f}, {0.13f, 0.27f})),
+           Segment({0.46f, 0.5f}, {0.76f, 0.5f}, 0.09f),
+           Poly({{0.92f, 0.5f}, {0.72f, 0.68f}, {0.72f, 0.32f}})});
+    case IconKind::Gamepad: {
+      Shape pad = Union({Box({0.5f, 0.5f}, {0.38f, 0.17f}, 0.15f), Circle({0.24f, 0.38f}, 0.13f),
+                         Circle({0.76f, 0.38f}, 0.13f)});
+      pad = Minus(pad, Box({0.27f, 0.52f}, {0.09f, 0.03f}));
+      pad = Minus(pad, Box({0.27f, 0.52f}, {0.03f, 0.09f}));
+      pad = Minus(pad, Circle({0.7f, 0.57f}, 0.04f));
+      return Minus(pad, Circle({0.78f, 0.47f}, 0.04f));
+    }
+    case IconKind::Grid:
+      return Union(
+          {Box({0.3f, 0.7f}, {0.15f, 0.15f}, 0.04f), Box({0.7f, 0.7f}, {0.15f, 0.15f}, 0.04f),
+           Box({0.3f, 0.3f}, {0.15f, 0.15f}, 0.04f), Box({0.7f, 0.3f}, {0.15f, 0.15f}, 0.04f)});
+    case IconKind::Road: {
+      Shape road = Poly({{0.08f, 0.1f}, {0.92f, 0.1f}, {0.6f, 0.88f}, {0.4f, 0.88f}});
+      road = Minus(road, Box({0.5f, 0.22f}, {0.035f, 0.08f}));
+      road = Minus(road, Box({0.5f, 0.48f}, {0.027f, 0.07f}));
+      return Minus(road, Box({0.5f, 0.7f}, {0.02f, 0.05f}));
+    }
+    case IconKind::Flag: {
+      Shape flag = Box({0.56f, 0.68f}, {0.28f, 0.18f});
+      for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+          if ((row + col) % 2 == 0)
+            flag = Minus(flag, Box({0.35f + col * 0.14f, 0.59f + row * 0.18f}, {0.07f, 0.09f}));
+      return Union({flag, Segment({0.24f, 0.08f}, {0.24f, 0.9f}, 0.07f)});
+    }
+    case IconKind::Tick:
+      return Union({Segment({0.2f, 0.52f}, {0.42f, 0.3f}, 0.13f),
+                    Segment({0.42f, 0.3f}, {0.8f, 0.72f}, 0.13f)});
+    case IconKind::Cross:
+      return Union({Segment({0.26f, 0.26f}, {0.74f, 0.74f}, 0.13f),
+                    Segment({0.26f, 0.74f}, {0.74f, 0.26f}, 0.13f)});
   }
   return Circle(c, 0.4f);
 }

@@ -30,8 +30,26 @@ enum class IconKind {
   Restart,
   Gear,
   Video,
-  Lock
+  Lock,
+  // Each menu action its own picture: a crown for the VIP club, a wrapped
+  // box for the gift, a spray can for the paint shop, a price tag for the
+  // offers, a door for leaving, a pad for a new game, a grid of tiles for
+  // more games, an open road for the free ride, a chequered flag for the mode.
+  Crown,
+  Gift,
+  Paint,
+  Tag,
+  Exit,
+  Gamepad,
+  Grid,
+  Road,
+  Flag,
+  // The message popup's answer: done, or refused.
+  Tick,
+  Cross
 };
+// Every kind, for tests and tools that look at them all.
+inline constexpr int kIconKindCount = static_cast<int>(IconKind::Cross) + 1;
 
 std::shared_ptr<platform::Sprite> Icon(IconKind kind);
 // A ring for radial gauges and a filled disc, both at 256x256.
