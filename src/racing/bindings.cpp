@@ -246,6 +246,9 @@ bool Bindings::Decode(const std::string& line, ActionBinding& out) {
 const char* Bindings::ActionName(RaceAction a) {
   return a == RaceAction::Count ? "" : kActionNames[Index(a)];
 }
+const char* Bindings::PrefKey(RaceAction a) {
+  return a == RaceAction::Count ? "" : kPrefKeys[Index(a)];
+}
 
 std::string Bindings::KeyName(Key k) {
   const auto i = static_cast<std::size_t>(k);

@@ -65,6 +65,7 @@ class Bindings {
   static bool Decode(const std::string& line, ActionBinding& out);
 
   static const char* ActionName(RaceAction a);  // "GAS", "BRAKE", ...
+  static const char* PrefKey(RaceAction a);     // "BIND_GAS", ...
   static std::string KeyName(platform::Key k);  // "Up", "W", "-" for none
   static std::string ButtonName(platform::PadButton b);
   static std::string AxisName(const AxisBinding& a);
