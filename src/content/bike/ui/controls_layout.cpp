@@ -69,15 +69,15 @@ GameObject* BuildDisplayPanel(GameObject* canvas) {
       Panel(root, "DisplayCard", {{0.5f, 0.5f}, {0, 0}, {820, 608}}, kSolidGlass, 28)->gameObject();
   Label(card, "DisplayCardTitle", {{0.5f, 1}, {0, -16}, {780, 56}, {0.5f, 1}},
         "DISPLAY & ACCESSIBILITY", 36);
-  // Nine rows and DONE inside the 625 units a 21:9 window is tall.
-  float y = 200;
+  // Ten rows and DONE inside the 625 units a 21:9 window is tall.
+  float y = 206;
   float cueRow = 0;
   for (const racing::DisplayRowName& row : racing::kDisplayRows) {
     Label(card, std::string("lbl") + row.button, {{0.5f, 0.5f}, {-360, y}, {340, 44}, {0, 0.5f}},
           row.label, 24, palette::kTextSoft, TextAnchor::MiddleLeft);
-    ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 42}}, "-", palette::kGlassLight, 22);
+    ButtonBox(card, row.button, {{0.5f, 0.5f}, {150, y}, {300, 40}}, "-", palette::kGlassLight, 22);
     if (row.row == racing::DisplayRow::ColourBlind) cueRow = y;
-    y -= 46;
+    y -= 44;
   }
   // The cue colours in use, beside their switch's row.
   for (int i = 0; i < 5; ++i)
