@@ -169,7 +169,7 @@ TEST_F(StoreFaults, TheSaveIsNeverWrittenThroughALinkOrASecondName) {
     EXPECT_FALSE(Prefs::Save());
     Prefs::Close();
     Prefs::OpenMemory();
-    EXPECT_EQ(Slurp(target), before) << "nothing outside the folder is written";
+    EXPECT_TRUE(Slurp(target) == before) << "nothing outside the folder is written";
     if (!c.hard) {
       EXPECT_TRUE(fs::is_symlink(link)) << "the link itself is left as it is";
     }
@@ -206,7 +206,7 @@ TEST_F(StoreFaults, AnotherUsersSaveIsReadAndNotWritten) {
   Prefs::SetInt("INT_COINS", 1);
   EXPECT_FALSE(Prefs::Save());
   Prefs::Close();
-  EXPECT_EQ(Slurp(path), before);
+  EXPECT_TRUE(Slurp(path) == before) << "the file is not written";
   EXPECT_FALSE(fs::exists(path + "-wal")) << "no file of root's is left beside it";
   struct stat st {};
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
@@ -440,7 +440,7 @@ TEST_F(StoreFaults, APrefsThatIsNotATableIsLeftAloneWithAMessage) {
     EXPECT_FALSE(Prefs::Save());
     Prefs::Close();
     Prefs::OpenMemory();
-    EXPECT_EQ(Slurp(path), before) << "the other program's file is not changed";
+    EXPECT_TRUE(Slurp(path) == before) << "the other program's file is not changed";
     EXPECT_TRUE(Aside().empty()) << "nor moved";
   }
 }
