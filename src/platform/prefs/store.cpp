@@ -454,7 +454,7 @@ PrefsOpen LeaveUntouched(State& s, const std::string& what, const std::string& b
   s.health.readOnly = true;
   s.loadIncomplete = true;
   StopSaving(s, banner);
-  s.openMessage = "In the data folder of " + s.path + ", " + what +
+  s.openMessage = "In the data folder " + fs::path(s.path).parent_path().string() + ", " + what +
                   ": it is left untouched; playing on defaults and nothing will be saved "
                   "(move it away to play on your save)";
   LogError(s.openMessage);
@@ -737,8 +737,14 @@ PrefsOpen OpenAttempt(std::string path, bool exclusive, bool* retry) {
 // What stands in the folder decides whether the file is opened at all.
 std::optional<PrefsOpen> CheckFolder(State& s) {
   const FolderFiles files = CheckFiles(s.path);
-  if (!files.unsafe.empty())
-    return LeaveUntouched(s, files.unsafe, "a save file is a link or not a plain file");
+  if (!files.unsafe.empty()) {
+    const std::string& why = files.unsafe;
+    const char* banner =
+        why.find("symbolic link") != std::string::npos ? "a link is in the save folder"
+        : why.find("hard link") != std::string::npos   ? "the save file has a second name"
+                                                       : "the save file is not a plain file";
+    return LeaveUntouched(s, why, banner);
+  }
   if (!files.otherUser.empty())
     return OpenReadOnly(s, files.otherUser, "the save is another user's", true);
   if (!Writable(s.path)) return OpenReadOnly(s, "no write permission");
@@ -996,9 +1002,9 @@ bool Prefs::Save() {
     LogError("Preferences could not be saved: " + error);
     return false;
   };
-  if (s.health.readOnly) return fail("the data folder is read-only");
-  if (s.loadIncomplete) return fail("the save could not be read whole, so it is left untouched");
-  if (!s.health.notSaving.empty()) return fail(s.health.notSaving);
+  // Every way of opening that writes nothing says why in notSaving.
+  if (!s.health.notSaving.empty()) return fail("not saving: " + s.health.notSaving);
+  if (s.health.readOnly || s.loadIncomplete) return fail("this run saves nothing");
   if (!s.db) {
     // The file could not be opened before; perhaps it can now.
     Step step;
