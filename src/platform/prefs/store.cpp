@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -975,6 +974,35 @@ Step Written(State& s, std::map<std::string, Value>* onDisk) {
   }
   return step;
 }
+
+// This run's changes, inside its transaction.
+Step WriteChanges(State& s) {
+  Step step;
+  if (s.deleteAll) step = Exec(s.db, "DELETE FROM prefs;");
+  if (!step.ok()) return step;
+  std::vector<std::string> deleted(s.deleted.begin(), s.deleted.end());
+  std::vector<Row> rows;
+  for (const auto& key : s.dirty)
+    if (auto it = s.values.find(key); it != s.values.end()) rows.push_back({key, it->second});
+  step.rc = prefs_rows::Delete(s.db, deleted);
+  if (step.rc == SQLITE_OK) step.rc = prefs_rows::Insert(s.db, rows);
+  if (step.rc != SQLITE_OK) step.error = sqlite3_errmsg(s.db);
+  return step;
+}
+
+// Another process wrote what this run would overwrite: its values stay, and
+// this run, whose values were made from what it read before, writes nothing.
+bool LeaveTheOtherWritersValues(State& s, const std::string& changed) {
+  StopSaving(s, "another game changed the save");
+  const std::string why = "another process changed the save file while this run played (" +
+                          changed + "); its values are kept and this run saves nothing more";
+  LogError("The save file " + s.path + ": " + why);
+  s.failureNoticed = true;
+  Notice(s, "Another game changed your save: this run's progress is no longer saved");
+  ++s.health.writesFailed;
+  s.health.lastError = why;
+  return false;
+}
 }  // namespace
 
 bool Prefs::Save() {
@@ -1024,26 +1052,9 @@ bool Prefs::Save() {
   if (step.ok()) changed = ChangedElsewhere(s, &step);
   if (step.ok() && !changed.empty()) {
     Exec(s.db, "ROLLBACK;");
-    StopSaving(s, "another game changed the save");
-    const std::string why = "another process changed the save file while this run played (" +
-                            changed + "); its values are kept and this run saves nothing more";
-    LogError("The save file " + s.path + ": " + why);
-    s.failureNoticed = true;
-    Notice(s, "Another game changed your save: this run's progress is no longer saved");
-    ++s.health.writesFailed;
-    s.health.lastError = why;
-    return false;
+    return LeaveTheOtherWritersValues(s, changed);
   }
-  if (step.ok() && s.deleteAll) step = Exec(s.db, "DELETE FROM prefs;");
-  if (step.ok()) {
-    std::vector<std::string> deleted(s.deleted.begin(), s.deleted.end());
-    std::vector<Row> rows;
-    for (const auto& key : s.dirty)
-      if (auto it = s.values.find(key); it != s.values.end()) rows.push_back({key, it->second});
-    step.rc = prefs_rows::Delete(s.db, deleted);
-    if (step.rc == SQLITE_OK) step.rc = prefs_rows::Insert(s.db, rows);
-    if (step.rc != SQLITE_OK) step.error = sqlite3_errmsg(s.db);
-  }
+  if (step.ok()) step = WriteChanges(s);
   std::map<std::string, Value> onDisk = s.onDisk;
   if (step.ok()) step = Written(s, &onDisk);
   if (step.ok()) step = Exec(s.db, "COMMIT;");
