@@ -169,7 +169,7 @@ TEST_F(StoreFaults, TheSaveIsNeverWrittenThroughALinkOrASecondName) {
     EXPECT_FALSE(Prefs::Save());
     Prefs::Close();
     Prefs::OpenMemory();
-    EXPECT_EQ(Slurp(target), before) << "nothing outside the folder is written";
+    EXPECT_TRUE(Slurp(target) == before) << "nothing outside the folder is written";
     if (!c.hard) {
       EXPECT_TRUE(fs::is_symlink(link)) << "the link itself is left as it is";
     }
@@ -206,7 +206,7 @@ TEST_F(StoreFaults, AnotherUsersSaveIsReadAndNotWritten) {
   Prefs::SetInt("INT_COINS", 1);
   EXPECT_FALSE(Prefs::Save());
   Prefs::Close();
-  EXPECT_EQ(Slurp(path), before);
+  EXPECT_TRUE(Slurp(path) == before) << "the file is not written";
   EXPECT_FALSE(fs::exists(path + "-wal")) << "no file of root's is left beside it";
   struct stat st {};
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
@@ -285,16 +285,28 @@ TEST_F(StoreFaults, ASalvageReadsTheRowsLeftOnTheFilesPages) {
     const char* name;
     bool cut;       // the file loses its second half
     bool rootGone;  // the table's root page is zeroed
+    int deleted;    // keys deleted before the damage: their freed pages must not bring them back
   };
   const Case cases[] = {
-      {"cut short in the middle", true, false},
-      {"its table's root page zeroed", false, true},
+      {"cut short in the middle", true, false, 0},
+      {"its table's root page zeroed", false, true, 0},
+      {"its root page zeroed after most keys were deleted", false, true, 1000},
   };
   constexpr int kRows = 1400;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     WriteSave(kRows);
+    if (c.deleted) {
+      // As an SQLite built without secure deletion leaves them: freed pages
+      // still hold their old rows.
+      sqlite3* db = Raw();
+      Exec(db,
+           "PRAGMA secure_delete=OFF; DELETE FROM prefs WHERE key LIKE 'K%' AND "
+           "CAST(substr(key, 2) AS INTEGER) >= " +
+               std::to_string(kRows - c.deleted) + "; PRAGMA wal_checkpoint(TRUNCATE);");
+      sqlite3_close(db);
+    }
     const auto pages = static_cast<int>(fs::file_size(path) / 4096);
     ASSERT_GT(pages, 20);
     if (c.cut) fs::resize_file(path, static_cast<std::uintmax_t>(pages / 2) * 4096);
@@ -310,7 +322,9 @@ TEST_F(StoreFaults, ASalvageReadsTheRowsLeftOnTheFilesPages) {
     EXPECT_EQ(Prefs::GetInt("INT_COINS"), 4070) << Prefs::openMessage();
     EXPECT_EQ(Prefs::GetInt("INT_PLAY_COUNT"), 12);
     if (c.rootGone) {
-      EXPECT_EQ(Prefs::keyCount(), kRows + 3) << "every leaf is whole: every row is kept";
+      EXPECT_EQ(Prefs::keyCount(), kRows + 3 - c.deleted)
+          << "every leaf is whole: every row is kept, and no deleted one comes back";
+      EXPECT_EQ(Prefs::HasKey("K" + std::to_string(kRows - 1)), c.deleted == 0);
     } else {
       EXPECT_GT(Prefs::keyCount(), kRows / 3) << "the rows of the half that is left";
     }
@@ -440,7 +454,7 @@ TEST_F(StoreFaults, APrefsThatIsNotATableIsLeftAloneWithAMessage) {
     EXPECT_FALSE(Prefs::Save());
     Prefs::Close();
     Prefs::OpenMemory();
-    EXPECT_EQ(Slurp(path), before) << "the other program's file is not changed";
+    EXPECT_TRUE(Slurp(path) == before) << "the other program's file is not changed";
     EXPECT_TRUE(Aside().empty()) << "nor moved";
   }
 }

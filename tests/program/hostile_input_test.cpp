@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -188,8 +189,12 @@ TEST_F(HostileInput, ASaveHeldUpByAnotherProgramLandsOnTheRetry) {
   ASSERT_FALSE(saves.Open(dir.string(), false).has_value());
   ASSERT_TRUE(other.Take());
   platform::Prefs::SetInt("INT_COINS", 250);
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(platform::Prefs::Save());
   program::SavesTick(10.0);  // a retry while the lock is still held
+  const double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 2.0 / 60) << "a save and its retry each take less than a frame";
   EXPECT_TRUE(platform::Prefs::health().pending);
   other.Release();
   program::SavesTick(10.0);

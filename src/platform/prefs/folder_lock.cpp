@@ -84,8 +84,10 @@ FolderLock::Result FolderLock::Acquire(const std::string& folder) {
   if (fd >= 0 && foreign.empty()) {
     if (::fstat(fd, &st) != 0)
       foreign = std::string("not readable (") + std::strerror(errno) + ")";
-    else
+    else if (writable)
       foreign = own_file::Foreign(st);
+    else if (!S_ISREG(st.st_mode))  // only read and locked: any plain file will do
+      foreign = "not a regular file";
   }
   if (!foreign.empty()) {
     if (fd >= 0) ::close(fd);

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <string>
 
 namespace platform::own_file {
 
@@ -22,10 +22,10 @@ std::string Foreign(const struct stat& st) {
 Verdict Check(const std::string& path) {
   Verdict v;
   struct stat st {};
+  // A file that cannot even be looked at is no link to worry about: opening
+  // it fails later, with the reason.
   if (::lstat(path.c_str(), &st) != 0) {
-    const int why = errno;
-    v.exists = why != ENOENT;
-    if (v.exists) v.why = std::string("not readable (") + std::strerror(why) + ")";
+    v.exists = errno != ENOENT;
     return v;
   }
   v.exists = true;

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -454,7 +453,7 @@ PrefsOpen LeaveUntouched(State& s, const std::string& what, const std::string& b
   s.health.readOnly = true;
   s.loadIncomplete = true;
   StopSaving(s, banner);
-  s.openMessage = "In the data folder of " + s.path + ", " + what +
+  s.openMessage = "In the data folder " + fs::path(s.path).parent_path().string() + ", " + what +
                   ": it is left untouched; playing on defaults and nothing will be saved "
                   "(move it away to play on your save)";
   LogError(s.openMessage);
@@ -737,8 +736,14 @@ PrefsOpen OpenAttempt(std::string path, bool exclusive, bool* retry) {
 // What stands in the folder decides whether the file is opened at all.
 std::optional<PrefsOpen> CheckFolder(State& s) {
   const FolderFiles files = CheckFiles(s.path);
-  if (!files.unsafe.empty())
-    return LeaveUntouched(s, files.unsafe, "a save file is a link or not a plain file");
+  if (!files.unsafe.empty()) {
+    const std::string& why = files.unsafe;
+    const char* banner =
+        why.find("symbolic link") != std::string::npos ? "a link is in the save folder"
+        : why.find("hard link") != std::string::npos   ? "the save file has a second name"
+                                                       : "the save file is not a plain file";
+    return LeaveUntouched(s, why, banner);
+  }
   if (!files.otherUser.empty())
     return OpenReadOnly(s, files.otherUser, "the save is another user's", true);
   if (!Writable(s.path)) return OpenReadOnly(s, "no write permission");
@@ -969,6 +974,35 @@ Step Written(State& s, std::map<std::string, Value>* onDisk) {
   }
   return step;
 }
+
+// This run's changes, inside its transaction.
+Step WriteChanges(State& s) {
+  Step step;
+  if (s.deleteAll) step = Exec(s.db, "DELETE FROM prefs;");
+  if (!step.ok()) return step;
+  std::vector<std::string> deleted(s.deleted.begin(), s.deleted.end());
+  std::vector<Row> rows;
+  for (const auto& key : s.dirty)
+    if (auto it = s.values.find(key); it != s.values.end()) rows.push_back({key, it->second});
+  step.rc = prefs_rows::Delete(s.db, deleted);
+  if (step.rc == SQLITE_OK) step.rc = prefs_rows::Insert(s.db, rows);
+  if (step.rc != SQLITE_OK) step.error = sqlite3_errmsg(s.db);
+  return step;
+}
+
+// Another process wrote what this run would overwrite: its values stay, and
+// this run, whose values were made from what it read before, writes nothing.
+bool LeaveTheOtherWritersValues(State& s, const std::string& changed) {
+  StopSaving(s, "another game changed the save");
+  const std::string why = "another process changed the save file while this run played (" +
+                          changed + "); its values are kept and this run saves nothing more";
+  LogError("The save file " + s.path + ": " + why);
+  s.failureNoticed = true;
+  Notice(s, "Another game changed your save: this run's progress is no longer saved");
+  ++s.health.writesFailed;
+  s.health.lastError = why;
+  return false;
+}
 }  // namespace
 
 bool Prefs::Save() {
@@ -996,9 +1030,9 @@ bool Prefs::Save() {
     LogError("Preferences could not be saved: " + error);
     return false;
   };
-  if (s.health.readOnly) return fail("the data folder is read-only");
-  if (s.loadIncomplete) return fail("the save could not be read whole, so it is left untouched");
-  if (!s.health.notSaving.empty()) return fail(s.health.notSaving);
+  // Every way of opening that writes nothing says why in notSaving.
+  if (!s.health.notSaving.empty()) return fail("not saving: " + s.health.notSaving);
+  if (s.health.readOnly || s.loadIncomplete) return fail("this run saves nothing");
   if (!s.db) {
     // The file could not be opened before; perhaps it can now.
     Step step;
@@ -1018,26 +1052,9 @@ bool Prefs::Save() {
   if (step.ok()) changed = ChangedElsewhere(s, &step);
   if (step.ok() && !changed.empty()) {
     Exec(s.db, "ROLLBACK;");
-    StopSaving(s, "another game changed the save");
-    const std::string why = "another process changed the save file while this run played (" +
-                            changed + "); its values are kept and this run saves nothing more";
-    LogError("The save file " + s.path + ": " + why);
-    s.failureNoticed = true;
-    Notice(s, "Another game changed your save: this run's progress is no longer saved");
-    ++s.health.writesFailed;
-    s.health.lastError = why;
-    return false;
+    return LeaveTheOtherWritersValues(s, changed);
   }
-  if (step.ok() && s.deleteAll) step = Exec(s.db, "DELETE FROM prefs;");
-  if (step.ok()) {
-    std::vector<std::string> deleted(s.deleted.begin(), s.deleted.end());
-    std::vector<Row> rows;
-    for (const auto& key : s.dirty)
-      if (auto it = s.values.find(key); it != s.values.end()) rows.push_back({key, it->second});
-    step.rc = prefs_rows::Delete(s.db, deleted);
-    if (step.rc == SQLITE_OK) step.rc = prefs_rows::Insert(s.db, rows);
-    if (step.rc != SQLITE_OK) step.error = sqlite3_errmsg(s.db);
-  }
+  if (step.ok()) step = WriteChanges(s);
   std::map<std::string, Value> onDisk = s.onDisk;
   if (step.ok()) step = Written(s, &onDisk);
   if (step.ok()) step = Exec(s.db, "COMMIT;");
