@@ -25,6 +25,9 @@ class NetService {
     return service;
   }
   ~NetService() {
+    // At the process's end nobody is left to hear of it: the callbacks'
+    // owners may be gone already.
+    for (const auto& r : active_) r->onDone_.clear();
     AbortAll();
     if (multi_) curl_multi_cleanup(multi_);
     curl_global_cleanup();
