@@ -275,6 +275,7 @@ std::deque<PictureFetch> gWaitingFetches;
 int gRunningFetches = 0;
 
 void StartWaitingFetches() {
+  if (platform::Application::quitRequested()) gWaitingFetches.clear();
   while (gRunningFetches < kDownloadsAtOnce && !gWaitingFetches.empty()) {
     PictureFetch f = std::move(gWaitingFetches.front());
     gWaitingFetches.pop_front();

@@ -126,6 +126,34 @@ TEST_F(HostileFilesTest, ALateAnswerAfterASceneChangeIsStillCached) {
   EXPECT_EQ(AdsWL::gameWLManager.id, 7);
 }
 
+// Quitting while a long list's pictures are still coming: the running
+// downloads and the queued ones all end, none starts after.
+TEST_F(HostileFilesTest, QuittingEndsEveryDownloadRunningOrQueued) {
+  server.server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+    if (req.path.rfind("/pic/", 0) == 0) server.Hold();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  std::string list = "<game><id>4</id><ads>";
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "slow" + std::to_string(i) + ".png";
+    list += Ad("com.redline.slow" + std::to_string(i), name, Pic(name));
+  }
+  SetAnswer(Envelope(list + "</ads></game>"));
+  ads::AdsWL::pictureLimits.totalTimeoutSeconds = 10;
+  ads::RkAds::AddTo();
+  const auto until = std::chrono::steady_clock::now() + 3s;
+  while (AdsWL::gameWLManager.gameWLS.empty() && std::chrono::steady_clock::now() < until)
+    platform::Engine::Get().Frame(1.0 / 60.0);
+  platform::Engine::Get().RunFrames(5);
+  ASSERT_GT(platform::Net::activeRequests(), 0) << "downloads are running";
+  platform::Application::Quit();
+  platform::Engine::Get().Frame(1.0 / 60.0);
+  platform::Application::ClearQuit();
+  EXPECT_EQ(platform::Net::activeRequests(), 0);
+  platform::Engine::Get().RunFrames(5);
+  EXPECT_EQ(platform::Net::activeRequests(), 0) << "nothing started after the quit";
+}
+
 // A server that never answers: the request ends on its time-out after the
 // scene has gone, and the log says so.
 TEST_F(HostileFilesTest, ASilentServerIsLoggedWhenItsConnectionEnds) {

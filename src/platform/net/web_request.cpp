@@ -296,8 +296,12 @@ void NetService::Abort(WebRequest& r) {
 }
 
 void NetService::AbortAll() {
-  const auto all = active_;
-  for (const auto& r : all) Abort(*r);
+  // An abort's callback may start another request (the next download in a
+  // queue): those go as well, until none is left.
+  while (!active_.empty()) {
+    const auto all = active_;
+    for (const auto& r : all) Abort(*r);
+  }
 }
 
 // --- Net --------------------------------------------------------------------------
