@@ -42,6 +42,12 @@ platform::Vec2 GameWLManager::DrawnSize(int pictureWidth, int pictureHeight) {
                platform::Application::screenHeight());
 }
 
+platform::Vec2 GameWLManager::DrawnSize(const GameWL& g) {
+  if (g.pictureWidth > 0 && g.pictureHeight > 0) return DrawnSize(g.pictureWidth, g.pictureHeight);
+  if (g.texture) return DrawnSize(g.texture->width(), g.texture->height());
+  return {1, 1};
+}
+
 long long GameWLManager::pixelShare() const {
   return promotion::kMaxFeedPixels / std::max<long long>(1, static_cast<long long>(gameWLS.size()));
 }

@@ -33,6 +33,9 @@ class GameWLManager {
   // Pixels (width x height) the size a picture is drawn at: its own size
   // times the display's scale, shrunk to fit the screen.
   static platform::Vec2 DrawnSize(int pictureWidth, int pictureHeight);
+  // The entry's: from its picture's own size (its texture's when that is not
+  // known, as for a texture given by other code).
+  static platform::Vec2 DrawnSize(const GameWL& entry);
   // Decoded pixels all of the list's pictures may hold together; each entry
   // gets an equal share.
   long long pixelShare() const;
