@@ -181,7 +181,8 @@ void NetService::Start(const std::shared_ptr<WebRequest>& request) {
   // Redirects are followed here, not by the library, so that each is checked
   // to stay on the scheme, host and port it came from (Complete).
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                   r.url_.rfind("https://", 0) == 0 ? "https" : "http");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(l.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(l.totalTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytes);
