@@ -14,6 +14,14 @@ namespace {
 
 using ads::AdsWL;
 
+// No longer than a whole frame at 60 a second, as normal frames are; a
+// sanitiser build runs everything several times slower.
+#if defined(REDLINE_SANITIZE) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kFrameSeconds = 5.0 / 60.0;
+#else
+constexpr double kFrameSeconds = 1.0 / 60.0;
+#endif
+
 long PeakResidentMegabytes() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -66,7 +74,7 @@ TEST_F(PromoTest, ABigFeedLoadsOffTheFrameOnceAndWithinItsPixelBudget) {
     RecordProperty(std::string(which).substr(0, 5) == "first" ? "first_start_longest_feed_work_ms"
                                                               : "next_start_longest_feed_work_ms",
                    std::to_string(AdsWL::longestFrameWorkSeconds() * 1000));
-    EXPECT_LT(AdsWL::longestFrameWorkSeconds(), 0.02);
+    EXPECT_LT(AdsWL::longestFrameWorkSeconds(), kFrameSeconds);
 
     long long held = 0;
     for (const auto& g : AdsWL::gameWLManager.gameWLS) {

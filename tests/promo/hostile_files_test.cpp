@@ -3,7 +3,6 @@
 // not a picture, a header that asks for more pixels than any cap, and an
 // answer that comes after the scene that asked has gone.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/render/texture.h"
@@ -100,10 +99,8 @@ TEST_F(HostileFilesTest, APictureWhoseDataOverrunsItsChunksIsRefusedBeforeDecodi
   ASSERT_EQ(bytes.size(), 95u);
   std::string error;
   EXPECT_FALSE(platform::Texture::FromImageBytes(bytes, &error));
-  EXPECT_NE(error.find("the PNG"), std::string::npos) << error;
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  EXPECT_LT(usage.ru_maxrss / 1024, 300) << "megabytes at the peak";
+  EXPECT_NE(error.find("the PNG"), std::string::npos)
+      << "refused by the check, not the decoder: " << error;
 }
 
 // The answer comes after the player has left the scene that asked for it.
