@@ -3,7 +3,10 @@
 // not a picture, a header that asks for more pixels than any cap, and an
 // answer that comes after the scene that asked has gone.
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "platform/render/texture.h"
 #include "promo_fixture.h"
@@ -38,13 +41,33 @@ TEST_F(HostileFilesTest, ALinkAtTheCacheNameIsReplacedAndItsTargetLeftAlone) {
   EXPECT_EQ(ReadAll(data / "WL.wat"), xml) << "the cache is a file of its own now";
 }
 
-TEST_F(HostileFilesTest, ACacheThatIsALinkIsNotRead) {
+// What sits at the cache's name is read only when it is a file of ours: a
+// link is not followed, and a pipe (whose open would wait for a writer, with
+// the game frozen) or a folder is not opened for reading.
+TEST_F(HostileFilesTest, ACacheThatIsNotAPlainFileIsNotRead) {
   const fs::path elsewhere = root / "list.xml";
   std::ofstream(elsewhere) << OneGame();
-  fs::create_symlink(elsewhere, data / "WL.wat");
-  EXPECT_FALSE(AdsWL::LoadCache());
-  EXPECT_TRUE(Logged("link")) << "the refusal says why";
-  EXPECT_TRUE(AdsWL::gameWLManager.gameWLS.empty());
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a link to a good list", [&](const fs::path& p) { fs::create_symlink(elsewhere, p); },
+       "is a link"},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data / "WL.wat");
+    c.plant(data / "WL.wat");
+    AdsWL::gameWLManager = {};
+    EXPECT_FALSE(AdsWL::LoadCache());
+    EXPECT_TRUE(Logged(c.logged)) << "the refusal says why";
+    EXPECT_TRUE(AdsWL::gameWLManager.gameWLS.empty());
+  }
 }
 
 TEST_F(HostileFilesTest, LinksAtThePictureAndItsTemporaryNamesAreNotFollowed) {
