@@ -1,7 +1,7 @@
 // A feed of as many entries as the list takes, each a picture as large as a
 // file may be decoded: the frames keep their pace, the pictures together stay
 // within the feed's pixel budget, and each is loaded once, on the first start
-// (from the network) and on the next (from the cache).
+// (from the network) and on the next (from the cache, offline).
 
 #include <sys/resource.h>
 
@@ -106,8 +106,10 @@ TEST_F(PromoTest, ABigFeedLoadsOffTheFrameOnceAndWithinItsPixelBudget) {
 
   ads::RkAds::listRequested = false;
   AdsWL::gameWLManager = {};
-  SetAnswer(R"({"rc":1,"msg":"no change"})");
-  start("next start: the list and its pictures from the cache");
+  // Offline: nothing listens where the service was.
+  AdsWL::Server =
+      "http://127.0.0.1:" + std::to_string(testing_net::ClosedPort()) + "/Kavelor/KavelorWL";
+  start("next start, offline: the list and its pictures from the cache");
 
   // 64 pictures of 2048 x 2048 held whole would be a gigabyte (and the
   // decoder's work buffers more); the bound leaves room for a sanitiser.
