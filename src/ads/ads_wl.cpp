@@ -396,6 +396,10 @@ bool AdsWL::ParseWeaponsXml(const std::string& text) {
       }
     }
   }
+  // The pictures of entries the new list replaces may still be in the last
+  // pass's drawing.
+  GameWLManager::ReleaseRetired();
+  for (GameWL& g : gameWLManager.gameWLS) GameWLManager::Retire(std::move(g.texture));
   gameWLManager = std::move(next);
   return true;
 }

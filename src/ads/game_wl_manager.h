@@ -3,6 +3,9 @@
 // screen state. Positions are pixels of a screen 800 wide, from the top left,
 // scaled when drawn.
 
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "ads/game_wl.h"
@@ -39,6 +42,12 @@ class GameWLManager {
   // Decoded pixels all of the list's pictures may hold together; each entry
   // gets an equal share.
   long long pixelShare() const;
+
+  // A picture that is being replaced stays alive for two more frames: the
+  // immediate-mode pass holds plain pointers to what it drew last.
+  static void Retire(std::shared_ptr<platform::Texture> texture);
+  // Lets go of the pictures retired two frames ago or earlier.
+  static void ReleaseRetired();
 };
 
 }  // namespace ads

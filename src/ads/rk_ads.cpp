@@ -82,6 +82,7 @@ void RkAds::OnGui() {
   drawn_.clear();
   if (!gameImgTmp || !gameCloseTmp) return;  // not started yet
   const AdsWL::WorkScope work;
+  GameWLManager::ReleaseRetired();
   GameWLManager& list = AdsWL::gameWLManager;
   const GameStateRk state = app::GameRk::gameState;
   platform::Vec2 pos = list.storeShowPos;
