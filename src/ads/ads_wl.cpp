@@ -275,6 +275,7 @@ std::deque<PictureFetch> gWaitingFetches;
 int gRunningFetches = 0;
 
 void StartWaitingFetches() {
+  if (platform::Application::quitRequested()) gWaitingFetches.clear();
   while (gRunningFetches < kDownloadsAtOnce && !gWaitingFetches.empty()) {
     PictureFetch f = std::move(gWaitingFetches.front());
     gWaitingFetches.pop_front();
@@ -395,6 +396,10 @@ bool AdsWL::ParseWeaponsXml(const std::string& text) {
       }
     }
   }
+  // The pictures of entries the new list replaces may still be in the last
+  // pass's drawing.
+  GameWLManager::ReleaseRetired();
+  for (GameWL& g : gameWLManager.gameWLS) GameWLManager::Retire(std::move(g.texture));
   gameWLManager = std::move(next);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/image/image_decode.h"
 #include "platform/log/log.h"
 #include "platform/render/texture.h"
+#include "platform/time/time.h"
 #include "platform/work/worker.h"
 
 namespace ads {
@@ -40,6 +41,25 @@ platform::Vec2 Drawn(int pictureWidth, int pictureHeight, float scale, int sw, i
 platform::Vec2 GameWLManager::DrawnSize(int pictureWidth, int pictureHeight) {
   return Drawn(pictureWidth, pictureHeight, RkAds::xScale, platform::Application::screenWidth(),
                platform::Application::screenHeight());
+}
+
+platform::Vec2 GameWLManager::DrawnSize(const GameWL& g) {
+  if (g.pictureWidth > 0 && g.pictureHeight > 0) return DrawnSize(g.pictureWidth, g.pictureHeight);
+  if (g.texture) return DrawnSize(g.texture->width(), g.texture->height());
+  return {1, 1};
+}
+
+namespace {
+std::vector<std::pair<std::int64_t, std::shared_ptr<platform::Texture>>> gRetired;
+}  // namespace
+
+void GameWLManager::Retire(std::shared_ptr<platform::Texture> texture) {
+  if (texture) gRetired.emplace_back(platform::Time::frameCount(), std::move(texture));
+}
+
+void GameWLManager::ReleaseRetired() {
+  const std::int64_t now = platform::Time::frameCount();
+  std::erase_if(gRetired, [now](const auto& r) { return r.first + 2 <= now; });
 }
 
 long long GameWLManager::pixelShare() const {
@@ -97,6 +117,8 @@ void TakePicture(PictureJob& job) {
     list.loadPicture(job.package, job.filename);
     return;
   }
+  GameWLManager::ReleaseRetired();
+  GameWLManager::Retire(std::move(it->texture));
   it->pictureWidth = job.pictureWidth;
   it->pictureHeight = job.pictureHeight;
   it->texture = std::make_shared<platform::Texture>(job.image.width, job.image.height,

@@ -3,6 +3,9 @@
 // screen state. Positions are pixels of a screen 800 wide, from the top left,
 // scaled when drawn.
 
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "ads/game_wl.h"
@@ -33,9 +36,18 @@ class GameWLManager {
   // Pixels (width x height) the size a picture is drawn at: its own size
   // times the display's scale, shrunk to fit the screen.
   static platform::Vec2 DrawnSize(int pictureWidth, int pictureHeight);
+  // The entry's: from its picture's own size (its texture's when that is not
+  // known, as for a texture given by other code).
+  static platform::Vec2 DrawnSize(const GameWL& entry);
   // Decoded pixels all of the list's pictures may hold together; each entry
   // gets an equal share.
   long long pixelShare() const;
+
+  // A picture that is being replaced stays alive for two more frames: the
+  // immediate-mode pass holds plain pointers to what it drew last.
+  static void Retire(std::shared_ptr<platform::Texture> texture);
+  // Lets go of the pictures retired two frames ago or earlier.
+  static void ReleaseRetired();
 };
 
 }  // namespace ads

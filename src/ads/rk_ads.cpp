@@ -82,6 +82,7 @@ void RkAds::OnGui() {
   drawn_.clear();
   if (!gameImgTmp || !gameCloseTmp) return;  // not started yet
   const AdsWL::WorkScope work;
+  GameWLManager::ReleaseRetired();
   GameWLManager& list = AdsWL::gameWLManager;
   const GameStateRk state = app::GameRk::gameState;
   platform::Vec2 pos = list.storeShowPos;
@@ -125,7 +126,7 @@ void RkAds::ShowAdsBtn(int index) {
   const GameWL& g = AdsWL::gameWLManager.gameWLS[index];
   const platform::Texture* picture = g.texture ? g.texture.get() : gameImgTmp.get();
   if (!picture) return;
-  const platform::Vec2 size = g.texture ? GameWLManager::DrawnSize(g.pictureWidth, g.pictureHeight)
+  const platform::Vec2 size = g.texture ? GameWLManager::DrawnSize(g)
                                         : platform::Vec2(static_cast<float>(picture->width()),
                                                          static_cast<float>(picture->height()));
   const platform::GuiRect rect{startx, starty, size.x, size.y};
@@ -138,7 +139,7 @@ void RkAds::ShowAdsBtn(int index) {
 void RkAds::ShowAdsFullads(int index) {
   const GameWL& g = AdsWL::gameWLManager.gameWLS[index];
   const platform::Texture* picture = g.texture.get();
-  const platform::Vec2 size = GameWLManager::DrawnSize(g.pictureWidth, g.pictureHeight);
+  const platform::Vec2 size = GameWLManager::DrawnSize(g);
   const float w = size.x, h = size.y;
   const platform::GuiRect rect{(platform::Application::screenWidth() - w) * 0.5f,
                                (platform::Application::screenHeight() - h) * 0.5f, w, h};

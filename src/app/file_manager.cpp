@@ -241,7 +241,10 @@ platform::Routine FileManager::DownloadFile(std::string url, std::string filePat
         if (done) done(replaced);
       },
       limits, expect);
-  co_await platform::WaitUntil([ended] { return *ended; });
+  // Made outside the co_await expression: GCC 12 destroys a lambda made
+  // inside one twice, which frees the shared flag under the wait's feet.
+  platform::ConditionWait untilEnded = platform::WaitUntil([ended] { return *ended; });
+  co_await untilEnded;
 }
 
 }  // namespace app

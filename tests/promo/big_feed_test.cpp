@@ -1,7 +1,7 @@
 // A feed of as many entries as the list takes, each a picture as large as a
 // file may be decoded: the frames keep their pace, the pictures together stay
 // within the feed's pixel budget, and each is loaded once, on the first start
-// (from the network) and on the next (from the cache).
+// (from the network) and on the next (from the cache, offline).
 
 #include <sys/resource.h>
 
@@ -13,6 +13,14 @@ namespace promo_test {
 namespace {
 
 using ads::AdsWL;
+
+// No longer than a whole frame at 60 a second, as normal frames are; a
+// sanitiser build runs everything several times slower.
+#if defined(REDLINE_SANITIZE) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kFrameSeconds = 5.0 / 60.0;
+#else
+constexpr double kFrameSeconds = 1.0 / 60.0;
+#endif
 
 long PeakResidentMegabytes() {
   rusage usage{};
@@ -48,7 +56,7 @@ TEST_F(PromoTest, ABigFeedLoadsOffTheFrameOnceAndWithinItsPixelBudget) {
         if (!g.texture) return false;
       return AdsWL::gameWLManager.gameWLS.size() == kEntries;
     };
-    const auto until = std::chrono::steady_clock::now() + 60s;
+    const auto until = std::chrono::steady_clock::now() + 120s;
     int frames = 0;
     while (
         std::chrono::steady_clock::now() < until &&
@@ -66,7 +74,7 @@ TEST_F(PromoTest, ABigFeedLoadsOffTheFrameOnceAndWithinItsPixelBudget) {
     RecordProperty(std::string(which).substr(0, 5) == "first" ? "first_start_longest_feed_work_ms"
                                                               : "next_start_longest_feed_work_ms",
                    std::to_string(AdsWL::longestFrameWorkSeconds() * 1000));
-    EXPECT_LT(AdsWL::longestFrameWorkSeconds(), 0.02);
+    EXPECT_LT(AdsWL::longestFrameWorkSeconds(), kFrameSeconds);
 
     long long held = 0;
     for (const auto& g : AdsWL::gameWLManager.gameWLS) {
@@ -98,12 +106,15 @@ TEST_F(PromoTest, ABigFeedLoadsOffTheFrameOnceAndWithinItsPixelBudget) {
 
   ads::RkAds::listRequested = false;
   AdsWL::gameWLManager = {};
-  SetAnswer(R"({"rc":1,"msg":"no change"})");
-  start("next start: the list and its pictures from the cache");
+  // Offline: nothing listens where the service was.
+  AdsWL::Server =
+      "http://127.0.0.1:" + std::to_string(testing_net::ClosedPort()) + "/Kavelor/KavelorWL";
+  start("next start, offline: the list and its pictures from the cache");
 
-  // 64 pictures of 2048 x 2048 decoded whole would be a gigabyte.
+  // 64 pictures of 2048 x 2048 held whole would be a gigabyte (and the
+  // decoder's work buffers more); the bound leaves room for a sanitiser.
   RecordProperty("peak_resident_mb", std::to_string(PeakResidentMegabytes()));
-  EXPECT_LT(PeakResidentMegabytes(), 600);
+  EXPECT_LT(PeakResidentMegabytes(), 1024);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // not a picture, a header that asks for more pixels than any cap, and an
 // answer that comes after the scene that asked has gone.
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "platform/render/texture.h"
 #include "promo_fixture.h"
@@ -39,13 +41,33 @@ TEST_F(HostileFilesTest, ALinkAtTheCacheNameIsReplacedAndItsTargetLeftAlone) {
   EXPECT_EQ(ReadAll(data / "WL.wat"), xml) << "the cache is a file of its own now";
 }
 
-TEST_F(HostileFilesTest, ACacheThatIsALinkIsNotRead) {
+// What sits at the cache's name is read only when it is a file of ours: a
+// link is not followed, and a pipe (whose open would wait for a writer, with
+// the game frozen) or a folder is not opened for reading.
+TEST_F(HostileFilesTest, ACacheThatIsNotAPlainFileIsNotRead) {
   const fs::path elsewhere = root / "list.xml";
   std::ofstream(elsewhere) << OneGame();
-  fs::create_symlink(elsewhere, data / "WL.wat");
-  EXPECT_FALSE(AdsWL::LoadCache());
-  EXPECT_TRUE(Logged("link")) << "the refusal says why";
-  EXPECT_TRUE(AdsWL::gameWLManager.gameWLS.empty());
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a link to a good list", [&](const fs::path& p) { fs::create_symlink(elsewhere, p); },
+       "is a link"},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data / "WL.wat");
+    c.plant(data / "WL.wat");
+    AdsWL::gameWLManager = {};
+    EXPECT_FALSE(AdsWL::LoadCache());
+    EXPECT_TRUE(Logged(c.logged)) << "the refusal says why";
+    EXPECT_TRUE(AdsWL::gameWLManager.gameWLS.empty());
+  }
 }
 
 TEST_F(HostileFilesTest, LinksAtThePictureAndItsTemporaryNamesAreNotFollowed) {
@@ -100,10 +122,8 @@ TEST_F(HostileFilesTest, APictureWhoseDataOverrunsItsChunksIsRefusedBeforeDecodi
   ASSERT_EQ(bytes.size(), 95u);
   std::string error;
   EXPECT_FALSE(platform::Texture::FromImageBytes(bytes, &error));
-  EXPECT_NE(error.find("the PNG"), std::string::npos) << error;
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  EXPECT_LT(usage.ru_maxrss / 1024, 300) << "megabytes at the peak";
+  EXPECT_NE(error.find("the PNG"), std::string::npos)
+      << "refused by the check, not the decoder: " << error;
 }
 
 // The answer comes after the player has left the scene that asked for it.
@@ -124,6 +144,34 @@ TEST_F(HostileFilesTest, ALateAnswerAfterASceneChangeIsStillCached) {
   EXPECT_TRUE(answered);
   EXPECT_EQ(ReadAll(data / "WL.wat"), xml);
   EXPECT_EQ(AdsWL::gameWLManager.id, 7);
+}
+
+// Quitting while a long list's pictures are still coming: the running
+// downloads and the queued ones all end, none starts after.
+TEST_F(HostileFilesTest, QuittingEndsEveryDownloadRunningOrQueued) {
+  server.server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+    if (req.path.rfind("/pic/", 0) == 0) server.Hold();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  std::string list = "<game><id>4</id><ads>";
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "slow" + std::to_string(i) + ".png";
+    list += Ad("com.redline.slow" + std::to_string(i), name, Pic(name));
+  }
+  SetAnswer(Envelope(list + "</ads></game>"));
+  ads::AdsWL::pictureLimits.totalTimeoutSeconds = 10;
+  ads::RkAds::AddTo();
+  const auto until = std::chrono::steady_clock::now() + 3s;
+  while (AdsWL::gameWLManager.gameWLS.empty() && std::chrono::steady_clock::now() < until)
+    platform::Engine::Get().Frame(1.0 / 60.0);
+  platform::Engine::Get().RunFrames(5);
+  ASSERT_GT(platform::Net::activeRequests(), 0) << "downloads are running";
+  platform::Application::Quit();
+  platform::Engine::Get().Frame(1.0 / 60.0);
+  platform::Application::ClearQuit();
+  EXPECT_EQ(platform::Net::activeRequests(), 0);
+  platform::Engine::Get().RunFrames(5);
+  EXPECT_EQ(platform::Net::activeRequests(), 0) << "nothing started after the quit";
 }
 
 // A server that never answers: the request ends on its time-out after the

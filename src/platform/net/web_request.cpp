@@ -25,6 +25,9 @@ class NetService {
     return service;
   }
   ~NetService() {
+    // At the process's end nobody is left to hear of it: the callbacks'
+    // owners may be gone already.
+    for (const auto& r : active_) r->onDone_.clear();
     AbortAll();
     if (multi_) curl_multi_cleanup(multi_);
     curl_global_cleanup();
@@ -178,7 +181,8 @@ void NetService::Start(const std::shared_ptr<WebRequest>& request) {
   // Redirects are followed here, not by the library, so that each is checked
   // to stay on the scheme, host and port it came from (Complete).
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                   r.url_.rfind("https://", 0) == 0 ? "https" : "http");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(l.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(l.totalTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytes);
@@ -293,8 +297,12 @@ void NetService::Abort(WebRequest& r) {
 }
 
 void NetService::AbortAll() {
-  const auto all = active_;
-  for (const auto& r : all) Abort(*r);
+  // An abort's callback may start another request (the next download in a
+  // queue): those go as well, until none is left.
+  while (!active_.empty()) {
+    const auto all = active_;
+    for (const auto& r : all) Abort(*r);
+  }
 }
 
 // --- Net --------------------------------------------------------------------------
