@@ -294,7 +294,10 @@ platform::Routine CarsViewPresenter::Leave() {
   if (operation_) operation_->allowSceneActivation = true;
   co_await platform::WaitSeconds(kLeaveWait);
   auto op = operation_;
-  co_await platform::WaitUntil([op] { return !op || op->isDone; });
+  // The wait is named first: GCC 12 destroys a capturing lambda written inside
+  // a co_await expression twice, which would release `op` once too often.
+  auto loaded = platform::WaitUntil([op] { return !op || op->isDone; });
+  co_await loaded;
 }
 
 void CarsViewPresenter::Next() {
