@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace program {
 
@@ -40,6 +42,19 @@ bool FiniteSeconds(const std::string& text, double* out) {
 int Bad(const char* flag, const std::string& value, const char* expected) {
   std::fprintf(stderr, "%s: expected %s, got \"%s\"\n", flag, expected, value.c_str());
   return 2;
+}
+// The first "--flag=N" whose number is too long to read, for the message.
+std::pair<std::string, std::string> OverlongFlagValue(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto eq = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || eq == std::string::npos) continue;
+    std::string digits = arg.substr(eq + 1);
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+    if (digits.size() > 18 && digits.find_first_not_of("0123456789") == std::string::npos)
+      return {arg.substr(0, eq), arg.substr(eq + 1)};
+  }
+  return {"a flag", ""};
 }
 
 // The one table of flags: the parser, --help and the manual page all read it,
@@ -202,6 +217,11 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return 2;
+  } catch (const std::exception&) {
+    // CLI11 reads a flag's "=N" with std::stoll, which throws past its own
+    // errors for a number too long for 64 bits: a bad flag all the same.
+    const auto [flag, value] = OverlongFlagValue(argc, argv);
+    return Bad(flag.c_str(), value, "no value, or true or false");
   }
   if (app.count("--window")) {
     const auto x = raw.window.find_first_of("xX");

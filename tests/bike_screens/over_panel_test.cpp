@@ -76,12 +76,6 @@ class OverPanelTest : public ScreensTest {
     ScreenLinks::stopLockTickingAudio = [this] { --ticks; };
     ScreenLinks::showRatePanel = [this] { ++ratePrompts; };
   }
-  void TearDown() override {
-    ScreenLinks::playLockTickingAudio = nullptr;
-    ScreenLinks::stopLockTickingAudio = nullptr;
-    ScreenLinks::showRatePanel = nullptr;
-    ScreensTest::TearDown();
-  }
   OverPanel& over() { return *OverPanel::Instance; }
   static int PlayerPrefsCoins() { return app::PlayerPrefs::GetInt(PlayerRk::INT_COINS, -1); }
   PlayerRk& player() { return PlayerManagerRk::Instance().player; }

@@ -9,6 +9,7 @@
 #include "app/build_settings.h"
 #include "app/gateway/device_services.h"
 #include "app/gateway/game_manager.h"
+#include "app/gateway/u3d_call.h"
 #include "gateway/services_fixture.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/time/time.h"
@@ -216,6 +217,39 @@ TEST(Simulator, StorePagesOpenOnlyThroughTheUrlOpener) {
   sim->RunLoopSeconds(3);
   EXPECT_FALSE(sim->covering());
   EXPECT_EQ(world.opened.size(), 1u);
+}
+
+// Takes Java messages for a test, by the receiver's name.
+class Till : public platform::Component, public platform::java::MessageReceiver {
+ public:
+  std::vector<std::string> heard;
+  bool OnJavaMessage(const std::string& method, const std::optional<std::string>& text) override {
+    heard.push_back(method + "(" + text.value_or("null") + ")");
+    return true;
+  }
+};
+
+// The simulator plays whatever SDK the services hand it: another store's class
+// is answered under its own message names, and the game's own is unknown.
+TEST(Simulator, PlaysTheSdkItIsHandedAndNoOther) {
+  ServicesWorld world;
+  platform::java::SimulatorOptions options;
+  options.sdk.storeClass = "com.example.Store";
+  options.sdk.purchasedMessage = "Bought";
+  options.receiverObject = "Till";
+  options.drawOverlays = false;
+  DeviceSimulator* sim = platform::java::InstallSimulator(options);
+  Till* till = platform::GameObject::Create("Till")->AddComponent<Till>();
+  const platform::java::JavaArgs item{platform::java::JavaValue(std::string("gold"))};
+  EXPECT_TRUE(
+      Java::CallStatic("com.example.Store", "payItem", platform::java::sig::kStringToVoid, item)
+          .ok);
+  const platform::java::JavaResult theGames = Java::CallStatic(
+      app::U3dCall::kIabManager, "payItem", platform::java::sig::kStringToVoid, item);
+  EXPECT_FALSE(theGames.ok);
+  EXPECT_NE(theGames.error.find("NoSuchMethodError"), std::string::npos) << theGames.error;
+  sim->RunLoopSeconds(3);
+  EXPECT_EQ(till->heard, (std::vector<std::string>{"Bought(gold)"}));
 }
 
 TEST(Simulator, CoveringScreenAndBannerAreDrawnOverTheGame) {

@@ -71,6 +71,8 @@ TEST_F(HostileInput, FlagValuesThatAreNotWhatTheyClaimExitWithTwo) {
       {{"--window", "+1280x720"}, "--window"},
       {{"--window", "99999999999999999999x720"}, "--window"},
       {{"--data-dir", ""}, "--data-dir"},
+      // A flag takes no number; one too long for 64 bits once stopped the program.
+      {{"--no-vsync=99999999999999999999", "--headless"}, "--no-vsync"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv = {"redline"};
@@ -82,8 +84,10 @@ TEST_F(HostileInput, FlagValuesThatAreNotWhatTheyClaimExitWithTwo) {
     const auto rc =
         program::ParseOptions(static_cast<int>(raw.size()), raw.data(), {"bike", "car"}, o);
     const std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(rc.has_value()) << c.args[0] << " " << c.args[1] << " was accepted";
-    EXPECT_EQ(*rc, 2) << c.args[1];
+    std::string line;
+    for (const std::string& a : c.args) line += (line.empty() ? "" : " ") + a;
+    ASSERT_TRUE(rc.has_value()) << line << " was accepted";
+    EXPECT_EQ(*rc, 2) << line;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
   // The sound forms still pass.

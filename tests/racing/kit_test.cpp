@@ -12,6 +12,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/store.h"
 #include "platform/resources/resources.h"
 #include "racing/config_sheets.h"
@@ -19,9 +20,38 @@
 #include "racing/hud_format.h"
 #include "racing/lane_choice.h"
 #include "racing/persisted_field.h"
+#include "racing/race_layers.h"
+#include "racing/race_modes.h"
 #include "racing/sound_pool.h"
 
 namespace {
+
+// Numbered as both variants' mode enumerations are.
+enum class Mode { One = 0, Two = 1, Timer = 2, No = 3 };
+
+TEST(RaceModes, NamesReadBackAndAnythingElseIsNoMode) {
+  for (Mode m : {Mode::One, Mode::Two, Mode::Timer, Mode::No})
+    EXPECT_EQ(racing::ParseRaceMode<Mode>(racing::RaceModeName(m)), m) << racing::RaceModeName(m);
+  for (const char* text : {"", "one", "Timer ", "Three", "NoMode"})
+    EXPECT_EQ(racing::ParseRaceMode<Mode>(text), std::nullopt) << '"' << text << '"';
+  EXPECT_STREQ(racing::RaceModeName(static_cast<Mode>(7)), "?");
+}
+
+TEST(RaceLayers, TheTableNamesItsLayersAndKeepsItsPairsApartBothWaysRound) {
+  using platform::Physics;
+  const racing::RaceLayerName names[] = {{20, "Near"}, {21, "Far"}};
+  const racing::RaceLayerPair apart[] = {{21, 20}};
+  racing::ConfigureRaceLayers(names, apart);
+  EXPECT_EQ(Physics::LayerName(20), "Near");
+  EXPECT_EQ(Physics::NameToLayer("Far"), 21);
+  EXPECT_FALSE(Physics::GetLayerCollision(20, 21));
+  EXPECT_FALSE(Physics::GetLayerCollision(21, 20));
+  EXPECT_TRUE(Physics::GetLayerCollision(20, 20));
+  // The layer table lives for the process: leave it as found.
+  Physics::SetLayerCollision(20, 21, true);
+  Physics::SetLayerName(20, "");
+  Physics::SetLayerName(21, "");
+}
 
 TEST(HudFormat, TwoDecimalsRoundHalfToEvenAndNeverShowMinusZero) {
   struct Case {

@@ -1,6 +1,5 @@
 #include "app/gateway/device_services.h"
 
-#include "ads/consent_admob.h"
 #include "app/build_settings.h"
 #include "app/gateway/android_rec_msg.h"
 #include "app/gateway/game_rk.h"
@@ -20,7 +19,8 @@ platform::java::SimulatedSdk SimulatedSdkNames() {
   sdk.storeClass = U3dCall::kIabManager;
   sdk.gameServiceClass = U3dCall::kPlayGameManager;
   sdk.legalPagesClass = "rk.rksdk.ads.AdsId";
-  sdk.consentClass = ads::ConsentAdmob::kConsentClass;
+  // As ads/consent_admob.h names it; the gateway does not include the adverts.
+  sdk.consentClass = "com.admob.eu.consent.AdMobEUConsent";
   sdk.adMessage = "ReceiveFromAndroid";
   sdk.purchasedMessage = "PayItemFromAndroid";
   sdk.ownedAgainMessage = "PayedItemFromAndroid";

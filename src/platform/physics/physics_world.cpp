@@ -398,26 +398,28 @@ PhysicsWorld::StepTarget PhysicsWorld::TargetOf(BodyProxy* body, const WorldPose
   return t;
 }
 
+// How fast the game moved the transform since the last step: none for a
+// first step or for a jump too long for one step.
+b2Vec2 PhysicsWorld::GameMotion(const StepTarget& t, float h) {
+  if (t.moved) {
+    const b2Vec2 d = t.position - t.seen;
+    if (d.Length() <= kTeleportDistance) return (1.0f / h) * d;
+  }
+  return b2Vec2(0, 0);
+}
+
 // A static body jumps to its pose; what it moved by still counts as its
 // velocity for the contacts it makes.
 void PhysicsWorld::PlaceStatic(BodyProxy* body, const StepTarget& t, float h) {
   b2Body* b = body->body;
-  body->motionVelocity.SetZero();
-  if (t.moved) {
-    const b2Vec2 d = t.position - t.seen;
-    if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
-  }
+  body->motionVelocity = GameMotion(t, h);
   if (b->GetPosition() != t.position || b->GetAngle() != t.angle)
     b->SetTransform(t.position, t.angle);
 }
 
 void PhysicsWorld::DriveKinematic(BodyProxy* body, const StepTarget& t, float h) {
   b2Body* b = body->body;
-  body->motionVelocity.SetZero();
-  if (t.moved) {
-    const b2Vec2 d = t.position - t.seen;
-    if (d.Length() <= kTeleportDistance) body->motionVelocity = (1.0f / h) * d;
-  }
+  body->motionVelocity = GameMotion(t, h);
   // Swept to the transform's pose during the step, like a dynamic body:
   // Box2D then pushes what is in the way at the right speed, and widens
   // the broad-phase boxes ahead of the motion instead of rebuilding them

@@ -151,6 +151,7 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   };
   inline void ReviewIfChanged(BodyProxy* body);
   static inline StepTarget TargetOf(BodyProxy* body, const WorldPose& pose);
+  static inline b2Vec2 GameMotion(const StepTarget& t, float step);
   static inline void PlaceStatic(BodyProxy* body, const StepTarget& t, float step);
   static inline void DriveKinematic(BodyProxy* body, const StepTarget& t, float step);
   inline void DriveDynamic(BodyProxy* body, const StepTarget& t, float step);
