@@ -22,6 +22,12 @@ void Script::RunDue(double loopSeconds) {
       KeyByName(l.target, &k);
       platform::Input::InjectKey(k, l.down);
     }
+    if (l.action == "pad") {
+      platform::PadButton b{};
+      PadButtonByName(l.target, &b);
+      if (!platform::Input::gamepadConnected()) platform::Input::InjectPadConnected(true);
+      platform::Input::InjectPadButton(b, l.down);
+    }
     if (l.action == "report") std::cout << BuildReport().dump() << std::endl;
     if (l.action == "memory") std::cout << BuildMemoryReport().dump() << std::endl;
     if (!ok)

@@ -7,6 +7,8 @@
 //   at 10 click btnPause
 //   at 11 key Space down          (keys by name: Left, Right, Up, Down, Space, Enter,
 //   at 11.2 key Space up           Escape, A-Z, 0-9, F1-F12)
+//   at 13 pad A down              (a pad, plugged in at its first line: A, B, X, Y,
+//   at 13.2 pad A up               Back, Start, LB, RB, DpadUp/Down/Left/Right)
 //   at 12 report                  (prints a report line at that moment)
 //   at 12 memory                  (prints the memory by owner, {"memory": {...}}, in MiB)
 //
@@ -20,7 +22,8 @@
 
 namespace platform {
 enum class Key;
-}
+enum class PadButton;
+}  // namespace platform
 
 namespace program {
 
@@ -28,6 +31,7 @@ inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
 // Keys by the names scripts use; false for a name that is none.
 bool KeyByName(const std::string& name, platform::Key* key);
+bool PadButtonByName(const std::string& name, platform::PadButton* button);
 
 class Script {
  public:
@@ -41,7 +45,7 @@ class Script {
  private:
   struct Line {
     double at = 0;
-    std::string action;  // press, release, click, key, report, memory
+    std::string action;  // press, release, click, key, pad, report, memory
     std::string target;
     bool down = true;
     int number = 0;

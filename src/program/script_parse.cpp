@@ -15,6 +15,30 @@
 
 namespace program {
 
+bool PadButtonByName(const std::string& name, platform::PadButton* button) {
+  using platform::PadButton;
+  static const std::pair<const char*, PadButton> named[] = {
+      {"A", PadButton::A},
+      {"B", PadButton::B},
+      {"X", PadButton::X},
+      {"Y", PadButton::Y},
+      {"Back", PadButton::Back},
+      {"Start", PadButton::Start},
+      {"LB", PadButton::LeftShoulder},
+      {"RB", PadButton::RightShoulder},
+      {"DpadUp", PadButton::DpadUp},
+      {"DpadDown", PadButton::DpadDown},
+      {"DpadLeft", PadButton::DpadLeft},
+      {"DpadRight", PadButton::DpadRight},
+  };
+  for (auto& [n, b] : named)
+    if (name == n) {
+      *button = b;
+      return true;
+    }
+  return false;
+}
+
 bool KeyByName(const std::string& name, platform::Key* key) {
   using platform::Key;
   static const std::pair<const char*, Key> named[] = {
@@ -133,8 +157,16 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
       if (!(words >> state) || (state != "down" && state != "up"))
         return fail("expected \"down\" or \"up\" after the key");
       line.down = state == "down";
+    } else if (action == "pad") {
+      platform::PadButton b;
+      if (!(words >> line.target) || !PadButtonByName(line.target, &b))
+        return fail("unknown pad button");
+      if (!(words >> state) || (state != "down" && state != "up"))
+        return fail("expected \"down\" or \"up\" after the pad button");
+      line.down = state == "down";
     } else if (action != "report" && action != "memory") {
-      return fail("unknown action \"" + action + "\" (press, release, click, key, report, memory)");
+      return fail("unknown action \"" + action +
+                  "\" (press, release, click, key, pad, report, memory)");
     }
     std::string extra;
     if (words >> extra) return fail("unexpected \"" + extra + "\"");

@@ -34,6 +34,22 @@ const char* const kButtonNames[] = {"A",     "B",      "X",        "Y",        "
                                     "RB",    "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 static_assert(std::size(kButtonNames) == static_cast<std::size_t>(PadButton::Count));
 
+const char* const kButtonLabels[] = {"A",
+                                     "B",
+                                     "X",
+                                     "Y",
+                                     "Back",
+                                     "Guide",
+                                     "Start",
+                                     "Left stick press",
+                                     "Right stick press",
+                                     "Left bumper",
+                                     "Right bumper",
+                                     "D-pad up",
+                                     "D-pad down",
+                                     "D-pad left",
+                                     "D-pad right"};
+static_assert(std::size(kButtonLabels) == static_cast<std::size_t>(PadButton::Count));
 const char* const kAxisNames[] = {"LeftX",  "LeftY",       "RightX",
                                   "RightY", "TriggerLeft", "TriggerRight"};
 static_assert(std::size(kAxisNames) == static_cast<std::size_t>(PadAxis::Count));
@@ -254,6 +270,53 @@ std::string Bindings::KeyName(Key k) {
   const auto i = static_cast<std::size_t>(k);
   return i < std::size(kKeyNames) ? kKeyNames[i] : "-";
 }
+std::string Bindings::KeyLabel(Key k) {
+  switch (k) {
+    case Key::LeftShift:
+      return "Left Shift";
+    case Key::RightShift:
+      return "Right Shift";
+    case Key::LeftCtrl:
+      return "Left Ctrl";
+    case Key::RightCtrl:
+      return "Right Ctrl";
+    case Key::LeftAlt:
+      return "Left Alt";
+    case Key::RightAlt:
+      return "Right Alt";
+    case Key::Escape:
+      return "Esc";
+    default:
+      return KeyName(k);
+  }
+}
+
+std::string Bindings::ButtonLabel(PadButton b) {
+  const auto i = static_cast<std::size_t>(b);
+  return i < std::size(kButtonLabels) ? kButtonLabels[i] : "-";
+}
+
+std::string Bindings::AxisLabel(const AxisBinding& a) {
+  if (a.sign == 0) return "-";
+  const bool plus = a.sign > 0;
+  switch (a.axis) {
+    case PadAxis::LeftX:
+      return plus ? "Left stick \u2192" : "Left stick \u2190";
+    case PadAxis::LeftY:
+      return plus ? "Left stick \u2193" : "Left stick \u2191";
+    case PadAxis::RightX:
+      return plus ? "Right stick \u2192" : "Right stick \u2190";
+    case PadAxis::RightY:
+      return plus ? "Right stick \u2193" : "Right stick \u2191";
+    case PadAxis::TriggerLeft:
+      return "Left trigger";
+    case PadAxis::TriggerRight:
+      return "Right trigger";
+    default:
+      return "-";
+  }
+}
+
 std::string Bindings::ButtonName(PadButton b) {
   const auto i = static_cast<std::size_t>(b);
   return i < std::size(kButtonNames) ? kButtonNames[i] : "-";

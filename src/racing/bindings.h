@@ -69,6 +69,11 @@ class Bindings {
   static std::string KeyName(platform::Key k);  // "Up", "W", "-" for none
   static std::string ButtonName(platform::PadButton b);
   static std::string AxisName(const AxisBinding& a);
+  // The names a player reads on screen ("Right trigger", "D-pad left",
+  // "Left Shift"); the names above are the stored ones and stay as they are.
+  static std::string KeyLabel(platform::Key k);
+  static std::string ButtonLabel(platform::PadButton b);
+  static std::string AxisLabel(const AxisBinding& a);
 
   // The first key that went down this frame (Unknown if none), for capture.
   static platform::Key KeyDownThisFrame();

@@ -16,10 +16,12 @@ std::string ControlsScreenModel::PadBox(RaceAction a) {
 }
 
 std::string ControlsScreenModel::PadCaption(const ActionBinding& b) {
+  // As a player reads the pad ("Right trigger", "D-pad left"), not as the
+  // store spells it.
   std::string s;
   for (platform::PadButton p : b.buttons)
-    if (p != platform::PadButton::Count) s += (s.empty() ? "" : " ") + Bindings::ButtonName(p);
-  if (b.axis.sign != 0) s += (s.empty() ? "" : " ") + Bindings::AxisName(b.axis);
+    if (p != platform::PadButton::Count) s += (s.empty() ? "" : ", ") + Bindings::ButtonLabel(p);
+  if (b.axis.sign != 0) s += (s.empty() ? "" : ", ") + Bindings::AxisLabel(b.axis);
   return s.empty() ? "-" : s;
 }
 
@@ -30,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> ControlsScreenModel::Captions()
     for (int slot = 0; slot < kSlots; ++slot) {
       const bool waits = action_ == a && !pad_ && slot_ == slot;
       out.emplace_back(KeyBox(a, slot) + "Caption",
-                       waits ? "..." : Bindings::KeyName(b.Of(a).keys[slot]));
+                       waits ? "..." : Bindings::KeyLabel(b.Of(a).keys[slot]));
     }
     const bool waits = action_ == a && pad_;
     out.emplace_back(PadBox(a) + "Caption", waits ? "..." : PadCaption(b.Of(a)));

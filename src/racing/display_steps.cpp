@@ -5,6 +5,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "racing/input_hints.h"
 #include "racing/progress_reset.h"
 
 namespace racing {
@@ -101,7 +102,8 @@ std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
     case DisplayRow::SoundCues:
       return OnOff(d.soundCues);
     case DisplayRow::TouchControls:
-      return Percent(d.touchControlsPercent);
+      // Without a touch screen the on-screen buttons are the mouse's.
+      return Percent(d.touchControlsPercent) + (DesktopWithoutTouch() ? " (MOUSE)" : "");
     case DisplayRow::ResetProgress:
       return ProgressResetCaption();
   }

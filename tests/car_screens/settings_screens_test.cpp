@@ -128,7 +128,7 @@ TEST_F(SettingsScreensTest, AClashSwapsAndSaysSoAndTheResetPutsTheDefaultsBack) 
   Loop(kFrame);
   EXPECT_EQ(Bindings::Current().Of(RaceAction::Horn).buttons[0], platform::PadButton::Y);
   EXPECT_EQ(Bindings::Current().Of(RaceAction::Camera).buttons[0], platform::PadButton::X);
-  EXPECT_EQ(Text("btnPadHORNCaption"), Bindings::ButtonName(platform::PadButton::Y));
+  EXPECT_EQ(Text("btnPadHORNCaption"), Bindings::ButtonLabel(platform::PadButton::Y));
 
   ASSERT_TRUE(Press("btnReset"));
   EXPECT_EQ(Bindings::Current().Of(RaceAction::Nitro), Bindings::Defaults().Of(RaceAction::Nitro));

@@ -162,6 +162,32 @@ TEST(ProgressReset, OnePressOnlyArmsIt) {
     EXPECT_EQ(e.path().filename().string().find("before-reset"), std::string::npos) << e.path();
 }
 
+// --quiet keeps the sound library quiet unless its level was set by hand;
+// --verbose lets the game's debug lines (each button click) through.
+TEST(LogLevels, QuietSetsTheSoundLibrarysLevelAndVerboseShowsDebugLines) {
+  unsetenv("ALSOFT_LOGLEVEL");
+  auto r = RunProgram({"--headless", "--frames", "2", "--quiet", "--data-dir", TempDir()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_NE(getenv("ALSOFT_LOGLEVEL"), nullptr);
+  EXPECT_STREQ(getenv("ALSOFT_LOGLEVEL"), "0");
+  setenv("ALSOFT_LOGLEVEL", "3", 1);
+  r = RunProgram({"--headless", "--frames", "2", "--quiet", "--data-dir", TempDir()});
+  EXPECT_STREQ(getenv("ALSOFT_LOGLEVEL"), "3") << "a level set by hand was overwritten";
+  unsetenv("ALSOFT_LOGLEVEL");
+
+  namespace fs = std::filesystem;
+  const fs::path script = fs::path(TempDir()) / "click.txt";
+  std::ofstream(script) << "at 1 click btnPlay\n";
+  const std::vector<std::string> run = {"--headless", "--variant", "bike",     "--seconds",    "2",
+                                        "--data-dir", TempDir(),   "--script", script.string()};
+  const auto plain = RunProgram(run);
+  auto verboseArgs = run;
+  verboseArgs.push_back("--verbose");
+  const auto verbose = RunProgram(verboseArgs);
+  EXPECT_EQ(plain.err.find("OnBtnClick:btnPlay"), std::string::npos) << plain.err;
+  EXPECT_NE(verbose.err.find("OnBtnClick:btnPlay"), std::string::npos) << verbose.err;
+}
+
 // Every long flag named in a text; the manual page writes each hyphen as \-.
 std::set<std::string> LongFlags(std::string text) {
   text = std::regex_replace(text, std::regex(R"(\\-)"), "-");

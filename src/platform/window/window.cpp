@@ -648,6 +648,10 @@ const char* Window::contextApi() {
   return !s.context.valid() ? "" : s.context.glx() ? "glx" : s.context.egl() ? "egl" : "sdl";
 }
 
+bool Window::hasTouchScreen() {
+  return W().window && SDL_GetNumTouchDevices() > 0;
+}
+
 WindowGeometry Window::geometry() {
   WindowGeometry g{};
   if (SDL_Window* window = W().window) {

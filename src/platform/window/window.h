@@ -72,6 +72,8 @@ class Window {
   // API, "sdl" otherwise, empty when closed. For logs and tests.
   static const char* contextApi();
   static SDL_Window* sdlWindow();
+  // Whether the machine has a touch screen (false without a window).
+  static bool hasTouchScreen();
   // Where the window is and how large, in desktop points (zero when closed).
   static WindowGeometry geometry();
   // Told when the user has moved or resized a window that is neither

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/input_hints.h"
 #include "racing/steering_wheel_control.h"
 #include "racing/touch_control_size.h"
 
@@ -229,6 +230,21 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   for (const char* name : {"btnThrottleG", "btnBrakeG", "btnFuel"})
     for (int set = 1; set <= 3; ++set) controls.push_back(name + std::to_string(set));
   racing::AddTouchControlSize(root, std::move(controls));
+
+  // With the keyboard or a pad, a legend of the controls where the brake was.
+  auto* legendBox =
+      Panel(root, "imgControlsLegend", {{0, 0}, {24, 24}, {440, 176}, {0, 0}}, palette::kGlass, 16);
+  legendBox->raycastTarget = false;
+  auto* hints = root->AddComponent<racing::InputHintsHud>();
+  hints->legendBox = legendBox->gameObject();
+  hints->legend = Label(legendBox->gameObject(), "txtControlsLegend",
+                        {{0, 0.5f}, {20, 0}, {410, 164}, {0, 0.5f}}, "", 21, palette::kText,
+                        TextAnchor::MiddleLeft);
+  for (const char* name : {"btnThrottleG", "btnBrakeG"})
+    for (int set = 1; set <= 3; ++set) hints->touchOnly.push_back(name + std::to_string(set));
+  for (const char* name :
+       {"btnSteerLeft", "btnSteerRight", "imgSteeringWheelBack", "imgSteeringWheel"})
+    hints->touchOnly.push_back(name);
   return screen;
 }
 

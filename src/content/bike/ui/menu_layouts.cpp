@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "racing/input_hints.h"
 
 namespace content::bike_ui {
 
@@ -512,7 +513,7 @@ GameObject* BuildSetPanel(GameObject* canvas) {
         palette::kTextSoft);
 
   DropRow(card, "dropCamera", "CAMERA", {"RIDER VIEW", "CHASE VIEW"}, 120);
-  DropRow(card, "dropControl", "STEERING", {"TILT", "BUTTONS", "WHEEL"}, 50);
+  DropRow(card, "dropControl", "STEERING", {racing::TiltChoiceLabel(), "BUTTONS", "WHEEL"}, 50);
   SliderRow(card, "volumeSlider", "SOUND", -20);
   SliderRow(card, "musicSlider", "MUSIC", -80);
   SliderRow(card, "sensitivitySlider", "SENSITIVITY", -140);

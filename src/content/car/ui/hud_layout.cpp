@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/input_hints.h"
 #include "racing/steering_wheel_control.h"
 #include "racing/touch_control_size.h"
 
@@ -162,6 +163,19 @@ void BuildGameViewCanvas() {
       root, {"btnPause", "btnCamera", "btnHorn", "btnFull", "imgFullBack", "btnBrakeW",
              "btnThrottleW", "btnBrakeG", "btnThrottleG", "btnBrakeA1", "btnThrottleA",
              "btnSteerLeft", "btnSteerRight", "imgSteeringWheel"});
+
+  // With the keyboard or a pad, a legend of the controls where the pedals were.
+  auto* legendBox =
+      Plate(root, "imgControlsLegend", {{1, 0}, {-24, 24}, {440, 176}, {1, 0}}, L::kCarbon, 4);
+  legendBox->raycastTarget = false;
+  auto* hints = root->AddComponent<racing::InputHintsHud>();
+  hints->legendBox = legendBox->gameObject();
+  hints->legend = Label(legendBox->gameObject(), "txtControlsLegend",
+                        {{0, 0.5f}, {20, 0}, {410, 164}, {0, 0.5f}}, "", 21, L::kWhite,
+                        platform::TextAnchor::MiddleLeft);
+  hints->touchOnly = {"btnBrakeW",  "btnThrottleW",    "btnBrakeG",    "btnThrottleG",
+                      "btnBrakeA1", "btnThrottleA",    "btnSteerLeft", "btnSteerRight",
+                      "btnFull",    "imgSteeringWheel"};
 }
 
 }  // namespace content::car_ui
