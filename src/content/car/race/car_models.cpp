@@ -129,8 +129,8 @@ void FitPlayerCar(GameObject& root, int carId, const car_art::CarArt& art) {
 
   GameObject* mirror = Find(root, lay::kBackCamera);
   auto* mirrorCam = mirror->GetComponent<platform::Camera>();
-  mirrorCam->SetEnabled(true);  // the race shows or hides the whole object
-  mirrorCam->viewport = {0.39f, 0.8f, 0.22f, 0.09f};
+  mirrorCam->SetEnabled(true);                         // the race shows or hides the whole object
+  mirrorCam->viewport = {0.39f, 0.77f, 0.22f, 0.09f};  // clear under the score plate
   mirrorCam->depth = 2;
   mirrorCam->farClip = 250;
   mirrorCam->clear = platform::CameraClear::SkyAndDepth;
