@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libbox2d-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
-  default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox
+  default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox pngquant
   python3 clang-format desktop-file-utils appstream
   libfontconfig-dev dpkg-dev lintian
 )

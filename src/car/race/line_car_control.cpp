@@ -68,6 +68,7 @@ void LineCarControl::OnCreated() {
     auto* source = go->AddComponent<platform::AudioSource>();
     source->playOnCreated = false;
     source->loop = true;
+    source->volume = 0.45f;  // a roar under the engine, not over it
     fullAudioSource = source;
   }
 

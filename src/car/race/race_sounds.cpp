@@ -23,7 +23,7 @@ void RaceSounds::OnCreated() {
 void RaceSounds::Play(const std::string& name) {
   RaceSounds* s = Instance.get();
   if (!s || CarRace().mute) return;
-  if (auto clip = Clip(name)) racing::PlayPooled(s->pool_, *s->gameObject(), clip, 1.0f);
+  if (auto clip = Clip(name)) racing::PlayPooled(s->pool_, *s->gameObject(), clip, kOneShotVolume);
 }
 
 void RaceSounds::PlayAt(const std::string& name, platform::Vec3 at) {

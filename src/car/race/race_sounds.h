@@ -17,6 +17,9 @@ inline constexpr char kRaceAudioDir[] = "CarAudio/";
 class RaceSounds : public platform::Component {
  public:
   static inline platform::Ref<RaceSounds> Instance;
+  // The race's calls (horns, the overtake chime, the crash) under the engine
+  // and the siren: together they stay clear of full scale.
+  static constexpr float kOneShotVolume = 0.6f;
 
   void OnCreated() override;
 

@@ -131,6 +131,12 @@ void PoliceCar::OnStart() {
   Scan();
 }
 
+float PoliceCar::SirenVolume(float distance) {
+  const float t = (distance - kSirenNear) / (kSirenFar - kSirenNear);
+  const float left = 1 - std::clamp(t, 0.0f, 1.0f);
+  return kSirenVolume * left * left;  // a square law: nearer to how far sounds fade
+}
+
 float PoliceCar::LaneDistance(int lane) const {
   return hitSomething[lane] ? hit[lane].distance : kScanLength;
 }
@@ -223,6 +229,7 @@ void PoliceCar::OnPhysicsStep() {
     steer += (want - steer) * std::clamp(2 * dt, 0.0f, 1.0f);
   }
   self.SetPosition(pos);
+  if (audio) audio->volume = SirenVolume(glm::distance(pos, carPos));
   if (body) {
     const platform::Quat target = platform::EulerDegrees(0, steer * angle, 0);
     platform::Transform& b = body->transform();

@@ -96,6 +96,12 @@ class PoliceCar : public platform::Component {
   void OnPhysicsStep() override;
   float LaneDistance(int lane) const;
 
+  // The siren's loudness at a distance from the player's car: full within
+  // kSirenNear, fading to nothing at kSirenFar, so that it comes up as the
+  // police closes in and dies away when it falls back.
+  static constexpr float kSirenNear = 12, kSirenFar = 90, kSirenVolume = 0.32f;
+  static float SirenVolume(float distance);
+
  private:
   void Scan();
   static constexpr float kNoZ = -1e30f;

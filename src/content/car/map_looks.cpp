@@ -123,6 +123,9 @@ Painter PaintMapPicture(int mapId) {
   // The road running into the distance in the map's own asphalt and paint.
   p.FillTriangle({w * 0.14f, h}, {w * 0.5f - 5, horizon}, {w * 0.86f, h}, look.asphalt);
   p.FillTriangle({w * 0.5f + 5, horizon}, {w * 0.5f - 5, horizon}, {w * 0.86f, h}, look.asphalt);
+  // Its edge lines, which also set it off from dark ground.
+  p.FillLine({w * 0.16f, h}, {w * 0.5f - 4, horizon}, 3, look.line);
+  p.FillLine({w * 0.84f, h}, {w * 0.5f + 4, horizon}, 3, look.line);
   for (int i = 0; i < 6; ++i) {
     const float t0 = 0.08f + 0.16f * i, t1 = t0 + 0.07f;
     const float y0 = horizon + (h - horizon) * t0 * t0, y1 = horizon + (h - horizon) * t1 * t1;

@@ -129,8 +129,8 @@ void FitPlayerCar(GameObject& root, int carId, const car_art::CarArt& art) {
 
   GameObject* mirror = Find(root, lay::kBackCamera);
   auto* mirrorCam = mirror->GetComponent<platform::Camera>();
-  mirrorCam->SetEnabled(true);  // the race shows or hides the whole object
-  mirrorCam->viewport = {0.39f, 0.8f, 0.22f, 0.09f};
+  mirrorCam->SetEnabled(true);                         // the race shows or hides the whole object
+  mirrorCam->viewport = {0.39f, 0.77f, 0.22f, 0.09f};  // clear under the score plate
   mirrorCam->depth = 2;
   mirrorCam->farClip = 250;
   mirrorCam->clear = platform::CameraClear::SkyAndDepth;
@@ -160,7 +160,7 @@ void FitPlayerCar(GameObject& root, int carId, const car_art::CarArt& art) {
   audio->m_AudioClip = Clip("engine" + std::to_string(carId % 3));
   auto* engine = root.AddComponent<platform::AudioSource>();
   engine->playOnCreated = false;
-  engine->volume = 0.7f;
+  engine->volume = 0.5f;  // with the siren and the race's calls, the mix keeps its headroom
   audio->source = engine;
 
   auto* control = root.AddComponent<car::LineCarControl>();
@@ -246,7 +246,11 @@ void FitPolice(GameObject& root, const car_art::PoliceArt& art) {
   auto* siren = root.AddComponent<platform::AudioSource>();
   siren->playOnCreated = false;
   siren->loop = true;
-  siren->volume = 0.5f;
+  // Placed at the car, so that it is heard from its side of the road; the
+  // police car sets its loudness by its distance from the player.
+  siren->volume = 0;
+  siren->spatialBlend = 1;
+  siren->minDistance = 1000;
   siren->clip = Clip("siren");
   auto* police = root.AddComponent<car::PoliceCar>();
   police->body = body;

@@ -187,7 +187,7 @@ void BuildCarRaceScene(int mapId) {
   auto* skidSound = marks->AddComponent<platform::AudioSource>();
   skidSound->playOnCreated = false;
   skidSound->loop = true;
-  skidSound->volume = 0.5f;
+  skidSound->volume = 0.4f;
   if (platform::Resources::Has(std::string(car::kRaceAudioDir) + "skid"))
     skidSound->clip =
         platform::Resources::Load<platform::AudioClip>(std::string(car::kRaceAudioDir) + "skid");

@@ -41,6 +41,27 @@ PcmClip Siren() {
   return clip;
 }
 
+// The tyres' squeal: a wavering tone over a little hiss, not a wash of
+// noise. Whole cycles in the second it lasts, so that it loops without a
+// click.
+PcmClip Squeal() {
+  const Synth s;
+  PcmClip clip;
+  clip.sampleRate = s.sampleRate();
+  const int n = clip.sampleRate;
+  clip.samples.resize(static_cast<std::size_t>(n));
+  constexpr double kPi = 3.14159265358979;
+  double phase = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / clip.sampleRate;
+    const double hz = 1150 + 90 * std::sin(2 * kPi * 7 * t);
+    phase += hz / clip.sampleRate;
+    const double v = 0.16 * std::sin(2 * kPi * phase) + 0.05 * std::sin(6 * kPi * phase);
+    clip.samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(v * 32767);
+  }
+  return Mix(clip, s.NoiseBurst(1.0f, 0.1f, 0.8f, 13), 1.0f, 0.18f);
+}
+
 }  // namespace
 
 void RegisterCarRaceSounds() {
@@ -64,8 +85,12 @@ void RegisterCarRaceSounds() {
   RegisterClip("Collsion", [] { return Synth().NoiseBurst(0.9f, 4, 0.3f, 5); });
   RegisterClip("Moca", [] { return Synth().NoiseBurst(1.0f, 0.2f, 0.9f, 9); });
   RegisterClip("gear", [] { return Synth().Click(); });
-  RegisterClip("dq", [] { return Synth().NoiseBurst(1.0f, 0.1f, 0.7f, 11); });
-  RegisterClip("skid", [] { return Synth().NoiseBurst(1.0f, 0.1f, 0.95f, 13); });
+  // The nitro: a dark rush of air over a low roar.
+  RegisterClip("dq", [] {
+    const Synth s;
+    return Mix(s.NoiseBurst(1.0f, 0.1f, 0.35f, 11), s.Tone(55, 1.0f, Wave::Saw, 0.5f), 0.8f, 0.5f);
+  });
+  RegisterClip("skid", Squeal);
   RegisterClip("siren", Siren);
 }
 

@@ -46,8 +46,10 @@ void BuildRaceInfoCanvas() {
         platform::TextAnchor::MiddleRight);
   info->txtDistance = Label(top, "txtDistance", {{1, 0.5f}, {-20, -12}, {200, 40}, {1, 0.5f}},
                             "0.00", 34, L::kAmber, platform::TextAnchor::MiddleRight);
-  info->txtDis = Label(root, "txtDis", {{0.5f, 1}, {0, -110}, {400, 30}}, "", 22, L::kGrey);
-  info->txtTime = Label(root, "txtTime", {{0.5f, 1}, {0, -142}, {300, 40}}, "", 34, L::kAmber);
+  // The metres and the Timer clock in the plate's middle: under it hangs the
+  // rear-view mirror, which nothing covers.
+  info->txtDis = Label(top, "txtDis", {{0.5f, 0.5f}, {0, -22}, {150, 24}}, "", 18, L::kGrey);
+  info->txtTime = Label(top, "txtTime", {{0.5f, 0.5f}, {0, 10}, {150, 36}}, "", 30, L::kAmber);
 
   // The combo badge and its timer, right.
   auto* combo = Plate(root, "imgOverTake", {{1, 0.5f}, {-120, 120}, {180, 90}}, L::kRed);

@@ -5,6 +5,7 @@
 #include "car/screens/over_view.h"
 #include "content/car/ui/car_screens.h"
 #include "content/car/ui/car_ui_kit.h"
+#include "content/kit/painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -133,11 +134,18 @@ void BuildResultsCanvas() {
   auto* ring =
       Plate(crashed, "imgCountdown", {{0.5f, 0.5f}, {0, 20}, {180, 180}}, L::kCarbonLight, 90)
           ->gameObject();
-  auto* fill = Plate(ring, "imgCountdownFill", {{0.5f, 0.5f}, {0, 0}, {164, 164}}, L::kCyan, 82);
+  // The time left runs round as a ring: the radial fill cuts a ring picture,
+  // not the square it sits in.
+  auto* fill = Plate(ring, "imgCountdownFill", {{0.5f, 0.5f}, {0, 0}, {168, 168}}, L::kCyan, 0);
+  static const std::shared_ptr<platform::Sprite> kRing = content::Painter::Remakeable([] {
+    content::Painter p(256, 256);
+    p.FillRing(128, 128, 126, 104, L::kWhite);
+    return p.ToSprite();
+  });
+  fill->sprite = kRing;
   fill->type = platform::Image::Type::Filled;
   fill->fillMethod = platform::Image::FillMethod::Radial360;
-  Label(ring, "txtContinue", {{0.5f, 0.5f}, {0, 0}, {160, 40}}, "CONTINUE?", 22, L::kInk)
-      ->shadowColor = {0, 0, 0, 0};
+  Label(ring, "txtContinue", {{0.5f, 0.5f}, {0, 0}, {160, 40}}, "CONTINUE?", 22, L::kWhite);
   auto* countdown = ring->AddComponent<car::TangkuangAni>();
   countdown->img = fill;
   over->tangkuangAni = countdown;
