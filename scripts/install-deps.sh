@@ -11,6 +11,7 @@ packages=(
   libcli11-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
   default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox
   python3 clang-format desktop-file-utils appstream
+  pngquant  # shrinks the documentation's screenshots (docs/bike-screens.md)
 )
 
 # `make fuzz` asks for clang and its libFuzzer runtime as well (--fuzz); the
