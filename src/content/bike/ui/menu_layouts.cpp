@@ -176,6 +176,7 @@ GameObject* BuildExitPanel(GameObject* canvas) {
   auto* root = Group(screen, "ExitRoot");
   Backdrop(root, "imgExitBack");
   auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, "LEAVE THE ROAD?");
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   ButtonBox(card, "btnNo", {{0.5f, 0}, {0, 80}, {300, 84}}, "KEEP RIDING", palette::kGo, 32);
   screen->AddComponent<bike::ExitPanel>()->panelObj = root;
   return screen;
