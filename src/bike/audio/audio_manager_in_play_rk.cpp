@@ -79,6 +79,7 @@ bool AudioManagerInPlayRk::engineIdling() const {
 }
 
 void AudioManagerInPlayRk::PlayResultsJingle() {
+  ++resultsJingles_;
   PlayAudio(resultsJingleClip, Volume(), false);
 }
 

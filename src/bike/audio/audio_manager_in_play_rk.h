@@ -44,6 +44,7 @@ class AudioManagerInPlayRk : public IAudioManager {
   void PlayResultsJingle();
   // Beeps played in this scene, and whether the idle runs (tests, the report).
   int countdownBeeps() const { return countdownBeeps_; }
+  int resultsJingles() const { return resultsJingles_; }
   bool engineIdling() const;
   void OnBtnClick(platform::GameObject* obj) override;
   platform::AudioSource* PlayAudio(const std::shared_ptr<platform::AudioClip>& clip, float volume,
@@ -54,6 +55,7 @@ class AudioManagerInPlayRk : public IAudioManager {
  private:
   float Volume() const;
   int countdownBeeps_ = 0;
+  int resultsJingles_ = 0;
   platform::Ref<platform::AudioSource> idleSource_;
 };
 
