@@ -48,6 +48,8 @@ platform::Text* Caption(GameObject* parent, const std::string& name, Vec2 positi
   t->alignment = align;
   t->bold = true;
   t->wrap = false;
+  // Marks' words stand over the bars: a dark edge keeps them readable.
+  t->shadowColor = {0, 0, 0, 0.8f};
   return t;
 }
 

@@ -31,8 +31,24 @@ TEST_F(RaceAudioTest, TheRaceSoundsAsTheRiderRides) {
   ASSERT_TRUE(bike::AudioManagerInPlayRk::Instance);
   EXPECT_EQ(bike::IAudioManager::Instance.get(), bike::AudioManagerInPlayRk::Instance.get());
 
-  // The countdown holds the race, and the engine, until "GO".
-  Engine::Get().RunSeconds(8);
+  // The countdown holds the race, and the bike's engine, until "GO": a beep
+  // for each number and for "GO", the engine idling under them.
+  bike::AudioManagerInPlayRk& audio = *bike::AudioManagerInPlayRk::Instance;
+  int beepsAt[5] = {};
+  bool idledInCountdown = false;
+  for (int step = 0; step < 5; ++step) {
+    beepsAt[step] = audio.countdownBeeps();
+    if (step >= 1 && step <= 3) idledInCountdown = idledInCountdown || audio.engineIdling();
+    Engine::Get().RunSeconds(1);
+  }
+  // Each second of the countdown brings its beep; nothing beeps twice.
+  EXPECT_EQ(audio.countdownBeeps(), 4) << "3, 2, 1 and GO";
+  for (int step = 1; step < 5; ++step)
+    EXPECT_LE(beepsAt[step] - beepsAt[step - 1], 1) << "one beep a second, at " << step;
+  EXPECT_TRUE(idledInCountdown);
+  EXPECT_FALSE(audio.engineIdling()) << "the bike's own engine takes over at GO";
+  Engine::Get().RunSeconds(3);
+  EXPECT_EQ(audio.countdownBeeps(), 4);
   bike::CarControllerLineRk* car = bike::PlayerCarsInPlayRk::Instance().playerCar.get();
   ASSERT_TRUE(car);
   ASSERT_FALSE(car->isPaused);

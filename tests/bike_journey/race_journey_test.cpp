@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/gateway/device_services.h"
+#include "bike/audio/audio_manager_in_play_rk.h"
 #include "bike/catalogue/game_context_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -133,6 +134,10 @@ TEST_P(RaceJourney, CrashContinueCrashDeclineResults) {
   EXPECT_EQ(pilot->revivesTaken(), 1);
   EXPECT_EQ(pilot->declines(), 1);
   EXPECT_EQ(OverPanel::Instance->resultsShownCount(), 1);
+  ASSERT_TRUE(AudioManagerInPlayRk::Instance);
+  EXPECT_EQ(AudioManagerInPlayRk::Instance->resultsJingles(), 1)
+      << "the results open with their jingle";
+  EXPECT_EQ(AudioManagerInPlayRk::Instance->countdownBeeps(), 4) << "3, 2, 1, GO";
 
   const nlohmann::json report = ScreensReport();
   const int total = std::stoi(report["texts"]["txtTotalCoins"].get<std::string>());

@@ -49,13 +49,21 @@ class BikeSoundMemoryTest : public ::testing::Test {
   }
 
   static std::vector<std::string> EveryPath() {
-    std::vector<std::string> paths = {
-        ResourcePathRk::Bg_Clip,           ResourcePathRk::Btn_Clip,
-        ResourcePathRk::ClockTicking_Clip, ResourcePathRk::NearMiss_Clip,
-        ResourcePathRk::Gear_Shift_Clip,   ResourcePathRk::Brake_Clip,
-        ResourcePathRk::Crash_Clip,        ResourcePathRk::FuelSpeedUp_Clip,
-        ResourcePathRk::Moca_Clip,         ResourcePathRk::CarHorn0_Clip,
-        ResourcePathRk::CarHorn1_Clip,     ResourcePathRk::Bugatti_Veyron_Clip};
+    std::vector<std::string> paths = {ResourcePathRk::Bg_Clip,
+                                      ResourcePathRk::Btn_Clip,
+                                      ResourcePathRk::ClockTicking_Clip,
+                                      ResourcePathRk::NearMiss_Clip,
+                                      ResourcePathRk::Gear_Shift_Clip,
+                                      ResourcePathRk::Brake_Clip,
+                                      ResourcePathRk::Crash_Clip,
+                                      ResourcePathRk::FuelSpeedUp_Clip,
+                                      ResourcePathRk::Moca_Clip,
+                                      ResourcePathRk::CarHorn0_Clip,
+                                      ResourcePathRk::CarHorn1_Clip,
+                                      ResourcePathRk::Bugatti_Veyron_Clip,
+                                      ResourcePathRk::CountdownBeep_Clip,
+                                      ResourcePathRk::CountdownGo_Clip,
+                                      ResourcePathRk::ResultsJingle_Clip};
     for (int id = 0; id < content::bike_race::kBikeCount; ++id)
       paths.push_back(content::BikeEngineClipPath(id));
     return paths;

@@ -321,7 +321,12 @@ std::vector<Row<B>> BikeRows() {
          ASSERT_TRUE(b.LoopUntil([] { return CarsPanel::Instance.get() != nullptr; }, 5));
          b.Loop(0.5);
        }},
-      {"paint shop", "PAINT_PANEL", [](B& b) { b.Press("btnColor"); }},
+      {"locked bike", "CARS_PANEL", [](B& b) { b.Press("btnNextCar"); }},
+      {"paint shop", "PAINT_PANEL",
+       [](B& b) {
+         b.Press("btnPreCar");
+         b.Press("btnColor");
+       }},
       {"settings", "SET_PANEL",
        [](B& b) {
          b.Key(platform::Key::Escape);
@@ -363,8 +368,10 @@ std::vector<Row<B>> BikeRows() {
          ExpectEveryTouchSizeFits(b, "the race", "btnThrottleG2");
        }},
       {"pause", "PAUSE_PANEL", [](B& b) { b.Press("btnPause"); }},
+      {"mode over the pause", "MODE_PANEL", [](B& b) { b.Press("btnNext"); }},
       {"continue offer", "OVER_PANEL",
        [](B& b) {
+         b.Press("btnClose");
          b.Press("btnResume");
          b.Loop(3.5);
          b.CrashIntoTheWall();

@@ -17,6 +17,12 @@ void AudioManagerInPlayRk::OnCreated() {
   nearMissClip = platform::Resources::Load<platform::AudioClip>(ResourcePathRk::NearMiss_Clip);
   clockTickingClip =
       platform::Resources::Load<platform::AudioClip>(ResourcePathRk::ClockTicking_Clip);
+  countdownBeepClip =
+      platform::Resources::Load<platform::AudioClip>(ResourcePathRk::CountdownBeep_Clip);
+  countdownGoClip =
+      platform::Resources::Load<platform::AudioClip>(ResourcePathRk::CountdownGo_Clip);
+  resultsJingleClip =
+      platform::Resources::Load<platform::AudioClip>(ResourcePathRk::ResultsJingle_Clip);
 }
 
 float AudioManagerInPlayRk::Volume() const {
@@ -43,6 +49,38 @@ void AudioManagerInPlayRk::PlayLockTickingAudio() {
   // nothing left to stop it.
   StopLockTickingAudio();
   lockTickingAudioSource = PlayAudio(clockTickingClip, Volume(), true);
+}
+
+void AudioManagerInPlayRk::PlayCountdownBeep(bool go) {
+  ++countdownBeeps_;
+  PlayAudio(go ? countdownGoClip : countdownBeepClip, Volume(), false);
+}
+
+void AudioManagerInPlayRk::StartEngineIdle(const std::shared_ptr<platform::AudioClip>& engine) {
+  StopEngineIdle();
+  if (!engine) return;
+  // Quieter than the ride, at the engine's lowest revs.
+  idleSource_ = PlayAudio(engine, Volume() * 0.6f, true);
+  if (platform::AudioSource* idle = idleSource_.get()) idle->pitch = 1.0f;
+}
+
+void AudioManagerInPlayRk::StopEngineIdle() {
+  if (platform::AudioSource* idle = idleSource_.get()) {
+    idle->Stop();
+    // The pool's sources play at their own pitch from here on.
+    idle->pitch = 1.0f;
+  }
+  idleSource_ = nullptr;
+}
+
+bool AudioManagerInPlayRk::engineIdling() const {
+  const platform::AudioSource* idle = idleSource_.get();
+  return idle && idle->isPlaying();
+}
+
+void AudioManagerInPlayRk::PlayResultsJingle() {
+  ++resultsJingles_;
+  PlayAudio(resultsJingleClip, Volume(), false);
 }
 
 void AudioManagerInPlayRk::StopLockTickingAudio() {

@@ -22,6 +22,9 @@ struct ResourcePathRk {
   static constexpr char Bg_Clip[] = "Audio/UI/BGM0";
   static constexpr char Btn_Clip[] = "Audio/UI/ButtonClick";
   static constexpr char ClockTicking_Clip[] = "Audio/UI/ClockTicking";
+  static constexpr char CountdownBeep_Clip[] = "Audio/UI/CountdownBeep";
+  static constexpr char CountdownGo_Clip[] = "Audio/UI/CountdownGo";
+  static constexpr char ResultsJingle_Clip[] = "Audio/UI/ResultsJingle";
   static constexpr char AiCar_Pref[] = "AiCars/CarAI";
   static constexpr char PlayerCar_Pref[] = "Cars/CarOK";
   static constexpr char Playerspee_Pref[] = "spees/spee";

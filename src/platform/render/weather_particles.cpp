@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kMaxDrops = 700;
 constexpr float kBoxHalfWidth = 18, kBoxHeight = 14;
+// A drop this close to the eye would fill the picture from top to bottom as
+// a band of light (a streak 0.55 m tall a hand's breadth from the lens): none
+// falls inside this radius.
+constexpr float kClearRadius = 1.5f;
 
 // A fixed pseudo-random value per drop and channel; the weather is decoration
 // and must not draw from the game's seeded generator.
@@ -62,6 +66,8 @@ void WeatherParticles::Update(const EnvironmentSettings& env, const Vec3& eye,
     z = eye.z - kBoxHalfWidth + Wrap(z - (eye.z - kBoxHalfWidth), box);
     y = eye.y - kBoxHeight * 0.5f + Wrap(y - (eye.y - kBoxHeight * 0.5f), kBoxHeight);
     const Vec3 p{x, y, z};
+    const Vec3 mid = p + Vec3(0, height * 0.5f, 0) - eye;
+    if (glm::dot(mid, mid) < kClearRadius * kClearRadius) continue;
     const Vec3 r = right * (width * 0.5f);
     const Vec3 up{0, height, 0};
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());

@@ -165,6 +165,9 @@ void RegisterBikeSounds() {
   RegisterClip(ResourcePathRk::Btn_Clip, ButtonClick);
   RegisterClip(ResourcePathRk::Bg_Clip, MenuMusic);
   RegisterClip(ResourcePathRk::ClockTicking_Clip, ClockTickingLoop);
+  RegisterClip(ResourcePathRk::CountdownBeep_Clip, CountdownBeep);
+  RegisterClip(ResourcePathRk::CountdownGo_Clip, CountdownGo);
+  RegisterClip(ResourcePathRk::ResultsJingle_Clip, ResultsJingle);
   RegisterClip(ResourcePathRk::NearMiss_Clip, NearMiss);
   RegisterClip(ResourcePathRk::Gear_Shift_Clip, GearShift);
   RegisterClip(ResourcePathRk::Brake_Clip, SkidLoop);

@@ -38,6 +38,47 @@ PcmClip ClockTickingLoop() {
 
 namespace {
 
+// A bell-like tone: the note and a quieter octave, a quick attack and a decay.
+Buffer Tone(double hz, double seconds, double decay) {
+  Buffer out(static_cast<std::size_t>(Samples(seconds)), 0.0f);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = double(i) / kRate;
+    const double env = std::min(1.0, t / 0.004) * std::exp(-t * decay);
+    out[i] =
+        static_cast<float>(env * (std::sin(kTwoPi * hz * t) + 0.3 * std::sin(kTwoPi * 2 * hz * t)));
+  }
+  Fade(out, 0, Samples(0.01));
+  return out;
+}
+
+}  // namespace
+
+PcmClip CountdownBeep() {
+  Buffer beep = Tone(880, 0.16, 18);
+  Normalise(beep, 0.6f);
+  return ToPcm(beep);
+}
+
+PcmClip CountdownGo() {
+  Buffer go = Tone(1320, 0.5, 6);
+  AddAt(go, Tone(1760, 0.45, 7), 0, 0.5f);
+  Normalise(go, 0.65f);
+  return ToPcm(go);
+}
+
+PcmClip ResultsJingle() {
+  // C, E, G, then a held C an octave up over a G, an eighth of a second apart.
+  Buffer out(static_cast<std::size_t>(Samples(1.5)), 0.0f);
+  const double notes[] = {523.25, 659.25, 783.99};
+  for (int i = 0; i < 3; ++i) AddAt(out, Tone(notes[i], 0.4, 9), Samples(0.13 * i));
+  AddAt(out, Tone(1046.5, 1.1, 3.5), Samples(0.39));
+  AddAt(out, Tone(783.99, 1.1, 3.5), Samples(0.39), 0.6f);
+  Normalise(out, 0.6f);
+  return ToPcm(out);
+}
+
+namespace {
+
 // --- Menu music -------------------------------------------------------------
 // 112 beats a minute, A minor, Am F C G twice; drums and bass throughout, an
 // arpeggio in the first half and a tune over it in the second.

@@ -11,5 +11,10 @@ PcmClip ButtonClick();
 PcmClip ClockTickingLoop();
 // An eight-bar stereo loop, seamless.
 PcmClip MenuMusic();
+// The race's countdown: a short beep for each number, a longer, higher one for "GO".
+PcmClip CountdownBeep();
+PcmClip CountdownGo();
+// A short rising fanfare as the results come up (a one-shot, not music).
+PcmClip ResultsJingle();
 
 }  // namespace content::bike_sounds

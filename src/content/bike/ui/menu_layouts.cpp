@@ -90,17 +90,10 @@ platform::Image* Bar(GameObject* parent, const std::string& name, const Place& p
   return bar;
 }
 
-// A map's picture: sky, far ground and road in the map's own colours.
+// A map's picture: its road painted in the map's own look.
 void MapPicture(GameObject* parent, const std::string& name, const Place& place, int mapId) {
-  const bike_race::MapLook& look = bike_race::LookOfMap(mapId);
-  auto* pic = Panel(parent, name, place, look.environment.skyTop, 16)->gameObject();
-  const Vec2 s = place.size;
-  Panel(pic, name + "Horizon", {{0.5f, 0.5f}, {0, -s.y * 0.05f}, {s.x, s.y * 0.2f}},
-        look.environment.skyHorizon, 0);
-  Panel(pic, name + "Ground", {{0.5f, 0}, {0, s.y * 0.2f}, {s.x, s.y * 0.4f}}, look.ground, 16);
-  Panel(pic, name + "Road", {{0.5f, 0}, {0, s.y * 0.16f}, {s.x * 0.46f, s.y * 0.32f}}, look.asphalt,
-        6);
-  Panel(pic, name + "Line", {{0.5f, 0}, {0, s.y * 0.16f}, {6, s.y * 0.3f}}, look.lanePaint, 0);
+  Panel(parent, name, place, palette::kText, 16,
+        art::MapRoad(mapId, place.size.x > place.size.y * 1.5f));
 }
 
 platform::Slider* SliderRow(GameObject* parent, const std::string& name, const std::string& caption,
@@ -185,6 +178,7 @@ GameObject* BuildExitPanel(GameObject* canvas) {
   auto* root = Group(screen, "ExitRoot");
   Backdrop(root, "imgExitBack");
   auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, "LEAVE THE ROAD?");
+  card->GetComponent<platform::Image>()->color = kSolidGlass;
   ButtonBox(card, "btnNo", {{0.5f, 0}, {-130, 80}, {240, 84}}, "KEEP RIDING", palette::kGo, 28);
   ButtonBox(card, "btnYes", {{0.5f, 0}, {130, 80}, {240, 84}}, "QUIT", palette::kGlassLight, 28);
   screen->AddComponent<bike::ExitPanel>()->panelObj = root;

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "content/bike/race/map_looks.h"
 #include "content/kit/painter.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
@@ -391,6 +392,123 @@ std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId) {
   static std::map<int, std::shared_ptr<platform::Sprite>> cache;
   auto& s = cache[vehicleId];
   if (!s) s = Painter::Remakeable([vehicleId] { return PaintBikeBadge(vehicleId); });
+  return s;
+}
+
+namespace {
+
+platform::Color Mix(const platform::Color& a, const platform::Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+// Painted in perspective: the horizon at 42 % of the height, the road's
+// vanishing point in the middle of it, the road 90 % of the width at the bottom.
+std::shared_ptr<platform::Sprite> PaintMapRoad(int mapId, int w, int h) {
+  using bike_race::Scenery;
+  const bike_race::MapLook& look = bike_race::LookOfMap(mapId);
+  const platform::EnvironmentSettings& env = look.environment;
+  const float horizon = h * 0.42f, cx = w * 0.5f;
+  Painter p(w, h);
+  p.FillGradient(0, 0, w, horizon + 1, env.skyTop, env.skyHorizon);
+  // A low sun where the sky is clear.
+  if (env.precipitation == platform::Precipitation::None)
+    p.FillCircle(w * 0.78f, horizon * 0.42f, 16, Mix(env.sunColor, {1, 1, 1, 1}, 0.3f));
+
+  // Far hills: a ragged line of peaks, snow-capped where the map has snow.
+  for (int i = 0; i < 9; ++i) {
+    const float x = (i - 0.5f) * w / 7.0f + 10 * std::sin(i * 2.3f + mapId);
+    const float top = horizon - 18 - 22 * (0.5f + 0.5f * std::sin(i * 1.7f + mapId * 0.9f));
+    const float half = 34 + 10 * std::cos(i * 1.3f);
+    p.FillTriangle({x - half, horizon + 1}, {x, top}, {x + half, horizon + 1}, look.far);
+    if (look.scenery == Scenery::Winter)
+      p.FillTriangle({x - half * 0.3f, top + (horizon - top) * 0.3f}, {x, top},
+                     {x + half * 0.3f, top + (horizon - top) * 0.3f}, look.farCap);
+  }
+  p.FillGradient(0, horizon, w, h - horizon, Mix(look.ground, env.fogColor, 0.35f), look.ground);
+
+  // Scenery either side of the road, smaller towards the horizon.
+  for (int i = 0; i < 10; ++i) {
+    const float depth = (i % 5) / 5.0f + 0.1f;  // 0 near .. 1 far
+    const float side = i < 5 ? -1.0f : 1.0f;
+    const float y = horizon + (h - horizon) * (1 - depth) * 0.72f + 4;
+    const float spread = (y - horizon) / (h - horizon);  // the road's half width here, 0..1
+    const float x = cx + side * (w * 0.45f * spread + 18 + 40 * spread);
+    const float size = 6 + 34 * spread;
+    switch (look.scenery) {
+      case Scenery::Desert:
+        // Cacti: a trunk and two arms.
+        p.FillRoundedRect(x - size * 0.12f, y - size, size * 0.24f, size, size * 0.1f,
+                          look.foliage);
+        p.FillRoundedRect(x - size * 0.4f, y - size * 0.7f, size * 0.16f, size * 0.4f, size * 0.07f,
+                          look.foliage);
+        p.FillRoundedRect(x + size * 0.24f, y - size * 0.85f, size * 0.16f, size * 0.4f,
+                          size * 0.07f, look.foliage);
+        break;
+      case Scenery::Highway:
+      case Scenery::Winter:
+        // Trees: a trunk under a crown, pines in the snow.
+        p.FillRect(x - size * 0.07f, y - size * 0.45f, size * 0.14f, size * 0.45f, look.trunk);
+        if (look.scenery == Scenery::Winter) {
+          p.FillTriangle({x - size * 0.4f, y - size * 0.35f}, {x, y - size * 1.4f},
+                         {x + size * 0.4f, y - size * 0.35f}, look.foliage);
+          p.FillTriangle({x - size * 0.22f, y - size * 0.95f}, {x, y - size * 1.4f},
+                         {x + size * 0.22f, y - size * 0.95f}, look.farCap);
+        } else {
+          p.FillCircle(x, y - size * 0.8f, size * 0.42f, look.foliage);
+        }
+        break;
+      case Scenery::Dunes:
+        // Low dunes and a rock now and then.
+        p.FillCircle(x, y + size * 0.3f, size * 0.9f, look.groundPatch);
+        if (i % 3 == 0) p.FillCircle(x, y - size * 0.1f, size * 0.3f, look.rock);
+        break;
+    }
+  }
+
+  // The road: shoulders, tarmac, edge lines, dashed lanes, barriers.
+  auto at = [&](float share, float y) {  // share -1..1 across the road
+    const float t = (y - horizon) / (h - horizon);
+    return cx + share * w * 0.45f * t;
+  };
+  const float bottom = static_cast<float>(h);
+  p.FillTriangle({cx, horizon}, {at(-1.12f, bottom), bottom}, {at(1.12f, bottom), bottom},
+                 look.shoulder);
+  p.FillTriangle({cx, horizon}, {at(-1, bottom), bottom}, {at(1, bottom), bottom}, look.asphalt);
+  for (float side : {-0.96f, 0.96f})
+    p.FillLine({cx, horizon}, {at(side, bottom), bottom}, 3, look.edgePaint);
+  for (float lane : {-0.5f, 0.0f, 0.5f})
+    for (int dash = 0; dash < 7; ++dash) {
+      // Dashes evenly spaced along the road, so closer together near the horizon.
+      const float d0 = 1.0f / (1 + dash * 0.9f), d1 = 1.0f / (1 + dash * 0.9f + 0.45f);
+      const float y0 = horizon + (h - horizon) * d0, y1 = horizon + (h - horizon) * d1;
+      p.FillLine({at(lane, y0), y0}, {at(lane, y1), y1}, 1 + 3 * d0, look.lanePaint);
+    }
+  for (float side : {-1.18f, 1.18f})
+    p.FillLine({cx, horizon - 2}, {at(side, bottom), bottom - 26}, 5, look.barrierMain);
+
+  // Weather over everything.
+  if (env.precipitation == platform::Precipitation::Rain)
+    for (int i = 0; i < 70; ++i) {
+      const float x = static_cast<float>((i * 53) % w), y = static_cast<float>((i * 97) % h);
+      p.FillLine({x, y}, {x - 3, y + 14}, 1, {0.85f, 0.88f, 0.95f, 0.45f});
+    }
+  if (env.precipitation == platform::Precipitation::Snow)
+    for (int i = 0; i < 60; ++i)
+      p.FillCircle(static_cast<float>((i * 53) % w), static_cast<float>((i * 97) % h), 1.6f,
+                   {1, 1, 1, 0.85f});
+  return p.ToSprite();
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide) {
+  static std::map<std::pair<int, bool>, std::shared_ptr<platform::Sprite>> cache;
+  auto& s = cache[{mapId, wide}];
+  if (!s)
+    s = Painter::Remakeable([mapId, wide] {
+      return wide ? PaintMapRoad(mapId, 480, 240) : PaintMapRoad(mapId, 320, 280);
+    });
   return s;
 }
 

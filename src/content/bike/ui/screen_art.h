@@ -57,5 +57,9 @@ std::shared_ptr<platform::Sprite> Ring();
 std::shared_ptr<platform::Sprite> Disc();
 // The offered vehicle's badge: a motorbike side view in that vehicle's colour.
 std::shared_ptr<platform::Sprite> BikeBadge(int vehicleId);
+// A map's card picture: its road seen from the saddle, running off to the
+// horizon between its barriers, with that map's sky, hills, scenery and weather.
+// A card's (8:7) or, wide, the loading screen's (2:1).
+std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide = false);
 
 }  // namespace content::bike_ui::art

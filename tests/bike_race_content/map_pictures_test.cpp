@@ -1,0 +1,50 @@
+// The map cards' pictures: each is that map's own road in its own colours.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "content/bike/race/map_looks.h"
+#include "content/bike/ui/screen_art.h"
+#include "platform/render/texture.h"
+
+namespace race_content_test {
+namespace {
+
+using platform::Color;
+
+Color PixelAt(const platform::Texture& t, float u, float v) {
+  const int x = static_cast<int>(u * (t.width() - 1)), y = static_cast<int>(v * (t.height() - 1));
+  const auto& px = t.pixels();
+  const std::size_t i = (static_cast<std::size_t>(y) * t.width() + x) * 4;
+  return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, px[i + 3] / 255.0f};
+}
+
+float Distance(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+TEST(MapPictures, EachCardShowsItsMapsSkyAndRoad) {
+  std::set<std::uint64_t> digests;
+  for (int id = 0; id < content::bike_race::kMapCount; ++id) {
+    SCOPED_TRACE(id);
+    const content::bike_race::MapLook& look = content::bike_race::LookOfMap(id);
+    for (bool wide : {false, true}) {
+      const auto sprite = content::bike_ui::art::MapRoad(id, wide);
+      ASSERT_TRUE(sprite && sprite->texture);
+      const platform::Texture& t = *sprite->texture;
+      ASSERT_EQ(t.bytesPerPixel(), 4);
+      // The sky at the top, the tarmac in the middle at the bottom, between lanes.
+      EXPECT_LT(Distance(PixelAt(t, 0.1f, 0.01f), look.environment.skyTop), 0.2f) << "sky";
+      EXPECT_LT(Distance(PixelAt(t, 0.4f, 0.97f), look.asphalt), 0.12f) << "road";
+      std::uint64_t digest = 1469598103934665603ull;
+      for (std::uint8_t byte : t.pixels()) digest = (digest ^ byte) * 1099511628211ull;
+      digests.insert(digest);
+    }
+  }
+  EXPECT_EQ(digests.size(), 2u * content::bike_race::kMapCount) << "every picture its own";
+}
+
+}  // namespace
+}  // namespace race_content_test
