@@ -16,8 +16,11 @@ using platform::Vec2;
 // Room for the speed ticks on the left, the seconds under the plot and the
 // legend over it.
 constexpr float kLeft = 52;
-constexpr float kBottom = 44;
-constexpr float kTop = 34;
+constexpr float kBottom = 44, kCompactBottom = 24;
+constexpr float kTop = 34, kCompactTop = 24;
+// Below this height the seconds go on the last tick ("19 s") instead of a
+// line of their own, and the legend's row is narrower.
+constexpr float kCompactHeight = 170;
 constexpr float kRight = 14;
 constexpr float kDot = 6;
 constexpr int kFont = 17;
@@ -65,14 +68,17 @@ TelemetryPlot* TelemetryPlot::Build(GameObject* parent, const std::string& name,
   Fill(root, look.back, 12);
   auto* plot = root->AddComponent<TelemetryPlot>();
   plot->look_ = look;
-  plot->area_ = {size.x - kLeft - kRight, size.y - kBottom - kTop};
-  plot->origin_ = {kLeft, kBottom};
+  plot->compact_ = size.y < kCompactHeight;
+  const float bottom = plot->compact_ ? kCompactBottom : kBottom;
+  const float top = plot->compact_ ? kCompactTop : kTop;
+  plot->area_ = {size.x - kLeft - kRight, size.y - bottom - top};
+  plot->origin_ = {kLeft, bottom};
   const Vec2 o = plot->origin_, a = plot->area_;
 
   // The legend, and the axes with their units.
-  Caption(root, name + "Speed", {kLeft, size.y - 6}, {160, 24}, {0, 1}, "SPEED km/h", look.speed,
+  Caption(root, name + "Speed", {kLeft, size.y - 3}, {160, 22}, {0, 1}, "SPEED km/h", look.speed,
           TextAnchor::MiddleLeft);
-  Caption(root, name + "Score", {size.x - kRight, size.y - 6}, {160, 24}, {1, 1}, "SCORE",
+  Caption(root, name + "Score", {size.x - kRight, size.y - 3}, {160, 22}, {1, 1}, "SCORE",
           look.score, TextAnchor::MiddleRight);
   Fill(Child(root, name + "AxisY", {0, 0}, {o.x - 1, o.y}, {2, a.y}, {0.5f, 0}), look.axis, 0);
   Fill(Child(root, name + "AxisX", {0, 0}, {o.x, o.y - 1}, {a.x, 2}, {0, 0.5f}), look.axis, 0);
@@ -88,8 +94,9 @@ TelemetryPlot* TelemetryPlot::Build(GameObject* parent, const std::string& name,
                               {0.5f, 1}, "", look.text, TextAnchor::MiddleCenter);
   plot->timeEnd_ = Caption(root, name + "TimeEnd", {o.x + a.x, o.y - 4}, {60, 20}, {1, 1}, "",
                            look.text, TextAnchor::MiddleRight);
-  Caption(root, name + "Seconds", {o.x + a.x * 0.5f, 2}, {160, 20}, {0.5f, 0}, "seconds", look.text,
-          TextAnchor::MiddleCenter);
+  if (!plot->compact_)
+    Caption(root, name + "Seconds", {o.x + a.x * 0.5f, 2}, {160, 20}, {0.5f, 0}, "seconds",
+            look.text, TextAnchor::MiddleCenter);
 
   const float column = a.x / kColumns;
   for (int i = 0; i < kColumns; ++i) {
@@ -172,7 +179,7 @@ void TelemetryPlot::SetRace(const std::vector<PlotPoint>& points,
   if (auto* t = middle_.get()) t->SetText(n == 0 ? "" : Whole(topSpeed * 0.5f));
   if (auto* t = timeMiddle_.get()) t->SetText(span > 0 ? Whole(span * 0.5f) : "");
   if (auto* t = timeEnd_.get()) {
-    t->SetText(span > 0 ? Whole(span) : "");
+    t->SetText(span > 0 ? Whole(span) + (compact_ ? " s" : "") : "");
     if (auto* rt = t->gameObject()->GetComponent<platform::RectTransform>())
       rt->SetAnchoredPosition({origin_.x + width, rt->anchoredPosition().y});
   }

@@ -53,7 +53,8 @@ class TelemetryPlot : public platform::Component {
 
   // A plot of size (canvas units) at anchor / position / pivot of parent. The
   // axes' labels take the left and bottom margins inside that size; about
-  // 420x220 keeps every label at a readable size.
+  // 420x220 keeps every label at a readable size. Below 170 units tall the
+  // margins narrow and the seconds ride on the last tick.
   static TelemetryPlot* Build(platform::GameObject* parent, const std::string& name,
                               platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size,
                               platform::Vec2 pivot, const PlotLook& look = {});
@@ -84,6 +85,7 @@ class TelemetryPlot : public platform::Component {
   platform::Vec2 area_{0, 0};  // the plotting area inside the margins
   platform::Vec2 origin_{0, 0};
   PlotLook look_;
+  bool compact_ = false;
 };
 
 }  // namespace ui
