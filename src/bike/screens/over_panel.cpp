@@ -8,7 +8,6 @@
 #include "app/gateway/play_game_ids.h"
 #include "app/player_prefs.h"
 #include "app/saturating.h"
-#include "bike/audio/audio_manager_in_play_rk.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -159,8 +158,7 @@ void OverPanel::ShowOverResult() {
   if (player.HighScore() < race.score) player.SetHighScore(race.score);
   SetText("txtHighScoreValue", racing::IntegerPart(player.HighScore()));
   SetActive("imgOver", true);
-  if (AudioManagerInPlayRk* audio = AudioManagerInPlayRk::Instance.get())
-    audio->PlayResultsJingle();
+  ScreenLinks::playResultsJingle();
   ShowRaceTelemetry(*this);
 
   const float km = race.distanceMetres * 0.001f;

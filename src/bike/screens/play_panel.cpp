@@ -6,8 +6,6 @@
 
 #include "ads/ads_manager.h"
 #include "app/saturating.h"
-#include "bike/audio/audio_manager_in_play_rk.h"
-#include "bike/audio/car_controller_line_audio_rk.h"
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
@@ -193,23 +191,20 @@ platform::Routine PlayPanel::Play321() {
   platform::Time::SetTimeScale(0);
   // A beep with each number and the engine ticking over under them; the
   // bike's own engine sound starts when the race does.
-  platform::Ref<AudioManagerInPlayRk> audio = AudioManagerInPlayRk::Instance;
-  if (audio && car)
-    if (auto* engine = car->gameObject()->GetComponent<CarControllerLineAudioRk>())
-      audio->StartEngineIdle(engine->engineClip);
+  ScreenLinks::startCountdownIdle();
   SetActive("img3", true);
   Anim321Scale(Obj("img3"));
-  if (audio) audio->PlayCountdownBeep(false);
+  ScreenLinks::playCountdownBeep(false);
   co_await platform::WaitRealSeconds(1);
   SetActive("img3", false);
   SetActive("img2", true);
   Anim321Scale(Obj("img2"));
-  if (audio) audio->PlayCountdownBeep(false);
+  ScreenLinks::playCountdownBeep(false);
   co_await platform::WaitRealSeconds(1);
   SetActive("img2", false);
   SetActive("img1", true);
   Anim321Scale(Obj("img1"));
-  if (audio) audio->PlayCountdownBeep(false);
+  ScreenLinks::playCountdownBeep(false);
   co_await platform::WaitRealSeconds(1);
   // In later races the pause button works during the countdown; "GO" must not
   // set the race running behind the pause screen, so it waits for the HUD.
@@ -218,10 +213,8 @@ platform::Routine PlayPanel::Play321() {
   SetActive("img1", false);
   SetActive("imgGo", true);
   Anim321Scale(Obj("imgGo"));
-  if (audio) {
-    audio->StopEngineIdle();
-    audio->PlayCountdownBeep(true);
-  }
+  ScreenLinks::stopCountdownIdle();
+  ScreenLinks::playCountdownBeep(true);
   platform::Time::SetTimeScale(1);
   PlayGameManagerRk::Instance().StartGame();
   if (car) car->isPaused = false;

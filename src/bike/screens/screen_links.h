@@ -20,6 +20,12 @@ struct ScreenLinks {
   // The continue offer's clock.
   static inline platform::Hook<void()> playLockTickingAudio;
   static inline platform::Hook<void()> stopLockTickingAudio;
+  // The countdown's beeps (true for "GO"), the engine idling under it, and the
+  // results' jingle.
+  static inline platform::Hook<void(bool)> playCountdownBeep;
+  static inline platform::Hook<void()> startCountdownIdle;
+  static inline platform::Hook<void()> stopCountdownIdle;
+  static inline platform::Hook<void()> playResultsJingle;
 
   static void Run(const platform::Hook<void()>& link) { link(); }
 };
