@@ -106,10 +106,12 @@ int RunHeadless(const Options& o, RunState& run) {
 
 // Opens the window first of all, so that something is on screen while the
 // variant and its first scene are built.
-bool OpenWindow(const Options& o) {
+bool OpenWindow(const Options& o, bool playersWindow) {
   platform::WindowOptions wo;
   wo.width = o.windowWidth;
   wo.height = o.windowHeight;
+  // Where the player left it, without a jump from the default place.
+  if (playersWindow) racing::StoredWindowPlacement(&wo.width, &wo.height, &wo.placed, &wo.x, &wo.y);
   wo.fullscreen = o.fullscreen;
   wo.fpsCap = o.fps;
   wo.vsync = o.vsync && o.screenshot.empty();
@@ -275,10 +277,12 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   // The early work is for the variant's first scene (the title's music); a run
   // that starts elsewhere builds what it needs when it first needs it.
   if (variant->prepareEarly && !o.startScene) variant->prepareEarly();
-  if (!o.headless && !OpenWindow(o)) return 1;
-  racing::ApplyStoredDisplaySettings(!o.headless && o.windowWidth == 1280 &&
-                                     o.windowHeight == 720 && !o.fullscreen && o.fps == 60 &&
-                                     o.vsync);
+  // A run given window flags keeps them: neither the stored window nor a
+  // new place is applied.
+  const bool playersWindow = !o.headless && o.windowWidth == 1280 && o.windowHeight == 720 &&
+                             !o.fullscreen && o.fps == 60 && o.vsync;
+  if (!o.headless && !OpenWindow(o, playersWindow)) return 1;
+  racing::ApplyStoredDisplaySettings(playersWindow);
   const int first = SetUpVariant(*variant, o);
   if (first < 0) return -first;
   const int startScene = o.startScene.value_or(first);

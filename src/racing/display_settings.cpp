@@ -161,6 +161,18 @@ void RememberChosenGeometry(const platform::WindowGeometry& g) {
 }
 }  // namespace
 
+bool StoredWindowPlacement(int* width, int* height, bool* placed, int* x, int* y) {
+  if (!DisplaySettings::AnyStored()) return false;
+  const DisplaySettings& d = DisplaySettings::Current();
+  if (d.windowMode != WindowMode::Windowed) return false;
+  *width = d.width;
+  *height = d.height;
+  *placed = d.placed;
+  *x = d.windowX;
+  *y = d.windowY;
+  return true;
+}
+
 void ApplyStoredDisplaySettings(bool window) {
   DisplaySettings& d = DisplaySettings::Current();
   if (window) platform::Window::geometryChosen = RememberChosenGeometry;

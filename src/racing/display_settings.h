@@ -63,6 +63,11 @@ struct DisplaySettings {
   void FollowChosenGeometry(int x, int y, int windowWidth, int windowHeight);
 };
 
+// A player's stored windowed size and place, for the window about to open
+// (so that it opens there rather than moving after): false, leaving window
+// alone, when none is stored or the stored mode is not windowed.
+bool StoredWindowPlacement(int* width, int* height, bool* placed, int* x, int* y);
+
 // Loads the stored settings and applies them once the window is open. The
 // window's own (mode, size, place, vsync, cap) only with window set and once a
 // player has stored them: a fresh install, or a run given window flags, keeps

@@ -37,6 +37,11 @@ void SteeringWheelControl::OnDrag(const platform::PointerEvent& e) {
   angle = std::clamp(angle - delta, -maxAngle, maxAngle);
 }
 
+void SteeringWheelControl::OnDisabled() {
+  held_ = false;
+  angle = 0;
+}
+
 void SteeringWheelControl::OnFrame() {
   if (!held_) {
     // The wheel is a HUD control: it springs back on real time, paused or not.

@@ -17,6 +17,9 @@ class SteeringWheelControl : public platform::Component, public platform::DragHa
   float returnSpeed = 540;
 
   void OnFrame() override;
+  // A wheel taken off the screen (the HUD's key legend replaced it) lets go
+  // and centres, so that nothing keeps steering by its last angle.
+  void OnDisabled() override;
   void OnPointerDown(const platform::PointerEvent& e) override;
   void OnPointerUp(const platform::PointerEvent& e) override;
   void OnDrag(const platform::PointerEvent& e) override;

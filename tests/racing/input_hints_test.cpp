@@ -12,6 +12,7 @@
 #include "platform/prefs/store.h"
 #include "platform/ui/text.h"
 #include "racing/bindings.h"
+#include "racing/steering_wheel_control.h"
 
 namespace {
 
@@ -100,6 +101,15 @@ TEST_F(InputHintsTest, TheLegendNamesThePlayersOwnBindings) {
   const std::string pad = InputHints::Legend(InputDevice::Pad);
   EXPECT_NE(pad.find("PAUSE   Back"), std::string::npos) << pad;
   EXPECT_EQ(InputHints::Legend(InputDevice::Pointer), "");
+}
+
+TEST_F(InputHintsTest, AWheelTakenOffTheScreenStopsSteering) {
+  auto* control = wheel->AddComponent<racing::SteeringWheelControl>();
+  control->angle = 120;  // held over to the right when the key came
+  Input::InjectKey(platform::Key::Up, true);
+  Frame();
+  EXPECT_FALSE(wheel->activeSelf());
+  EXPECT_EQ(control->angle, 0);
 }
 
 TEST(PadNames, ButtonsAndAxesReadAsAPlayerReadsThem) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/prefs/store.h"
+#include "platform/ui/text.h"
 #include "platform/window/display.h"
 #include "platform/window/window.h"
 #include "racing/display_settings.h"
@@ -85,6 +87,10 @@ class ChosenGeometryTest : public ::testing::Test {
 };
 
 TEST_F(ChosenGeometryTest, APlaceAndSizeChosenByHandAreStoredForTheNextRun) {
+  // The display screen is up: its RESOLUTION row follows the window.
+  auto* caption =
+      platform::GameObject::Create("btnResolutionCaption")->AddComponent<platform::Text>();
+  caption->text = "1280 x 720";
   racing::ApplyStoredDisplaySettings(true);  // a player's own window listens
   ASSERT_TRUE(static_cast<bool>(platform::Window::geometryChosen));
   platform::Window::geometryChosen({140, 90, 1100, 650});
@@ -97,6 +103,13 @@ TEST_F(ChosenGeometryTest, APlaceAndSizeChosenByHandAreStoredForTheNextRun) {
   EXPECT_EQ(next.width, 1100);
   EXPECT_EQ(next.height, 650);
   EXPECT_TRUE(racing::DisplaySettings::AnyStored());
+  EXPECT_EQ(caption->text, "1100 x 650");
+  // The next window opens there at once.
+  int w = 0, h = 0, x = 0, y = 0;
+  bool placed = false;
+  ASSERT_TRUE(racing::StoredWindowPlacement(&w, &h, &placed, &x, &y));
+  EXPECT_TRUE(placed);
+  EXPECT_EQ((platform::WindowGeometry{x, y, w, h}), (platform::WindowGeometry{140, 90, 1100, 650}));
 
   // Dragged smaller than a stored size may be: the place is kept, the size not.
   platform::Window::geometryChosen({10, 20, 300, 200});

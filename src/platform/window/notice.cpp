@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/imgui/gui.h"
+#include "platform/text/font.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -25,12 +26,13 @@ class WindowNotice : public Component {
     const float w = static_cast<float>(Application::screenWidth());
     const float h = static_cast<float>(Application::screenHeight());
     const float size = std::clamp(h / 36.0f, 14.0f, 28.0f);
-    const float boxW = std::min(w - 2 * size, size * 0.6f * static_cast<float>(text.size()) + size);
+    const float textW = Font::Get(false).MeasureText(text, size).width;
+    const float boxW = std::min(w - 2 * size, textW + 2 * size);
     const GuiRect box{(w - boxW) / 2, h - size * 3.2f, boxW, size * 2};
     Gui::Box(box, {0.04f, 0.05f, 0.08f, 0.85f});
     Gui::fontSize = size;
     Gui::textColor = {1, 1, 1, 1};
-    Gui::Label({box.x + size / 2, box.y + size / 2, box.width - size, size * 1.2f}, text);
+    Gui::Label({box.x + size, box.y + size / 2, box.width - size, size * 1.2f}, text);
   }
 };
 
