@@ -84,6 +84,9 @@ std::optional<FontFile> MatchSansSerif(bool bold) {
   if (match) FcPatternDestroy(match);
   FcCharSetDestroy(wanted);
   FcPatternDestroy(pattern);
+  // Nothing of fontconfig's is kept past the answer: letting go of its
+  // configuration here also frees what it would otherwise leave at exit.
+  FcFini();
   return out;
 }
 
