@@ -230,20 +230,19 @@ class Till : public platform::Component, public platform::java::MessageReceiver 
 };
 
 // The simulator plays whatever SDK the services hand it: another store's class
-// is answered under its own message names, and the game's own is unknown.
+// and method are answered with its own message, and the game's own is unknown.
 TEST(Simulator, PlaysTheSdkItIsHandedAndNoOther) {
   ServicesWorld world;
   platform::java::SimulatorOptions options;
-  options.sdk.storeClass = "com.example.Store";
-  options.sdk.purchasedMessage = "Bought";
+  options.sdk.store = {"com.example.Store", "buy", "keep", "subscribe"};
+  options.sdk.messages.purchased = "Bought";
   options.receiverObject = "Till";
   options.drawOverlays = false;
   DeviceSimulator* sim = platform::java::InstallSimulator(options);
   Till* till = platform::GameObject::Create("Till")->AddComponent<Till>();
   const platform::java::JavaArgs item{platform::java::JavaValue(std::string("gold"))};
   EXPECT_TRUE(
-      Java::CallStatic("com.example.Store", "payItem", platform::java::sig::kStringToVoid, item)
-          .ok);
+      Java::CallStatic("com.example.Store", "buy", platform::java::sig::kStringToVoid, item).ok);
   const platform::java::JavaResult theGames = Java::CallStatic(
       app::U3dCall::kIabManager, "payItem", platform::java::sig::kStringToVoid, item);
   EXPECT_FALSE(theGames.ok);

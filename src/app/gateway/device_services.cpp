@@ -15,18 +15,33 @@ namespace app {
 
 platform::java::SimulatedSdk SimulatedSdkNames() {
   platform::java::SimulatedSdk sdk;
-  sdk.adsClass = "rk.rksdk.AdsManager";
-  sdk.storeClass = U3dCall::kIabManager;
-  sdk.gameServiceClass = U3dCall::kPlayGameManager;
-  sdk.legalPagesClass = "rk.rksdk.ads.AdsId";
-  // As ads/consent_admob.h names it; the gateway does not include the adverts.
-  sdk.consentClass = "com.admob.eu.consent.AdMobEUConsent";
-  sdk.adMessage = "ReceiveFromAndroid";
-  sdk.purchasedMessage = "PayItemFromAndroid";
-  sdk.ownedAgainMessage = "PayedItemFromAndroid";
-  sdk.interstitialOpened = AndroidRecMsg::AdmobFullOpened;
-  sdk.noInterstitial = AndroidRecMsg::NotAdmobFull;
-  sdk.rewardEarned = AndroidRecMsg::AdmobReward;
+  sdk.store = {U3dCall::kIabManager, "payItem", "payItemNoC", "paySubItem"};
+  auto& ads = sdk.ads;
+  ads.className = "rk.rksdk.AdsManager";
+  ads.interstitial = "showInterstitialAd";
+  ads.interstitialOnly = "showInterstitialAdOnly";
+  ads.rewardedVideo = "showRewardedVideoAd";
+  ads.hasRewardedVideo = "hasRewardAds";
+  ads.hasInterstitial = "hasInterstitialAds";
+  ads.showBanner = "displayBanner";
+  ads.hideBanner = "hideBanner";
+  ads.moreGames = "showAdsRk";
+  ads.exitOffer = "showAdsExitRk";
+  ads.consentDialog = "showConsentDialog";
+  sdk.gameService = {U3dCall::kPlayGameManager, "submitScore", "unlockAchievement",
+                     "showLeaderboard", "showAchievements"};
+  sdk.legalPages = {"rk.rksdk.ads.AdsId", "privacyPolicyUrl", "termsOfuseUrl"};
+  // The consent class as ads/consent_admob.h names it; the gateway does not
+  // include the adverts.
+  sdk.consent = {"com.admob.eu.consent.AdMobEUConsent",
+                 "isLocationInEea",
+                 "bConsentUpdated",
+                 "checkConsentStatus",
+                 "setConsentStatusNonP",
+                 "setConsentStatusP"};
+  sdk.messages = {"ReceiveFromAndroid",        "PayItemFromAndroid",
+                  "PayedItemFromAndroid",      AndroidRecMsg::AdmobFullOpened,
+                  AndroidRecMsg::NotAdmobFull, AndroidRecMsg::AdmobReward};
   return sdk;
 }
 

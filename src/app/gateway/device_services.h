@@ -30,8 +30,8 @@ struct DeviceServicesChoice {
 // Installs the chosen services. Returns an error text for the command line
 // ("unknown --services-policy: x"), empty on success.
 std::string InstallDeviceServices(const DeviceServicesChoice& choice);
-// The SDK's class names and the receiver's message names, as the game's Java
-// side uses them, for the simulator to play.
+// The SDK's classes and members and the receiver's messages, as the game's
+// Java side names them, for the simulator to play.
 platform::java::SimulatedSdk SimulatedSdkNames();
 
 // Takes the run's device services away (and the simulator's overlays with

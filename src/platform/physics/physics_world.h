@@ -140,8 +140,9 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
   void DestroyFixture(ColliderProxy* proxy);
   void UpdateMass(BodyProxy* body);
   void SyncBody(BodyProxy* body, float step);
-  // SyncBody's steps, in its order (inline: defined and called in one file,
-  // once each per body and step).
+  // SyncBody's steps, in its order. Each runs for every body at every step,
+  // and is called from SyncBody alone: kept inline there, so that the split
+  // costs the step nothing.
   struct StepTarget {
     b2Vec2 position{0, 0};  // the transform's pose on the plane
     float angle = 0;
@@ -149,13 +150,15 @@ class PhysicsWorld final : public EngineModule, b2ContactListener, b2ContactFilt
     bool fresh = false;  // the body's first step
     bool moved = false;  // the game moved the transform since the last step
   };
-  inline void ReviewIfChanged(BodyProxy* body);
-  static inline StepTarget TargetOf(BodyProxy* body, const WorldPose& pose);
-  static inline b2Vec2 GameMotion(const StepTarget& t, float step);
-  static inline void PlaceStatic(BodyProxy* body, const StepTarget& t, float step);
-  static inline void DriveKinematic(BodyProxy* body, const StepTarget& t, float step);
-  inline void DriveDynamic(BodyProxy* body, const StepTarget& t, float step);
-  inline void ReshapeColliders(BodyProxy* body, const Vec3& scale);
+  [[gnu::always_inline]] inline void ReviewIfChanged(BodyProxy* body);
+  [[gnu::always_inline]] static inline StepTarget TargetOf(BodyProxy* body, const WorldPose& pose);
+  [[gnu::always_inline]] static inline b2Vec2 GameMotion(const StepTarget& t, float step);
+  [[gnu::always_inline]] static inline void PlaceStatic(BodyProxy* body, const StepTarget& t,
+                                                        float step);
+  [[gnu::always_inline]] static inline void DriveKinematic(BodyProxy* body, const StepTarget& t,
+                                                           float step);
+  [[gnu::always_inline]] inline void DriveDynamic(BodyProxy* body, const StepTarget& t, float step);
+  [[gnu::always_inline]] inline void ReshapeColliders(BodyProxy* body, const Vec3& scale);
   const Mat4& ParentMatrix(const Transform& parent);
   WorldPose StepPoseOf(const Transform& t);
   void WriteBack(BodyProxy* body, float step);

@@ -40,23 +40,48 @@ enum class ServicesPolicy { Grant, Cancel, NoFill, Slow };
 std::optional<ServicesPolicy> ParseServicesPolicy(std::string_view text);
 const char* ServicesPolicyName(ServicesPolicy policy);
 
-// The SDK the simulator plays: the Java classes the game calls, and the
-// messages it answers the game with. The services layer hands it over with
-// the options, so that the engine names neither an SDK nor the game; with a
-// class left empty, calls to that class fail as on a device without it.
+// The SDK the simulator plays: the Java classes and members the game calls,
+// and the messages it answers the game with. The services layer hands it
+// over with the options, so that the engine names neither an SDK nor the
+// game; a class left unnamed is missing, as on a device without it, and its
+// calls fail with NoSuchMethodError.
 struct SimulatedSdk {
-  std::string adsClass;          // adverts, the banner, promotion screens, consent dialog
-  std::string storeClass;        // purchases
-  std::string gameServiceClass;  // scores, achievements, their screens
-  std::string legalPagesClass;   // static fields: the privacy and terms addresses
-  std::string consentClass;      // the consent library's object
-  // The receiver object's methods, each called with one text.
-  std::string adMessage;           // an advert's news, one of the three words below
-  std::string purchasedMessage;    // a purchase completed: the product id
-  std::string ownedAgainMessage;   // a product that stays owned was bought again
-  std::string interstitialOpened;  // words of adMessage
-  std::string noInterstitial;
-  std::string rewardEarned;
+  struct Store {  // each static, taking the product id
+    std::string className;
+    std::string buy;        // a consumable
+    std::string buyToKeep;  // an item that stays owned
+    std::string subscribe;
+  } store;
+  struct Adverts {  // static; the queries return a boolean
+    std::string className;
+    std::string interstitial;      // with the SDK's own promotion
+    std::string interstitialOnly;  // without it
+    std::string rewardedVideo;
+    std::string hasRewardedVideo, hasInterstitial;
+    std::string showBanner, hideBanner;
+    std::string moreGames, exitOffer, consentDialog;  // the SDK's own screens
+  } ads;
+  struct GameService {
+    std::string className;
+    std::string submitScore;  // board id, score
+    std::string unlockAchievement;
+    std::string leaderboard, achievements;  // their screens
+  } gameService;
+  struct LegalPages {  // static string fields
+    std::string className;
+    std::string privacyPolicyUrl, termsOfUseUrl;
+  } legalPages;
+  struct Consent {  // an object the game makes
+    std::string className;
+    std::string inArea, updated;  // boolean fields
+    std::string check, setNonPersonalised, setPersonalised;
+  } consent;
+  struct Messages {          // methods of the receiver object, each with one text
+    std::string adverts;     // an advert's news: one of the three words below
+    std::string purchased;   // a purchase completed: the product id
+    std::string ownedAgain;  // a product that stays owned was bought again
+    std::string interstitialOpened, noInterstitial, rewardEarned;
+  } messages;
 };
 
 struct SimulatorOptions {

@@ -11,11 +11,11 @@ namespace platform::java {
 void DeviceSimulator::DefineSdk() {
   // Handlers read the messages through options_ when they answer.
   const SimulatedSdk& sdk = options_.sdk;
-  const std::string& adsClass = sdk.adsClass;
-  const std::string& storeClass = sdk.storeClass;
-  const std::string& gameServiceClass = sdk.gameServiceClass;
-  const std::string& legalClass = sdk.legalPagesClass;
-  const std::string& consentClass = sdk.consentClass;
+  const SimulatedSdk::Store& store = sdk.store;
+  const SimulatedSdk::Adverts& ads = sdk.ads;
+  const SimulatedSdk::GameService& play = sdk.gameService;
+  const SimulatedSdk::LegalPages& legal = sdk.legalPages;
+  const SimulatedSdk::Consent& consent = sdk.consent;
 
   // --- Store -----------------------------------------------------------------------
   // kind: "consumable", "item" (stays owned) or "subscription".
@@ -24,7 +24,7 @@ void DeviceSimulator::DefineSdk() {
     if (staysOwned && owned_.count(id)) {
       After(0.2, [this, id] {
         Cover("Store", "Already owned: " + id, 1.0,
-              [this, id] { SendToGame(options_.sdk.ownedAgainMessage, id); });
+              [this, id] { SendToGame(options_.sdk.messages.ownedAgain, id); });
       });
       return;
     }
@@ -34,21 +34,21 @@ void DeviceSimulator::DefineSdk() {
             [this, id, p, staysOwned] {
               if (p == ServicesPolicy::Cancel) return;
               if (staysOwned) owned_.insert(id);
-              SendToGame(options_.sdk.purchasedMessage, id);
+              SendToGame(options_.sdk.messages.purchased, id);
             });
     });
   };
-  Define(storeClass, "payItem", sig::kStringToVoid,
+  Define(store.className, store.buy, sig::kStringToVoid,
          [purchase](const JavaObject&, const JavaArgs& a) {
            purchase(a[0].AsString(), false);
            return JavaResult::Void();
          });
-  Define(storeClass, "payItemNoC", sig::kStringToVoid,
+  Define(store.className, store.buyToKeep, sig::kStringToVoid,
          [purchase](const JavaObject&, const JavaArgs& a) {
            purchase(a[0].AsString(), true);
            return JavaResult::Void();
          });
-  Define(storeClass, "paySubItem", sig::kStringToVoid,
+  Define(store.className, store.subscribe, sig::kStringToVoid,
          [purchase](const JavaObject&, const JavaArgs& a) {
            purchase(a[0].AsString(), true);
            return JavaResult::Void();
@@ -59,7 +59,7 @@ void DeviceSimulator::DefineSdk() {
     switch (options_.policy) {
       case ServicesPolicy::NoFill:
         After(0.3, [this] {
-          SendToGame(options_.sdk.adMessage, options_.sdk.noInterstitial);
+          SendToGame(options_.sdk.messages.adverts, options_.sdk.messages.noInterstitial);
           Toast("No advert available");
         });
         break;
@@ -69,22 +69,22 @@ void DeviceSimulator::DefineSdk() {
       default:
         // The SDK reports the advert open; the advert then covers the game.
         After(0.3, [this, kind] {
-          SendToGame(options_.sdk.adMessage, options_.sdk.interstitialOpened);
+          SendToGame(options_.sdk.messages.adverts, options_.sdk.messages.interstitialOpened);
           After(0, [this, kind] { Cover("Advert", kind, 1.5, nullptr); });
         });
         break;
     }
     return JavaResult::Void();
   };
-  Define(adsClass, "showInterstitialAd", sig::kVoid,
+  Define(ads.className, ads.interstitial, sig::kVoid,
          [interstitial](const JavaObject&, const JavaArgs&) {
            return interstitial("interstitial with promotion");
          });
   Define(
-      adsClass, "showInterstitialAdOnly", sig::kVoid,
+      ads.className, ads.interstitialOnly, sig::kVoid,
       [interstitial](const JavaObject&, const JavaArgs&) { return interstitial("interstitial"); });
 
-  Define(adsClass, "showRewardedVideoAd", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(ads.className, ads.rewardedVideo, sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     switch (options_.policy) {
       case ServicesPolicy::NoFill:
         After(0.2, [this] { Toast("No video available"); });
@@ -98,8 +98,9 @@ void DeviceSimulator::DefineSdk() {
       default: {
         const double length = options_.policy == ServicesPolicy::Slow ? 5.0 : 2.0;
         After(0.2, [this, length] {
-          Cover("Rewarded video", "watch to the end for the reward", length,
-                [this] { SendToGame(options_.sdk.adMessage, options_.sdk.rewardEarned); });
+          Cover("Rewarded video", "watch to the end for the reward", length, [this] {
+            SendToGame(options_.sdk.messages.adverts, options_.sdk.messages.rewardEarned);
+          });
         });
         break;
       }
@@ -109,13 +110,13 @@ void DeviceSimulator::DefineSdk() {
   auto available = [this](const JavaObject&, const JavaArgs&) {
     return JavaResult::Value(options_.policy != ServicesPolicy::NoFill);
   };
-  Define(adsClass, "hasRewardAds", sig::kBool, available);
-  Define(adsClass, "hasInterstitialAds", sig::kBool, available);
-  Define(adsClass, "displayBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(ads.className, ads.hasRewardedVideo, sig::kBool, available);
+  Define(ads.className, ads.hasInterstitial, sig::kBool, available);
+  Define(ads.className, ads.showBanner, sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     bannerShown_ = options_.policy != ServicesPolicy::NoFill;
     return JavaResult::Void();
   });
-  Define(adsClass, "hideBanner", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+  Define(ads.className, ads.hideBanner, sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
     bannerShown_ = false;
     return JavaResult::Void();
   });
@@ -125,68 +126,69 @@ void DeviceSimulator::DefineSdk() {
       return JavaResult::Void();
     };
   };
-  Define(adsClass, "showAdsRk", sig::kVoid, screen("More games"));
-  Define(adsClass, "showAdsExitRk", sig::kVoid, screen("Exit offer"));
-  Define(adsClass, "showConsentDialog", sig::kVoid, screen("Consent dialog"));
+  Define(ads.className, ads.moreGames, sig::kVoid, screen("More games"));
+  Define(ads.className, ads.exitOffer, sig::kVoid, screen("Exit offer"));
+  Define(ads.className, ads.consentDialog, sig::kVoid, screen("Consent dialog"));
 
   // --- Game service ------------------------------------------------------------------
-  Define(gameServiceClass, "submitScore", sig::kTwoStringsToVoid,
+  Define(play.className, play.submitScore, sig::kTwoStringsToVoid,
          [this](const JavaObject&, const JavaArgs& a) {
            Toast("Score " + a[1].AsString() + " submitted");
            return JavaResult::Void();
          });
-  Define(gameServiceClass, "unlockAchievement", sig::kStringToVoid,
+  Define(play.className, play.unlockAchievement, sig::kStringToVoid,
          [this](const JavaObject&, const JavaArgs& a) {
            Toast("Achievement unlocked: " + a[0].AsString());
            return JavaResult::Void();
          });
-  Define(gameServiceClass, "showLeaderboard", sig::kVoid, screen("Leaderboard"));
-  Define(gameServiceClass, "showAchievements", sig::kVoid, screen("Achievements"));
+  Define(play.className, play.leaderboard, sig::kVoid, screen("Leaderboard"));
+  Define(play.className, play.achievements, sig::kVoid, screen("Achievements"));
 
   // --- Legal pages -------------------------------------------------------------------
-  Define(legalClass, "privacyPolicyUrl", sig::kStringField,
+  Define(legal.className, legal.privacyPolicyUrl, sig::kStringField,
          [this](const JavaObject&, const JavaArgs&) {
            return JavaResult::Value(options_.privacyPolicyUrl);
          });
-  Define(legalClass, "termsOfuseUrl", sig::kStringField,
+  Define(legal.className, legal.termsOfUseUrl, sig::kStringField,
          [this](const JavaObject&, const JavaArgs&) {
            return JavaResult::Value(options_.termsOfUseUrl);
          });
 
   // --- Consent library ---------------------------------------------------------------
-  Define(consentClass, "<init>", sig::kVoid, [consentClass](const JavaObject&, const JavaArgs&) {
-    return JavaResult::Value(MakeSimObject<SimObject>(consentClass));
-  });
-  Define(consentClass, "isLocationInEea", sig::kBoolField,
+  Define(consent.className, "<init>", sig::kVoid,
+         [className = consent.className](const JavaObject&, const JavaArgs&) {
+           return JavaResult::Value(MakeSimObject<SimObject>(className));
+         });
+  Define(consent.className, consent.inArea, sig::kBoolField,
          [this](const JavaObject&, const JavaArgs&) {
            return JavaResult::Value(consent_.updated && consent_.inArea);
          });
   Define(
-      consentClass, "bConsentUpdated", sig::kBoolField,
+      consent.className, consent.updated, sig::kBoolField,
       [this](const JavaObject&, const JavaArgs&) { return JavaResult::Value(consent_.updated); });
-  Define(consentClass, "checkConsentStatus", sig::kVoid,
-         [this](const JavaObject&, const JavaArgs&) {
-           if (consent_.checking || consent_.updated) return JavaResult::Void();
-           consent_.checking = true;
-           const double delay = options_.policy == ServicesPolicy::Slow ? 6.0 : 1.5;
-           After(delay, [this] {
-             consent_.checking = false;
-             consent_.updated = true;
-             consent_.inArea = options_.inConsentArea;
-             LogInfo(std::string("[device] consent: ") +
-                     (consent_.inArea ? "in the area" : "outside the area"));
-           });
-           return JavaResult::Void();
-         });
-  Define(consentClass, "setConsentStatusNonP", sig::kVoid,
+  Define(consent.className, consent.check, sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
+    if (consent_.checking || consent_.updated) return JavaResult::Void();
+    consent_.checking = true;
+    const double delay = options_.policy == ServicesPolicy::Slow ? 6.0 : 1.5;
+    After(delay, [this] {
+      consent_.checking = false;
+      consent_.updated = true;
+      consent_.inArea = options_.inConsentArea;
+      LogInfo(std::string("[device] consent: ") +
+              (consent_.inArea ? "in the area" : "outside the area"));
+    });
+    return JavaResult::Void();
+  });
+  Define(consent.className, consent.setNonPersonalised, sig::kVoid,
          [this](const JavaObject&, const JavaArgs&) {
            consent_.nonPersonalised = true;
            return JavaResult::Void();
          });
-  Define(consentClass, "setConsentStatusP", sig::kVoid, [this](const JavaObject&, const JavaArgs&) {
-    consent_.nonPersonalised = false;
-    return JavaResult::Void();
-  });
+  Define(consent.className, consent.setPersonalised, sig::kVoid,
+         [this](const JavaObject&, const JavaArgs&) {
+           consent_.nonPersonalised = false;
+           return JavaResult::Void();
+         });
 }
 
 }  // namespace platform::java
