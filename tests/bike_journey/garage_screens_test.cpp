@@ -488,9 +488,13 @@ TEST_F(GarageScreens, PopupsAndCoveringScreensHideWhatIsBehindThem) {
     EXPECT_LE(r.y, 0) << c.backdrop;
     EXPECT_GE(r.width, static_cast<float>(platform::Application::screenWidth())) << c.backdrop;
     EXPECT_GE(r.height, static_cast<float>(platform::Application::screenHeight())) << c.backdrop;
+    // What takes the press there belongs to the covering screen (its backdrop,
+    // or one of its own cards), never to the garage under it.
     const platform::UiHit hit = platform::EventSystem::Get().HitTest(upgrade.center());
     ASSERT_NE(hit.graphic, nullptr);
-    EXPECT_EQ(hit.target, nullptr) << c.backdrop << " takes the press, not a button under it";
+    for (platform::Transform* t = &hit.graphic->gameObject()->transform(); t; t = t->parent())
+      EXPECT_NE(t->gameObject(), garage().panelObj.get())
+          << c.backdrop << " lets the press reach the garage: " << hit.graphic->gameObject()->name;
   }
 }
 
