@@ -245,4 +245,36 @@ TEST_F(CarContentTest, EachMapsNameCardAndRaceComeFromItsOneRecord) {
   EXPECT_EQ(titles.size(), maps.size()) << "every map has its own name";
 }
 
+// Nothing solid lies flat on the road of any map: a patch of one colour
+// drawn over the asphalt reads as unfinished work. Light on the road is
+// blended (its rim fades to nothing).
+TEST_F(CarContentTest, NoRaceDrawsASolidFlatPatchOnTheRoad) {
+  auto& engine = platform::Engine::Get();
+  platform::SceneManager::LoadSceneImmediately(0);
+  engine.RunFrames(2);
+  for (int id = 0; id < content::car_race::kMapCount; ++id) {
+    SCOPED_TRACE(content::car_race::LookOfRaceMap(id).title);
+    platform::SceneManager::LoadSceneImmediately(car::SceneNames::kFirstPlayIndex + id);
+    engine.RunFrames(2);
+    int blended = 0;
+    for (auto* r : platform::FindObjectsOfType<platform::MeshRenderer>()) {
+      if (!r->mesh || !r->material) continue;
+      const platform::Bounds& b = r->mesh->bounds();
+      const platform::Vec3 size = b.size() * r->transform()->lossyScale();
+      const float bottom = r->transform()->position().y + b.min.y;
+      const bool flatOnRoad = size.y < 0.05f && size.x * size.z > 1.0f && bottom < 0.3f;
+      if (!flatOnRoad) continue;
+      if (r->material->shader == platform::ShaderKind::Transparent) {
+        ++blended;
+        continue;
+      }
+      ADD_FAILURE() << r->gameObject()->name << ": " << size.x << " x " << size.z
+                    << " m of one solid colour on the road";
+    }
+    if (content::car_race::LookOfRaceMap(id).lamps) {
+      EXPECT_GT(blended, 0) << "the street lamps' light lies on the road";
+    }
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "car/race/car_parts.h"
 #include "car/race/game_controller.h"
 #include "car/race/input_system.h"
 #include "car/race/line_car_control.h"
@@ -60,6 +61,36 @@ TEST_F(RaceSoundTest, TheSirenComesAndGoesWithThePoliceCarsDistance) {
   EXPECT_GT(placeBehind(40), 0);
   EXPECT_LT(placeBehind(40), PoliceCar::kSirenVolume);
   EXPECT_NEAR(placeBehind(3), PoliceCar::kSirenVolume, 0.01f) << "loud when it is on the bumper";
+}
+
+TEST_F(RaceSoundTest, TheEngineNoteFollowsTheRevsAndEachGearsMultiplier) {
+  StartRace(RaceMode::One);
+  LineCarAudio& audio = *car().lineCarAudio;
+  ASSERT_TRUE(audio.source);
+  struct Case {
+    const char* name;
+    int gear;
+    float revs, multiplier;
+  } cases[] = {{"first, idle", 1, 0, 0.6f},          {"first, flat out", 1, 1, 0.6f},
+               {"second, half way", 2, 0.5f, 0.75f}, {"third", 3, 0.7f, 0.7f},
+               {"fourth", 4, 0.7f, 0.75f},           {"fifth, flat out", 5, 1, 0.8f}};
+  for (const Case& c : cases) {
+    audio.OnGearChange(c.gear, false);
+    car().Revs = c.revs;
+    audio.p = 0.1f;
+    audio.OnFrame();
+    const float note = std::min(2.0f, 2 * c.revs + 1 * (1 - c.revs));
+    EXPECT_FLOAT_EQ(audio.source->pitch, note * c.multiplier + 0.1f) << c.name;
+  }
+  // Within a gear the note rises with the revs; a change up drops it.
+  audio.OnGearChange(2, true);
+  car().Revs = 0.9f;
+  audio.OnFrame();
+  const float top = audio.source->pitch;
+  audio.OnGearChange(3, true);
+  car().Revs = 0.6f;
+  audio.OnFrame();
+  EXPECT_LT(audio.source->pitch, top) << "the change up is heard";
 }
 
 TEST_F(RaceSoundTest, TheRaceMixStaysClearOfFullScale) {

@@ -25,6 +25,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens_fixture.h"
 
 namespace car_test {
@@ -469,9 +470,12 @@ TEST_F(GarageTest, TheStatRowsSlideAwayWhileTheShownCarIsLocked) {
   Loop(0.5);
   EXPECT_EQ(garage().btnUp[CarsViewPresenter::Speed]->transform()->localPosition(),
             rest + platform::Vec3(80, 0, 0));
+  EXPECT_FALSE(garage().btnUp[CarsViewPresenter::Speed]->gameObject()->activeSelf())
+      << "a locked car's upgrades are out of sight";
   ShowCar(0);
   Loop(0.8);
   EXPECT_EQ(garage().btnUp[CarsViewPresenter::Speed]->transform()->localPosition(), rest);
+  EXPECT_TRUE(garage().btnUp[CarsViewPresenter::Speed]->gameObject()->activeSelf());
 }
 
 TEST_F(GarageTest, TheSettingsWindowTogglesAndStoresTheOptions) {
@@ -488,6 +492,36 @@ TEST_F(GarageTest, TheSettingsWindowTogglesAndStoresTheOptions) {
   EXPECT_EQ(car::SetManager::Instance->CameraType(), 2);
   ASSERT_TRUE(Press("btnClose"));
   EXPECT_EQ(State(), "GARAGE");
+}
+
+TEST_F(GarageTest, TheOpenToolIsUnderlinedUntilItsWindowCloses) {
+  platform::GameObject& line = *garage().imgdown;
+  const auto rectOf = [](const platform::GameObject& go) {
+    return go.GetComponent<platform::RectTransform>()->ScreenRect();
+  };
+  struct Tool {
+    const char* button;
+    const char* close;
+  } tools[] = {{"btnSet", "btnClose"}, {"btnColor", "btnBack"}};
+  for (const Tool& tool : tools) {
+    SCOPED_TRACE(tool.button);
+    ASSERT_TRUE(Press(tool.button));
+    ASSERT_TRUE(line.activeInHierarchy());
+    platform::GameObject* button = nullptr;
+    for (auto* b : platform::FindObjectsOfType<platform::Button>())
+      if (b->gameObject()->name == tool.button) button = b->gameObject();
+    ASSERT_NE(button, nullptr);
+    const platform::UiRect under = rectOf(line), face = rectOf(*button);
+    EXPECT_GE(under.y, face.y + face.height - 1) << "under the caption, not through it";
+    EXPECT_LE(under.x + under.width, face.x + face.width);
+    ASSERT_TRUE(Press(tool.close));
+    EXPECT_FALSE(line.activeInHierarchy()) << "the line goes with the window";
+  }
+}
+
+TEST_F(GarageTest, TheOffersShowTheirPrice) {
+  ASSERT_TRUE(Press("btnGift"));
+  EXPECT_EQ(Text("txtOfferPrice"), "$4.99");
 }
 
 TEST_F(GarageTest, TheDailyGiftPopupBuysTheOfferAndTakesItsButtonAway) {

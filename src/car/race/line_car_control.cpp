@@ -481,7 +481,8 @@ void LineCarControl::OnFrame() {
     // the car was hit from, and watches the car come to rest.
     platform::Transform& rig = cameraContnier->transform();
     const float side = impactSide_ == 0 ? 1.0f : impactSide_;
-    const Vec3 spot = crashAt_ + Vec3(side * 2.6f, 2.0f, -3.5f);
+    Vec3 spot = crashAt_ + Vec3(side * 2.6f, 2.0f, -3.5f);
+    spot.x = std::clamp(spot.x, -roadLimitX + 1, roadLimitX - 1);  // over the road, not the barrier
     rig.SetPosition(Lerp(rig.position(), spot, std::clamp(2.5f * dt, 0.0f, 1.0f)));
     const Vec3 look = p + Vec3(0, 0.7f, 0) - rig.position();
     if (glm::length(look) > 0.5f)
@@ -498,7 +499,7 @@ void LineCarControl::OnFrame() {
         cameraRest_ + Vec3(a * std::sin(t * 1.7f), a * std::sin(t * 2.3f + 1), 0));
   }
   for (platform::Camera* cam : {carCamera.get(), MirrorCamera()})
-    if (cam) cam->saturation = Lerp(cam->saturation, 0, 2.5f * dt);
+    if (cam) cam->saturation = Lerp(cam->saturation, 0, 1.8f * dt);
 }
 
 void LineCarControl::GetLife() {

@@ -189,6 +189,7 @@ std::shared_ptr<platform::Mesh> BuildSegmentLightPools(const RaceLook& look, flo
       }
     }
   m.normals.assign(m.vertices.size(), Vec3(0, 1, 0));
+  m.MarkChanged();  // its bounds, which the renderer culls by
   return std::make_shared<Mesh>(std::move(m));
 }
 

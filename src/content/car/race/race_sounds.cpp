@@ -71,7 +71,7 @@ void RegisterCarRaceSounds() {
     RegisterClip("engine" + std::to_string(i), [hz] {
       EngineSound e;
       e.baseHz = hz;
-      e.roughness = 0.2f;
+      e.roughness = 0.07f;  // some grit, but the note on top: it carries the revs
       e.seconds = 1.0f;
       return Synth().EngineLoop(e);
     });
