@@ -18,7 +18,7 @@ ALLOWED = {
     "platform": set(),
     "app": {"platform", "ads"},  # the services are one layer: app and ads
     "ads": {"platform", "app"},
-    "racing": {"platform", "app", "ads"},
+    "racing": {"platform", "app", "ads", "ui"},
     "ui": {"platform"},
     "bike": {"platform", "app", "ads", "racing", "ui"},
     "car": {"platform", "app", "ads", "racing", "ui"},

@@ -52,16 +52,6 @@ Telemetry* Telemetry::Live() {
   return platform::FindObjectOfType<Telemetry>();
 }
 
-TelemetrySeries Telemetry::LiveSeries() {
-  TelemetrySeries series;
-  if (const Telemetry* t = Live())
-    for (const TelemetrySample& s : t->samples()) {
-      series.speed.push_back(s.speed);
-      series.score.push_back(s.score);
-    }
-  return series;
-}
-
 nlohmann::json Telemetry::Report() {
   nlohmann::json out = nlohmann::json::array();
   if (const Telemetry* t = Live())

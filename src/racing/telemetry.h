@@ -19,12 +19,6 @@ struct TelemetrySample {
   float score = 0;
 };
 
-// A race's samples as the two series a plot draws.
-struct TelemetrySeries {
-  std::vector<float> speed;
-  std::vector<float> score;
-};
-
 // Where the race stopped on a crash, and where a continue took it on again.
 struct TelemetryMark {
   enum class Kind { Crash, Continue };
@@ -56,8 +50,6 @@ class Telemetry : public platform::Component {
   static Telemetry* Live();
   // [[time, speed, score], ...] of the scene's sampler; an empty array without one.
   static nlohmann::json Report();
-  // The scene's sampler's series; empty ones without it.
-  static TelemetrySeries LiveSeries();
 
  private:
   void Take();

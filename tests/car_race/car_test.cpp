@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "racing/telemetry.h"
 
 namespace car_race_test {
 namespace {
@@ -294,6 +295,13 @@ TEST_F(CollisionTest, ACrashKeepsTheCarWholeThrowsPiecesAndHoldsTheCamera) {
   EXPECT_LT(glm::distance(car().carCamera->transform()->position(), car().transform()->position()),
             15)
       << "the camera is back with the car";
+  // The results' plot marks where the race stopped and where it went on.
+  const racing::Telemetry* telemetry = racing::Telemetry::Live();
+  ASSERT_NE(telemetry, nullptr);
+  ASSERT_EQ(telemetry->marks().size(), 2u);
+  EXPECT_EQ(telemetry->marks()[0].kind, racing::TelemetryMark::Kind::Crash);
+  EXPECT_NEAR(telemetry->marks()[0].time, 5, 0.1f) << "the crash, five seconds in";
+  EXPECT_EQ(telemetry->marks()[1].kind, racing::TelemetryMark::Kind::Continue);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "bike/screens/race_telemetry.h"
 
-#include <vector>
-
 #include "bike/race/car_controller_line_rk.h"
 #include "bike/race/game_update_rk.h"
 #include "bike/race/player_cars_in_play_rk.h"
 #include "bike/screens/base_panel.h"
 #include "platform/core/game_object.h"
+#include "racing/race_plot.h"
 #include "racing/telemetry.h"
 #include "ui/telemetry_plot.h"
 
@@ -34,17 +33,7 @@ void ShowRaceTelemetry(const ScreenPanelBase& panel) {
   platform::GameObject* go = panel.Obj("plotRace");
   auto* plot = go ? go->GetComponent<ui::TelemetryPlot>() : nullptr;
   if (!plot) return;
-  std::vector<ui::PlotPoint> points;
-  std::vector<ui::PlotMark> marks;
-  if (const racing::Telemetry* t = racing::Telemetry::Live()) {
-    for (const racing::TelemetrySample& s : t->samples())
-      points.push_back({s.time, s.speed, s.score});
-    for (const racing::TelemetryMark& m : t->marks())
-      marks.push_back({m.time, m.kind == racing::TelemetryMark::Kind::Crash
-                                   ? ui::PlotMark::Kind::Crash
-                                   : ui::PlotMark::Kind::Continue});
-  }
-  plot->SetRace(points, marks);
+  racing::ShowLiveRace(*plot);
 }
 
 }  // namespace bike

@@ -3,6 +3,7 @@
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
 #include "car/race/line_car_control.h"
+#include "car/race/race_context.h"
 #include "platform/core/game_object.h"
 #include "racing/telemetry.h"
 
@@ -12,7 +13,8 @@ void AddRaceTelemetry(platform::GameObject* host) {
   auto* sampler = host->AddComponent<racing::Telemetry>();
   sampler->running = [] {
     const GameController* race = LiveRace();
-    return race && race->start && !race->over && race->lineCarControl;
+    // The race context, not the controller, knows when the race has ended.
+    return race && race->start && !CarRace().over && race->lineCarControl;
   };
   sampler->speed = [] {
     const GameController* race = LiveRace();
@@ -21,6 +23,10 @@ void AddRaceTelemetry(platform::GameObject* host) {
   sampler->score = [] {
     const GameController* race = LiveRace();
     return race ? race->score : 0.0f;
+  };
+  sampler->crashed = [] {
+    const GameController* race = LiveRace();
+    return race && race->crashed();
   };
 }
 

@@ -21,8 +21,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/race_plot.h"
 #include "racing/sound_cues.h"
-#include "racing/telemetry.h"
 #include "ui/telemetry_plot.h"
 
 namespace car {
@@ -276,8 +276,7 @@ void OverViewPresenter::ShowOver() {
 
 void OverViewPresenter::ShowTelemetry() {
   if (!plotRace) return;
-  const racing::TelemetrySeries series = racing::Telemetry::LiveSeries();
-  plotRace->SetSeries(series.speed, series.score);
+  racing::ShowLiveRace(*plotRace);
 }
 
 void OverViewPresenter::OnBtnBonusClick() {

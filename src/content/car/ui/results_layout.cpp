@@ -177,7 +177,7 @@ void BuildResultsCanvas() {
   plotLook.speed = {L::kCyan.r, L::kCyan.g, L::kCyan.b, 0.85f};
   plotLook.score = L::kAmber;
   plotLook.text = L::kGrey;
-  over->plotRace = ui::TelemetryPlot::Build(table, "plotRace", {0.5f, 0}, {0, 14}, {632, 118},
+  over->plotRace = ui::TelemetryPlot::Build(table, "plotRace", {0.5f, 0}, {0, 14}, {632, 176},
                                             {0.5f, 0}, plotLook);
   over->btnMenu =
       Button(results, "btnMenu", {{0.5f, 0}, {-300, 60}, {260, 76}}, "GARAGE", L::kCarbonLight, 28);
