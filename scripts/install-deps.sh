@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
   default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox
-  python3 clang-format desktop-file-utils appstream
+  python3 clang-format desktop-file-utils appstream gettext
 )
 
 # `make fuzz` asks for clang and its libFuzzer runtime as well (--fuzz); the

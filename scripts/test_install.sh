@@ -13,7 +13,8 @@ for f in bin/redline \
          share/applications/redline-bike.desktop share/applications/redline-car.desktop \
          share/metainfo/redline-bike.metainfo.xml share/metainfo/redline-car.metainfo.xml \
          share/icons/hicolor/256x256/apps/redline-bike.png \
-         share/icons/hicolor/256x256/apps/redline-car.png; do
+         share/icons/hicolor/256x256/apps/redline-car.png \
+         share/locale/de/LC_MESSAGES/redline.mo share/locale/ru/LC_MESSAGES/redline.mo; do
   [ -s "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 for variant in bike car; do
