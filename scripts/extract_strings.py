@@ -8,6 +8,7 @@ not see it and the text would never be translated.
 
     scripts/extract_strings.py            # rewrite po/redline.pot, merge it into po/*.po
     scripts/extract_strings.py --check    # change nothing; exit 1 when something drifted
+    scripts/extract_strings.py --check --root DIR   # another tree's src/ and po/
 
 The check fails when the .pot is out of date with the code, when a call
 passes a non-literal, when a .po misses an entry of the .pot or keeps one the
@@ -33,7 +34,7 @@ LITERAL_START = re.compile(r'(?:u8)?"')
 
 def sources():
     out = []
-    for root, _, files in os.walk(os.path.join(ROOT, "src")):
+    for root, _, files in sorted(os.walk(os.path.join(ROOT, "src"))):
         for name in files:
             if name.endswith((".h", ".cpp")):
                 out.append(os.path.relpath(os.path.join(root, name), ROOT))
@@ -240,11 +241,13 @@ def update(pot_path):
 
 
 def main():
+    global ROOT
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="change nothing; report drift")
-    parser.add_argument("--po-dir", default=os.path.join(ROOT, "po"))
+    parser.add_argument("--root", default=ROOT, help="the tree whose src/ and po/ to use")
     args = parser.parse_args()
-    pot = os.path.join(args.po_dir, "redline.pot")
+    ROOT = os.path.abspath(args.root)
+    pot = os.path.join(ROOT, "po", "redline.pot")
     problems = check(pot) if args.check else update(pot)
     for p in problems:
         print(p, file=sys.stderr)
