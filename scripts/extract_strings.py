@@ -57,6 +57,18 @@ def strip_comments_and_strings(text):
             j = n if j < 0 else j + 2
             out.append(re.sub(r"[^\n]", " ", text[i:j]))
             i = j
+        elif c == '"' and i > 0 and text[i - 1] == "R" and (i < 2 or not text[i - 2].isalnum()
+                                                            or text[i - 2] in "uUL8"):
+            # A raw literal: R"delim( ... )delim", quotes and all inside.
+            open_paren = text.find("(", i)
+            delim = text[i + 1:open_paren] if open_paren >= 0 else ""
+            end = text.find(")" + delim + '"', open_paren + 1) if open_paren >= 0 else -1
+            j = n if end < 0 else end + len(delim) + 2
+            out.append('"' + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + ('"' if end >= 0 else ""))
+            i = j
+        elif c == "'" and i > 0 and text[i - 1].isalnum():
+            out.append(c)  # a digit separator, 1'000'000
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c:

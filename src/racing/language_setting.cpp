@@ -1,7 +1,10 @@
 #include "racing/language_setting.h"
 
+#include <algorithm>
+
 #include "app/player_prefs.h"
 #include "platform/i18n/language.h"
+#include "platform/i18n/translate.h"
 #include "platform/log/log.h"
 
 namespace racing {
@@ -43,6 +46,29 @@ std::string ChooseLanguage(std::string_view code) {
 
 std::string ApplyStoredLanguage() {
   return platform::SetLanguage(StoredLanguage());
+}
+
+std::vector<std::string> LanguageChoices() {
+  std::vector<std::string> choices{""};
+  for (const platform::LanguageInfo& l : platform::Languages())
+    if (!l.pseudo) choices.emplace_back(l.code);
+  return choices;
+}
+
+std::string StepLanguage(std::string_view current, int step) {
+  const std::vector<std::string> choices = LanguageChoices();
+  auto at = std::find(choices.begin(), choices.end(), current);
+  const int size = static_cast<int>(choices.size());
+  const int index = at == choices.end() ? 0 : static_cast<int>(at - choices.begin());
+  return choices[static_cast<std::size_t>(((index + step) % size + size) % size)];
+}
+
+std::string LanguageChoiceName(std::string_view code) {
+  // TRANSLATORS: the language setting's choice "follow the system's language"
+  if (code.empty()) return platform::TrC("language choice", "SYSTEM");
+  for (const platform::LanguageInfo& l : platform::Languages())
+    if (code == l.code) return l.nativeName;
+  return std::string(code);
 }
 
 }  // namespace racing

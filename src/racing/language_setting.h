@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace racing {
 
@@ -20,5 +21,16 @@ std::string StoredLanguage();
 std::string ChooseLanguage(std::string_view code);
 // Applies what is stored; returns the language now shown.
 std::string ApplyStoredLanguage();
+
+// What a settings row steps through: "" (the system's language), then each
+// shipped translation. The pseudo-language is left out: it is for testing,
+// chosen by the environment (or ChooseLanguage("qps")), not by players.
+std::vector<std::string> LanguageChoices();
+// The choice step places after current (negative: before), wrapping round;
+// a current that is not a choice counts as "".
+std::string StepLanguage(std::string_view current, int step);
+// How a row shows a choice: the language's own name ("Deutsch"), or the
+// word for the system's language in the current language.
+std::string LanguageChoiceName(std::string_view code);
 
 }  // namespace racing

@@ -46,11 +46,11 @@ std::string WordText(Word word) {
       return Tr("LATER");
     case Word::NoThanks:
       return Tr("NO THANKS");
-    // TRANSLATORS: the bike garage's button that starts a race
     case Word::Ride:
+      // TRANSLATORS: the bike garage's button that starts a race
       return Tr("RIDE");
-    // TRANSLATORS: the car garage's button that starts a race
     case Word::Drive:
+      // TRANSLATORS: the car garage's button that starts a race
       return Tr("DRIVE");
     case Word::RaceAgain:
       return Tr("RACE AGAIN");
@@ -60,11 +60,11 @@ std::string WordText(Word word) {
       return Tr("RESULTS");
     case Word::Loading:
       return Tr("LOADING...");
-    // TRANSLATORS: the settings screen of keys and pad buttons
     case Word::Controls:
+      // TRANSLATORS: the settings screen of keys and pad buttons
       return Tr("CONTROLS");
-    // TRANSLATORS: the settings screen of window, resolution and scale
     case Word::Display:
+      // TRANSLATORS: the settings screen of window, resolution and scale
       return Tr("DISPLAY");
     case Word::Sound:
       return Tr("SOUND");
@@ -72,17 +72,17 @@ std::string WordText(Word word) {
       return Tr("MUSIC");
     case Word::Language:
       return Tr("LANGUAGE");
-    // TRANSLATORS: a setting switched on
     case Word::On:
+      // TRANSLATORS: a setting switched on
       return Tr("ON");
-    // TRANSLATORS: a setting switched off
     case Word::Off:
+      // TRANSLATORS: a setting switched off
       return Tr("OFF");
-    // TRANSLATORS: the road a race is held on (coast, city...)
     case Word::Map:
+      // TRANSLATORS: the road a race is held on (coast, city...)
       return Tr("MAP");
-    // TRANSLATORS: the kind of race (one way, two way, against time)
     case Word::Mode:
+      // TRANSLATORS: the kind of race (one way, two way, against time)
       return Tr("MODE");
     case Word::Score:
       return Tr("SCORE");
@@ -92,8 +92,8 @@ std::string WordText(Word word) {
       return Tr("DISTANCE");
     case Word::TopSpeed:
       return Tr("TOP SPEED");
-    // TRANSLATORS: passing very close to another vehicle, which scores
     case Word::NearMisses:
+      // TRANSLATORS: passing very close to another vehicle, which scores
       return Tr("NEAR MISSES");
     case Word::Coins:
       return Tr("COINS");
@@ -113,11 +113,11 @@ std::string WordText(Word word) {
       return Tr("PAINT SHOP");
     case Word::Achievements:
       return Tr("ACHIEVEMENTS");
-    // TRANSLATORS: costs nothing
     case Word::Free:
+      // TRANSLATORS: costs nothing
       return TrC("price", "FREE");
-    // TRANSLATORS: an upgrade at its last level
     case Word::Max:
+      // TRANSLATORS: an upgrade at its last level
       return TrC("upgrade level", "MAX");
   }
   return {};

@@ -74,6 +74,21 @@ TEST_F(LanguageSetting, AStoredCodeTheGameDoesNotShipFollowsTheSystem) {
   EXPECT_FALSE(app::PlayerPrefs::HasKey("STR_LANGUAGE"));
 }
 
+TEST_F(LanguageSetting, TheRowStepsThroughTheSystemAndEachTranslationAndNamesThem) {
+  EXPECT_EQ(racing::LanguageChoices(),
+            (std::vector<std::string>{"", "en", "de", "fr", "es", "pt_BR", "ru"}));
+  EXPECT_EQ(racing::StepLanguage("", 1), "en");
+  EXPECT_EQ(racing::StepLanguage("ru", 1), "");
+  EXPECT_EQ(racing::StepLanguage("", -1), "ru");
+  EXPECT_EQ(racing::StepLanguage("qps", 2), "de") << "the pseudo-language counts as the system";
+  EXPECT_EQ(racing::LanguageChoiceName("pt_BR"), "Português (Brasil)");
+  EXPECT_EQ(racing::LanguageChoiceName("ru"), "Русский");
+  racing::ApplyStoredLanguage();
+  EXPECT_EQ(racing::LanguageChoiceName(""), "SYSTEM") << "in German too";
+  racing::ChooseLanguage("fr");
+  EXPECT_EQ(racing::LanguageChoiceName(""), "SYSTÈME");
+}
+
 TEST_F(LanguageSetting, ListenersHearEveryChangeForAsLongAsTheyLive) {
   std::vector<std::string> heard;
   auto outer = std::make_unique<platform::LanguageListener>(

@@ -34,8 +34,9 @@ struct State {
   std::vector<std::pair<std::size_t, std::function<void()>>> listeners;
 };
 State& S() {
-  static State s;
-  return s;
+  // Never destroyed: a listener in some other static may outlive it otherwise.
+  static State* s = new State;
+  return *s;
 }
 
 std::vector<std::string> Codes() {
