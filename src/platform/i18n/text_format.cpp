@@ -1,5 +1,6 @@
 #include "platform/i18n/text_format.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -16,7 +17,10 @@ std::string AsText(std::string_view language, const TextArg& arg, char kind, boo
   if (const auto* text = std::get_if<std::string>(&v)) return *text;
   const bool isDouble = std::holds_alternative<double>(v);
   const double d = isDouble ? std::get<double>(v) : static_cast<double>(std::get<std::int64_t>(v));
-  const std::int64_t i = isDouble ? static_cast<std::int64_t>(d) : std::get<std::int64_t>(v);
+  // A double out of int64's range (or NaN) would be undefined to convert.
+  const std::int64_t i = !isDouble                  ? std::get<std::int64_t>(v)
+                         : !(std::fabs(d) < 9.2e18) ? 0
+                                                    : static_cast<std::int64_t>(d);
   switch (kind) {
     case 'f':
       return FormatDecimalIn(language, d, precision < 0 ? 6 : precision);
