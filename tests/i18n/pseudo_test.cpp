@@ -59,6 +59,25 @@ TEST(Pseudo, KeepsWhatTheGameReadsAndGrowsTheRest) {
       << "a lone < is text, accented neighbours and all";
 }
 
+TEST(Pseudo, WritesOnlyLettersEveryFontOfTheGameBakes) {
+  std::string all;
+  for (char c = ' '; c <= '~'; ++c) all.push_back(c);
+  const std::string pseudo = platform::Pseudolocalise(all);
+  // Decode and check each code point is Basic Latin, Latin-1 or Latin Extended-A.
+  for (std::size_t i = 0; i < pseudo.size();) {
+    auto c = static_cast<unsigned char>(pseudo[i]);
+    char32_t cp = c;
+    std::size_t length = 1;
+    if (c >= 0xC0) {
+      ASSERT_LT(c, 0xE0) << "a letter beyond U+07FF at byte " << i;
+      cp = (c & 0x1F) << 6 | (static_cast<unsigned char>(pseudo[i + 1]) & 0x3F);
+      length = 2;
+    }
+    EXPECT_LE(static_cast<std::uint32_t>(cp), 0x17Fu) << "at byte " << i << " of " << pseudo;
+    i += length;
+  }
+}
+
 using PseudoLanguage = BuildCatalogues;
 
 TEST_F(PseudoLanguage, IsChosenLikeAnyLanguageAndStillFormats) {

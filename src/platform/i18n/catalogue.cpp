@@ -121,40 +121,13 @@ std::optional<std::string> PrintfSignature(std::string_view text) {
     while (at < text.size() && std::string_view("hlLqjzt").find(text[at]) != std::string_view::npos)
       ++at;
     if (at >= text.size()) return std::nullopt;
-    char kind;
-    switch (text[at]) {
-      case 'd':
-      case 'i':
-        kind = 'd';
-        break;
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X':
-        kind = 'u';
-        break;
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
-        kind = 'f';
-        break;
-      case 's':
-        kind = 's';
-        break;
-      case 'c':
-        kind = 'c';
-        break;
-      case 'p':
-        kind = 'p';
-        break;
-      default:
-        return std::nullopt;  // %n among them: never from a file
-    }
+    // Conversions that read the same kind of argument share a letter; %n,
+    // which writes through a pointer, is not among them.
+    constexpr std::string_view kConversions = "diuoxXfFeEgGaAscp";
+    constexpr std::string_view kKinds = "dduuuuffffffffscp";
+    std::size_t which = kConversions.find(text[at]);
+    if (which == std::string_view::npos) return std::nullopt;
+    const char kind = kKinds[which];
     if (position) {
       if (positional.count(position) && positional[position] != kind) return std::nullopt;
       positional[position] = kind;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace platform {
 
@@ -10,88 +12,14 @@ namespace {
 // Letters of Latin-1 and Latin Extended-A only, which every font of the game
 // covers; capitals keep their accents above, where a cramped plate shows them.
 const char* Accented(char c) {
-  switch (c) {
-    case 'a':
-      return "à";
-    case 'b':
-      return "ƀ";
-    case 'c':
-      return "ç";
-    case 'd':
-      return "ď";
-    case 'e':
-      return "é";
-    case 'g':
-      return "ĝ";
-    case 'h':
-      return "ĥ";
-    case 'i':
-      return "î";
-    case 'j':
-      return "ĵ";
-    case 'k':
-      return "ķ";
-    case 'l':
-      return "ĺ";
-    case 'n':
-      return "ñ";
-    case 'o':
-      return "ö";
-    case 'r':
-      return "ŕ";
-    case 's':
-      return "š";
-    case 't':
-      return "ţ";
-    case 'u':
-      return "û";
-    case 'w':
-      return "ŵ";
-    case 'y':
-      return "ý";
-    case 'z':
-      return "ž";
-    case 'A':
-      return "À";
-    case 'C':
-      return "Ç";
-    case 'D':
-      return "Ď";
-    case 'E':
-      return "É";
-    case 'G':
-      return "Ĝ";
-    case 'H':
-      return "Ĥ";
-    case 'I':
-      return "Î";
-    case 'J':
-      return "Ĵ";
-    case 'K':
-      return "Ķ";
-    case 'L':
-      return "Ĺ";
-    case 'N':
-      return "Ñ";
-    case 'O':
-      return "Ö";
-    case 'R':
-      return "Ŕ";
-    case 'S':
-      return "Š";
-    case 'T':
-      return "Ť";
-    case 'U':
-      return "Û";
-    case 'W':
-      return "Ŵ";
-    case 'Y':
-      return "Ý";
-    case 'Z':
-      return "Ž";
-    default:
-      return nullptr;
-  }
+  static constexpr std::string_view kPlain = "acdeghijklnorstuwyzACDEGHIJKLNORSTUWYZ";
+  static const char* const kAccented[] = {"à", "ç", "ď", "é", "ĝ", "ĥ", "î", "ĵ", "ķ", "ĺ",
+                                          "ñ", "ö", "ŕ", "š", "ţ", "û", "ŵ", "ý", "ž", "À",
+                                          "Ç", "Ď", "É", "Ĝ", "Ĥ", "Î", "Ĵ", "Ķ", "Ĺ", "Ñ",
+                                          "Ö", "Ŕ", "Š", "Ť", "Û", "Ŵ", "Ý", "Ž"};
+  static_assert(std::size(kAccented) == kPlain.size());
+  std::size_t at = kPlain.find(c);
+  return at == std::string_view::npos ? nullptr : kAccented[at];
 }
 
 // The end of a printf conversion starting at text[at] == '%', or at itself

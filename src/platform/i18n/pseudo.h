@@ -3,8 +3,8 @@
 // accented letters, so that a screen shows at a glance which texts are cut,
 // overflow their plate or never went through the catalogue (those stay plain).
 //
-//   "PLAY"            -> "[ƤĹÀÝ ~~]"   (the brackets show where a text ends)
-//   "%d coins"        -> "[%d ćöîñš ~~~]"
+//   "PLAY"            -> "[PĹÀÝ ~]"    (the brackets show where a text ends)
+//   "%d coins"        -> "[%d çöîñš ~]"
 //   "<color=#FF0000FF>x {0}</color>" keeps its tag and its placeholder.
 //
 // Left as they are: printf conversions (%d, %'d, %.1f, %2$s, %%), markup
