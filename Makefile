@@ -56,7 +56,7 @@ bench: build
 
 # The fuzz targets under libFuzzer, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=3600).
 # What they find is kept in $(FUZZ_BUILD)/corpus; crashes in $(FUZZ_BUILD)/artifacts.
-FUZZ_TARGETS = options script store_rows sheets image
+FUZZ_TARGETS = options script store_rows sheets image catalogue
 fuzz:
 	@./scripts/install-deps.sh --fuzz
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null

@@ -11,7 +11,7 @@ packages=(
   libcli11-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
   default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox pngquant
   python3 clang-format desktop-file-utils appstream
-  libfontconfig-dev dpkg-dev lintian
+  libfontconfig-dev dpkg-dev lintian gettext
 )
 
 # `make fuzz` asks for clang and its libFuzzer runtime as well (--fuzz); the

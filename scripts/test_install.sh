@@ -16,7 +16,8 @@ for f in games/redline bin/redline \
          share/icons/hicolor/256x256/apps/redline-car.png \
          share/icons/hicolor/16x16/apps/redline-bike.png \
          share/icons/hicolor/512x512/apps/redline-car.png \
-         share/man/man6/redline.6.gz share/doc/redline/copyright; do
+         share/man/man6/redline.6.gz share/doc/redline/copyright \
+         share/locale/de/LC_MESSAGES/redline.mo share/locale/ru/LC_MESSAGES/redline.mo; do
   [ -s "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 for variant in bike car; do

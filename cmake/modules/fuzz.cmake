@@ -1,7 +1,7 @@
 # Fuzz targets (fuzz/targets/): the command line, the script reader, the
 # preference store's row reader, the configuration sheets' reader and the
-# picture decoder the promotion feed uses. Where clang is installed they are libFuzzer
-# programs from a clang build of their own (fuzz/CMakeLists.txt); elsewhere,
+# picture decoder the promotion feed uses and the message catalogues' reader.
+# Where clang is installed they are libFuzzer programs from a clang build of their own (fuzz/CMakeLists.txt); elsewhere,
 # and in the sanitizer build, the same targets run under a seeded mutation
 # loop built here. Either way each runs a few seconds in the test suite, with
 # the seeds of fuzz/corpus/<target>/; `make fuzz` runs them for longer.
@@ -11,7 +11,7 @@ if(NOT REDLINE_TESTS)
 endif()
 
 set(REDLINE_FUZZ_SECONDS 3 CACHE STRING "Seconds each fuzz target runs in the test suite")
-set(redline_fuzz_targets options script store_rows sheets image)
+set(redline_fuzz_targets options script store_rows sheets image catalogue)
 set(redline_fuzz_corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus)
 find_program(REDLINE_CLANGXX NAMES clang++-14 clang++)
 find_program(REDLINE_CLANG NAMES clang-14 clang)

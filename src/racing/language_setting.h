@@ -1,0 +1,36 @@
+#pragma once
+// The player's choice of language, kept with the other settings under
+// "STR_LANGUAGE": a language code ("de", "pt_BR", "qps"), or nothing stored
+// for "follow the system", which is what a fresh install does.
+//
+//   racing::ApplyStoredLanguage();          // once the preferences are open
+//   racing::ChooseLanguage("ru");           // a DISPLAY row: stored and shown at once
+//   racing::ChooseLanguage("");             // back to the system's language
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace racing {
+
+// The stored code; empty for the system's language. A stored code the game
+// does not ship (a build that dropped it, an edited file) reads as empty.
+std::string StoredLanguage();
+// Stores the choice (or deletes it for "") and applies it at once; returns
+// the language now shown.
+std::string ChooseLanguage(std::string_view code);
+// Applies what is stored; returns the language now shown.
+std::string ApplyStoredLanguage();
+
+// What a settings row steps through: "" (the system's language), then each
+// shipped translation. The pseudo-language is left out: it is for testing,
+// chosen by the environment (or ChooseLanguage("qps")), not by players.
+std::vector<std::string> LanguageChoices();
+// The choice step places after current (negative: before), wrapping round;
+// a current that is not a choice counts as "".
+std::string StepLanguage(std::string_view current, int step);
+// How a row shows a choice: the language's own name ("Deutsch"), or the
+// word for the system's language in the current language.
+std::string LanguageChoiceName(std::string_view code);
+
+}  // namespace racing
