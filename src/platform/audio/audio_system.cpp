@@ -269,9 +269,13 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
     return;
   }
   CopySettings(v);
-  const float length = v->clip->length();
-  v->time = std::clamp(static_cast<double>(fromSeconds), 0.0, static_cast<double>(length));
-  if (v->time >= length) v->time = 0;
+  if (fromSeconds == 0 && !v->source && v->loop) {
+    v->time = 0;  // a silent loop from the start: its length can wait (see Advance)
+  } else {
+    const float length = v->clip->length();
+    v->time = std::clamp(static_cast<double>(fromSeconds), 0.0, static_cast<double>(length));
+    if (v->time >= length) v->time = 0;
+  }
   v->state = VoiceState::Playing;
   if (!v->source) {
     // With no device nothing reads the samples; the next backend makes them again.
@@ -330,6 +334,10 @@ bool AudioSystem::IsPlaying(Voice* v) {
 
 float AudioSystem::Time(Voice* v) {
   if (v->state == VoiceState::Stopped) return 0;
+  if (!v->source && v->loop && v->clip && v->time > 0) {
+    const double length = v->clip->length();
+    if (length > 0 && v->time >= length) v->time = std::fmod(v->time, length);
+  }
   if (v->source && v->state == VoiceState::Playing) {
     ALint buffer = 0;
     alGetSourcei(v->source, AL_BUFFER, &buffer);
@@ -356,6 +364,13 @@ void AudioSystem::Advance(Voice* v, double seconds) {
   ALint buffer = 0;
   if (v->source) alGetSourcei(v->source, AL_BUFFER, &buffer);
   if (buffer) return;  // OpenAL keeps this one's position
+  // With no device a loop's samples are never read: its position runs on
+  // unwrapped until something asks for it (Time), so that a silent run does
+  // not make a loop nobody hears just to know its length.
+  if (!v->source && v->loop && !v->clip->made()) {
+    v->time += seconds * v->pitch;
+    return;
+  }
   const double length = v->clip->length();
   v->time += seconds * v->pitch;
   if (v->time < length) return;
