@@ -70,6 +70,7 @@ Audio::Backend AudioSystem::Init(Audio::Backend backend) {
   CloseBackend();
   ++generation_;
   backend_ = Audio::Backend::Silent;
+  silentByChoice_ = backend == Audio::Backend::Silent;
   if (backend == Audio::Backend::Device) {
     if (OpenDevice()) {
       backend_ = Audio::Backend::Device;
@@ -269,7 +270,7 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
     return;
   }
   CopySettings(v);
-  if (fromSeconds == 0 && !v->source && v->loop) {
+  if (fromSeconds == 0 && silentByChoice_ && v->loop) {
     v->time = 0;  // a silent loop from the start: its length can wait (see Advance)
   } else {
     const float length = v->clip->length();
@@ -364,10 +365,12 @@ void AudioSystem::Advance(Voice* v, double seconds) {
   ALint buffer = 0;
   if (v->source) alGetSourcei(v->source, AL_BUFFER, &buffer);
   if (buffer) return;  // OpenAL keeps this one's position
-  // With no device a loop's samples are never read: its position runs on
-  // unwrapped until something asks for it (Time), so that a silent run does
-  // not make a loop nobody hears just to know its length.
-  if (!v->source && v->loop && !v->clip->made()) {
+  // In a run that asked for silence a loop's samples are never read: its
+  // position runs on unwrapped until something asks for it (Time), so that
+  // such a run does not make a loop nobody hears just to know its length. (A
+  // run whose device failed makes it as before: samples made ahead for the
+  // device then move into the clip, which lets them go, rather than wait.)
+  if (silentByChoice_ && v->loop && !v->clip->made()) {
     v->time += seconds * v->pitch;
     return;
   }
