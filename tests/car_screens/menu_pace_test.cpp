@@ -17,6 +17,10 @@ using platform::FramePace;
 
 class CarMenuPace : public CarScreens {
  protected:
+  void TearDown() override {
+    FramePace::Reset();  // the idle time fed here is not the next test's
+    CarScreens::TearDown();
+  }
   // Frames as the window's loop runs them, telling the pace about input.
   FramePace::Pace Frames(double seconds, bool touchFirst = false) {
     FramePace::Pace pace;

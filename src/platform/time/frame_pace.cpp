@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/engine_internal.h"
-
 namespace platform {
 
 namespace {
@@ -47,13 +45,5 @@ double FramePace::idleSeconds() {
 void FramePace::Reset() {
   S() = {};
 }
-
-namespace {
-// A run's requests and idle time end with the run.
-[[maybe_unused]] const bool kWired = [] {
-  detail::AddStageWork(detail::Stage::ShutdownReset, &FramePace::Reset);
-  return true;
-}();
-}  // namespace
 
 }  // namespace platform

@@ -40,7 +40,8 @@ class FramePace {
   // Real seconds since the last input the loop saw (or since it began to
   // feed this); 0 while no loop feeds it.
   static double idleSeconds();
-  // Forgets everything (a new run).
+  // Forgets everything: the loop does when it stops feeding this (the end of
+  // a window run), and a test that fed it.
   static void Reset();
 };
 
