@@ -134,6 +134,12 @@ int RunWindow(const Options& o, RunState& run) {
   // run draws every frame, as its picture is read back.
   if (auto* renderer = platform::Renderer::Get())
     renderer->SetSkipUnchangedFrames(o.screenshot.empty());
+  // A window run reports how long its frames took (headless reports stay as they are).
+  SetFrameTiming(true);
+  AddReportSection("frameWork", [] { return FrameWorkReport(); });
+  // A screenshot or fixed-step run draws every frame as it is, so that its
+  // pictures repeat.
+  SetWindowPacing(!o.fixedStep && o.screenshot.empty());
   const auto loopStart = Clock::now();
   auto last = loopStart;
   int rc = 0;
@@ -158,7 +164,9 @@ int RunWindow(const Options& o, RunState& run) {
       break;
     }
     platform::Window::Present();
+    PaceWindowLoop();
   }
+  SetWindowPacing(false);
   platform::Window::Close();
   return rc;
 }
@@ -302,6 +310,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
     savesRc = ResetProgressAndRestart(o.script.empty() && !o.headless);
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
+  SetFrameTiming(false);
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
   app::UninstallDeviceServices();

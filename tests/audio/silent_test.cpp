@@ -81,6 +81,33 @@ TEST_F(SilentTest, DeferredClipIsMadeOnceWhenFirstPlayed) {
   EXPECT_FALSE(unheard->made());
 }
 
+// A loop nobody hears needs no samples: it is made only when something asks
+// where it is, and its position is then the same as if it had been made.
+TEST_F(SilentTest, ASilentLoopIsMadeOnlyWhenItsPositionIsRead) {
+  int made = 0;
+  auto loop = AudioClip::Deferred("loop", [&made] {
+    ++made;
+    AudioClip::Pcm pcm;
+    pcm.sampleRate = 1000;
+    pcm.samples.assign(400, 1000);  // 0.4 s
+    return pcm;
+  });
+  AudioSource* source = Source(loop, false);
+  source->loop = true;
+  source->pitch = 2;
+  source->Play();
+  Engine::Get().RunFrames(60);  // a second at twice the speed: five times round
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(made, 0);
+  EXPECT_NEAR(source->time(), 0.0, 0.02);
+  EXPECT_EQ(made, 1);
+  Engine::Get().RunFrames(3);  // and on, wrapped as a made loop is
+  EXPECT_NEAR(source->time(), 0.1, 0.001);
+  source->loop = false;
+  Engine::Get().RunFrames(60);
+  EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(SilentTest, DeferredClipOfABadFormatIsEmptyAndSilent) {
   auto bad = AudioClip::Deferred("bad", [] {
     AudioClip::Pcm pcm;

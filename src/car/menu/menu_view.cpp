@@ -1,12 +1,16 @@
 #include "car/menu/menu_view.h"
 
+#include <algorithm>
+
 #include "app/gateway/game_manager.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/cars_view.h"
 #include "car/screens/offers.h"
 #include "car/screens/sign.h"
 #include "platform/app/application.h"
+#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
@@ -71,6 +75,24 @@ void MenuViewPresenter::OnStart() {
   if (SoundManager* sound = SoundManager::Instance.get())
     if (!sound->isBGMPlaying()) sound->PlayBGM(MusicName::BGM0);
   if (PopularizeViewPresenter* promo = PopularizeViewPresenter::Instance.get()) promo->ShowPanel();
+  stands_.clear();
+  for (CarContainerRotate* turn : platform::FindObjectsOfType<CarContainerRotate>())
+    stands_.push_back({turn, turn->speed});
+}
+
+void MenuViewPresenter::OnFrame() {
+  PaceShowroom();
+}
+
+// Only the menu itself, with nothing over it, is drawn calmly: a popup or the
+// loading overlay is drawn at the full rate.
+void MenuViewPresenter::PaceShowroom() {
+  const bool onTop = !leaving_ && ScreenBase::Top() == this;
+  if (onTop) platform::FramePace::AskForCalm(kShowroomPace);
+  const double rest = onTop ? platform::FramePace::idleSeconds() - kRestAfterSeconds : 0;
+  const float share = static_cast<float>(std::clamp(1 - rest / kComeToRestSeconds, 0.0, 1.0));
+  for (Stand& stand : stands_)
+    if (CarContainerRotate* turn = stand.turn.get()) turn->speed = stand.speed * share;
 }
 
 void MenuViewPresenter::More() {

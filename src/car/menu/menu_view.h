@@ -5,9 +5,11 @@
 // before the dialog opens.
 
 #include <memory>
+#include <vector>
 
 #include "car/screens/panel_base.h"
 #include "platform/routine/routine.h"
+#include "platform/time/frame_pace.h"
 
 namespace platform {
 struct AsyncOperation;
@@ -37,9 +39,20 @@ class ShareViewPresenter : public PanelBase<ShareViewPresenter> {
   std::string StateName() const override { return "QUIT"; }
 };
 
+class CarContainerRotate;
+
 class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
  public:
   static constexpr float kLeaveWait = 2;  // seconds behind the overlay before the garage
+  // The showroom turns 18 degrees a second, so ten pictures a second still
+  // show it turning (under two degrees a picture) and its view behind the
+  // buttons holds up at half scale: together a sixth of the work of drawing
+  // it at full rate and scale. After half a minute with nobody there the
+  // stands come to rest and the window stops drawing; a touch sets them
+  // turning again.
+  static constexpr platform::FramePace::Calm kShowroomPace{10, 0.5f};
+  static constexpr double kRestAfterSeconds = 30;
+  static constexpr double kComeToRestSeconds = 2;
 
   platform::Ref<platform::Button> btnMore, btnPlay, btnExit;
   platform::Ref<platform::Button> btnSign;                  // opens the sign-in board ("btnDaily")
@@ -48,6 +61,7 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
 
   void OnCreated() override;
   void OnStart() override;
+  void OnFrame() override;
 
   void Play();
   void More();
@@ -61,8 +75,14 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
 
  private:
   platform::Routine Leave();
+  void PaceShowroom();
   std::shared_ptr<platform::AsyncOperation> operation_;
   bool leaving_ = false;
+  struct Stand {
+    platform::Ref<CarContainerRotate> turn;
+    float speed = 0;  // its own, while someone is there
+  };
+  std::vector<Stand> stands_;
 };
 
 }  // namespace car

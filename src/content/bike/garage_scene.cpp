@@ -15,6 +15,7 @@
 #include "content/bike/ui/menu_ui.h"
 #include "content/bike/ui/race_ui.h"
 #include "content/kit/mesh_builder.h"
+#include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -61,7 +62,8 @@ void BuildStudio(GameObject*& stand) {
 }  // namespace
 
 void BuildBikeGarageScene() {
-  PrepareBikeRaceSounds();
+  // Made ahead only to be heard: a silent run makes a clip when it must know its length.
+  if (platform::Audio::backend() != platform::Audio::Backend::Silent) PrepareBikeRaceSounds();
   platform::GameObject::Create("AudioManager")->AddComponent<bike::AudioManagerRk>();
   GameObject* stand = nullptr;
   BuildStudio(stand);

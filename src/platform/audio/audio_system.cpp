@@ -70,6 +70,7 @@ Audio::Backend AudioSystem::Init(Audio::Backend backend) {
   CloseBackend();
   ++generation_;
   backend_ = Audio::Backend::Silent;
+  silentByChoice_ = backend == Audio::Backend::Silent;
   if (backend == Audio::Backend::Device) {
     if (OpenDevice()) {
       backend_ = Audio::Backend::Device;
@@ -269,9 +270,13 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
     return;
   }
   CopySettings(v);
-  const float length = v->clip->length();
-  v->time = std::clamp(static_cast<double>(fromSeconds), 0.0, static_cast<double>(length));
-  if (v->time >= length) v->time = 0;
+  if (fromSeconds == 0 && silentByChoice_ && v->loop) {
+    v->time = 0;  // a silent loop from the start: its length can wait (see Advance)
+  } else {
+    const float length = v->clip->length();
+    v->time = std::clamp(static_cast<double>(fromSeconds), 0.0, static_cast<double>(length));
+    if (v->time >= length) v->time = 0;
+  }
   v->state = VoiceState::Playing;
   if (!v->source) {
     // With no device nothing reads the samples; the next backend makes them again.
@@ -330,6 +335,10 @@ bool AudioSystem::IsPlaying(Voice* v) {
 
 float AudioSystem::Time(Voice* v) {
   if (v->state == VoiceState::Stopped) return 0;
+  if (!v->source && v->loop && v->clip && v->time > 0) {
+    const double length = v->clip->length();
+    if (length > 0 && v->time >= length) v->time = std::fmod(v->time, length);
+  }
   if (v->source && v->state == VoiceState::Playing) {
     ALint buffer = 0;
     alGetSourcei(v->source, AL_BUFFER, &buffer);
@@ -356,6 +365,15 @@ void AudioSystem::Advance(Voice* v, double seconds) {
   ALint buffer = 0;
   if (v->source) alGetSourcei(v->source, AL_BUFFER, &buffer);
   if (buffer) return;  // OpenAL keeps this one's position
+  // In a run that asked for silence a loop's samples are never read: its
+  // position runs on unwrapped until something asks for it (Time), so that
+  // such a run does not make a loop nobody hears just to know its length. (A
+  // run whose device failed makes it as before: samples made ahead for the
+  // device then move into the clip, which lets them go, rather than wait.)
+  if (silentByChoice_ && v->loop && !v->clip->made()) {
+    v->time += seconds * v->pitch;
+    return;
+  }
   const double length = v->clip->length();
   v->time += seconds * v->pitch;
   if (v->time < length) return;

@@ -88,6 +88,7 @@ class AudioSystem final : public EngineModule {
   void Render(float* out, int frames);
 
   Audio::Backend backend_ = Audio::Backend::Silent;
+  bool silentByChoice_ = true;  // Silent was asked for, rather than left when a device failed
   std::uint32_t generation_ = 1;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
