@@ -5,10 +5,13 @@
 
 namespace program {
 
-bool LoopIteration(double elapsedSeconds) {
+bool LoopIteration(double elapsedSeconds, double frameSeconds) {
   platform::java::DeviceSimulator* services = platform::java::Simulator();
   const bool frame = !services || !services->covering();
-  if (frame) platform::Engine::Get().Frame();
+  if (frame && frameSeconds >= 0)
+    platform::Engine::Get().Frame(frameSeconds);
+  else if (frame)
+    platform::Engine::Get().Frame();
   if (services) services->Update(elapsedSeconds);
   return frame;
 }

@@ -7,7 +7,9 @@ namespace program {
 // game, then the device services' clock by `elapsedSeconds` (the iteration's
 // wall time, or the virtual frame length). Without device services it is
 // just a frame. Returns whether a game frame ran; when none did, the caller
-// still draws and presents, so that the covering screen is seen.
-bool LoopIteration(double elapsedSeconds);
+// still draws and presents, so that the covering screen is seen. A
+// `frameSeconds` of 0 or more is the game frame's length (a replay's recorded
+// one); otherwise the engine's clock measures it.
+bool LoopIteration(double elapsedSeconds, double frameSeconds = -1);
 
 }  // namespace program

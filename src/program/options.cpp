@@ -83,6 +83,13 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   app.add_flag("--consent-area", o.inConsentArea,
                "The simulated device is in the European Economic Area: the consent dialog asks");
   app.add_flag("--quiet", o.quiet, "Keep information lines off standard error");
+  std::string jitter;
+  app.add_option("--replay", o.replay, "Play a replay file (with --headless --report: its report)");
+  app.add_option("--challenge", o.challenge, "Race the road of a challenge code");
+  app.add_flag("--daily", o.daily, "Race the day's challenge");
+  app.add_option(
+      "--jitter", jitter,
+      "Headless: each frame lasts 1/60 s give or take up to this share of it (0 to 0.9)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -92,6 +99,13 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return 2;
+  }
+  o.variantGiven = app.count("--variant") > 0;
+  if (app.count("--jitter")) {
+    double v = 0;
+    if (!FiniteSeconds(jitter, &v) || v > 0.9)
+      return Bad("--jitter", jitter, "a share from 0 to 0.9");
+    o.frameJitter = v;
   }
   if (app.count("--window")) {
     const auto x = window.find_first_of("xX");

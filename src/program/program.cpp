@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <random>
 
 #include "ads/ads_wl.h"
 #include "app/gateway/device_services.h"
@@ -22,10 +24,12 @@
 #include "platform/window/window.h"
 #include "program/loop.h"
 #include "program/options.h"
+#include "program/replay_run.h"
 #include "program/report.h"
 #include "program/saves.h"
 #include "program/script.h"
 #include "racing/display_settings.h"
+#include "racing/replay/replay_session.h"
 
 namespace program {
 
@@ -55,13 +59,25 @@ void AddBaseReport(const Options& o, const RunState& run) {
 
 // One loop iteration: a game frame unless a device screen (an advert, a store
 // dialog) covers the game, then the device services' own time. While covered
-// the window still shows the frame with the device screen on top.
-void LoopStep(double seconds, bool window) {
-  const bool ran = LoopIteration(seconds);
+// the window still shows the frame with the device screen on top. A frame
+// length given (a replay, a jittered run) is the frame's, else the clock's.
+void LoopStep(double seconds, bool window, double frameSeconds = -1) {
+  const bool ran = LoopIteration(seconds, frameSeconds);
   SavesTick(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
   }
+  racing::replay::Session::Get().EndIteration(seconds, ran);
+}
+
+// A replay's pass of the loop, with the recorded times; false once it is over.
+bool ReplayStep(bool window) {
+  auto& session = racing::replay::Session::Get();
+  double frame = 0, elapsed = 0;
+  if (!session.NextIteration(&frame, &elapsed)) return false;
+  session.BeginIteration();
+  LoopStep(elapsed, window, frame);
+  return true;
 }
 
 // The stop rule: --frames, or --seconds of loop time (unscaled).
@@ -76,9 +92,24 @@ int RunHeadless(const Options& o, RunState& run) {
   engine.UseVirtualClock(1.0 / 60.0);
   if (!o.frames && !o.seconds)
     platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
-  while (!ShouldStop(o, run, run.frames / 60.0)) {
-    if (run.hasScript) run.script.RunDue(run.frames / 60.0);
-    LoopStep(engine.virtualFrameSeconds(), false);
+  auto& session = racing::replay::Session::Get();
+  if (session.playing()) {
+    // The recorded passes, then the report of the race as it was.
+    while (ReplayStep(false)) ++run.frames;
+    return 0;
+  }
+  // Jittered frames come from their own generator, so that the game's draws
+  // stay what they would be.
+  std::mt19937_64 jitter(platform::Random::seed() ^ 0x6A17u);
+  std::uniform_real_distribution<double> share(-o.frameJitter, o.frameJitter);
+  double loopSeconds = 0;
+  while (!ShouldStop(o, run, o.frameJitter > 0 ? loopSeconds : run.frames / 60.0)) {
+    session.BeginIteration();
+    if (run.hasScript) run.script.RunDue(o.frameJitter > 0 ? loopSeconds : run.frames / 60.0);
+    const double frame = o.frameJitter > 0 ? engine.virtualFrameSeconds() * (1 + share(jitter))
+                                           : engine.virtualFrameSeconds();
+    LoopStep(frame, false, o.frameJitter > 0 ? frame : -1);
+    loopSeconds += frame;
     ++run.frames;
   }
   return 0;
@@ -119,11 +150,21 @@ int RunWindow(const Options& o, RunState& run) {
     const double loopSeconds =
         o.fixedStep ? run.frames / 60.0
                     : std::chrono::duration<double>(Clock::now() - loopStart).count();
-    if (run.hasScript) run.script.RunDue(loopSeconds);
+    auto& session = racing::replay::Session::Get();
     const auto now = Clock::now();
-    LoopStep(o.fixedStep ? engine.virtualFrameSeconds()
-                         : std::chrono::duration<double>(now - last).count(),
-             true);
+    if (session.playing()) {
+      // The recorded passes at their own pace; the window's own clock again after.
+      if (!ReplayStep(true)) {
+        platform::Window::Present();
+        break;
+      }
+    } else {
+      session.BeginIteration();
+      if (run.hasScript) run.script.RunDue(loopSeconds);
+      LoopStep(o.fixedStep ? engine.virtualFrameSeconds()
+                           : std::chrono::duration<double>(now - last).count(),
+               true);
+    }
     last = now;
     ++run.frames;
     // On the fixed step, N seconds are N x 60 frames, as in a headless run.
@@ -139,6 +180,24 @@ int RunWindow(const Options& o, RunState& run) {
   platform::Window::Close();
   return rc;
 }
+
+// A temporary folder, removed with everything in it at the end of the run.
+struct ScratchFolder {
+  std::string path;
+  bool Make() {
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) return false;
+    std::string pattern = (base / "redline-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return false;
+    path = pattern;
+    return true;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
 
 const racing::Variant* FindVariant(std::span<const racing::Variant> variants,
                                    const std::string& name) {
@@ -172,6 +231,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   for (const auto& v : variants) names.push_back(v.name);
   Options o;
   if (auto rc = ParseOptions(argc, argv, names, o)) return *rc;
+  ReplayPlan replayPlan;
+  if (auto rc = PlanReplays(o, variants, &replayPlan)) return *rc;
+  if (replayPlan.replay) o.bot = false;  // the recording drives
   if (o.traceStartup) platform::startup_trace::Enable();
   const racing::Variant* variant = FindVariant(variants, o.variant);
   if (!variant) {
@@ -180,8 +242,17 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   }
   platform::SetLogQuiet(o.quiet);
 
-  platform::Application::SetUserDataPath(
-      o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
+  // A replay plays in a folder of its own: the results it reaches again must
+  // not pay the player twice, nor its set-up change the player's garage.
+  ScratchFolder scratch;
+  if (replayPlan.replay && !scratch.Make()) {
+    std::fprintf(stderr, "--replay: cannot make a folder to play it in\n");
+    return 1;
+  }
+  platform::Application::SetUserDataPath(replayPlan.replay ? scratch.path
+                                         : o.dataDir.empty()
+                                             ? platform::Application::DefaultUserDataPath(o.variant)
+                                             : o.dataDir);
   SavesSession saves;
   if (auto rc = saves.Open(platform::Application::userDataPath(), !o.headless)) return *rc;
   const std::uint64_t seed =
@@ -219,7 +290,11 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
                                      o.vsync);
   const int first = SetUpVariant(*variant, o);
   if (first < 0) return -first;
-  const int startScene = o.startScene.value_or(first);
+  int replayRc = 0;
+  const std::optional<int> replayScene =
+      StartReplays(*variant, replayPlan, platform::Application::userDataPath(), &replayRc);
+  if (replayRc) return replayRc;
+  const int startScene = o.startScene.value_or(replayScene.value_or(first));
   if (!platform::SceneManager::Exists(startScene)) {
     std::fprintf(stderr, "--start-scene %d: the %s variant has no such scene\n", startScene,
                  o.variant.c_str());
@@ -233,6 +308,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   const int savesRc = saves.Close();
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
+  StopReplays();
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
   app::UninstallDeviceServices();

@@ -1,0 +1,69 @@
+#include "car/car_replay.h"
+
+#include <bit>
+
+#include "car/catalogue/race_link.h"
+#include "car/race/game_controller.h"
+#include "car/race/game_play.h"
+#include "car/race/race_context.h"
+#include "car/race/race_program.h"
+#include "car/screens/over_view.h"
+
+namespace car {
+
+racing::replay::RaceHooks CarReplayHooks() {
+  racing::replay::RaceHooks h;
+  h.isRaceScene = [](int index) {
+    return index >= kFirstRaceScene && index < kFirstRaceScene + kRaceMapCount;
+  };
+  h.describe = [](int index) {
+    // The scene's builder links the catalogue as it starts; this is the same
+    // reading, a moment earlier.
+    LinkCarRace();
+    const RaceContext& c = CarRace();
+    racing::replay::RaceSetup s;
+    s.map = index - kFirstRaceScene;
+    s.mode = RaceModeName(c.mode);
+    s.vehicle = c.carId;
+    // The car's figures at its levels, exactly, and the traffic it meets.
+    s.levels = {std::bit_cast<int>(c.car.maxSpeed), std::bit_cast<int>(c.car.acc),
+                std::bit_cast<int>(c.car.brake), std::bit_cast<int>(c.car.fuel), c.aiNum};
+    s.flags = c.playGameNum ? c.playGameNum() : 0;
+    return s;
+  };
+  h.prepare = [](const racing::replay::RaceSetup& s) {
+    const auto mode = ParseRaceMode(s.mode);
+    if (!mode || s.map < 0 || s.map >= kRaceMapCount || (s.vehicle >= 0 && s.levels.size() != 5))
+      return -1;
+    carRaceLinked = [s, mode = *mode](RaceContext& c) {
+      c.mapId = s.map;
+      c.mode = mode;
+      if (s.vehicle < 0) return;  // a challenge: the player's own car
+      c.carId = s.vehicle;
+      c.car.maxSpeed = std::bit_cast<float>(s.levels[0]);
+      c.car.acc = std::bit_cast<float>(s.levels[1]);
+      c.car.brake = std::bit_cast<float>(s.levels[2]);
+      c.car.fuel = std::bit_cast<float>(s.levels[3]);
+      c.aiNum = s.levels[4];
+      const int played = s.flags;
+      c.playGameNum = [played] { return played; };
+      c.setPlayGameNum = nullptr;
+    };
+    return kFirstRaceScene + s.map;
+  };
+  h.finished = [] {
+    const OverViewPresenter* over = OverViewPresenter::Instance.get();
+    return over && over->stage() == OverViewPresenter::Stage::Results;
+  };
+  h.score = [] {
+    const GameController* race = LiveRace();
+    return race ? static_cast<double>(race->score) : 0.0;
+  };
+  h.distance = [] {
+    const GameController* race = LiveRace();
+    return race ? static_cast<double>(race->distance) : 0.0;
+  };
+  return h;
+}
+
+}  // namespace car

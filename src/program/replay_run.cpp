@@ -1,0 +1,149 @@
+#include "program/replay_run.h"
+
+#include <cstdio>
+
+#include "program/report.h"
+#include "racing/replay/replay_session.h"
+#include "racing/replay/replay_store.h"
+
+namespace program {
+
+namespace {
+using racing::replay::Session;
+
+// The race maps each variant has, for the day's map.
+constexpr int kDailyMapCount = 4;
+
+struct Recorded {
+  std::string path;
+  std::size_t iterations = 0;
+  std::size_t bytes = 0;
+  std::string error;
+  int kept = 0;
+};
+Recorded& LastRecorded() {
+  static Recorded r;
+  return r;
+}
+
+int Refuse(const std::string& flag, const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", flag.c_str(), why.c_str());
+  return 2;
+}
+
+bool HasVariant(std::span<const racing::Variant> variants, const std::string& name) {
+  for (const auto& v : variants)
+    if (v.name == name) return true;
+  return false;
+}
+
+// The variant a replay or challenge names takes over from the default one;
+// one asked for by --variant must be the same.
+std::optional<int> SettleVariant(Options& o, std::span<const racing::Variant> variants,
+                                 const std::string& flag, const std::string& named) {
+  if (!HasVariant(variants, named))
+    return Refuse(flag, "it is for a game (" + named + ") this program does not have");
+  if (o.variantGiven && o.variant != named)
+    return Refuse(flag, "it is for the " + named + " variant, not the " + o.variant);
+  o.variant = named;
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<int> PlanReplays(Options& o, std::span<const racing::Variant> variants,
+                               ReplayPlan* plan) {
+  const int asked = (o.replay.empty() ? 0 : 1) + (o.challenge.empty() ? 0 : 1) + (o.daily ? 1 : 0);
+  if (asked > 1) return Refuse("--replay, --challenge, --daily", "one of them at a time");
+  if (!o.replay.empty()) {
+    racing::replay::Replay r;
+    std::string error;
+    if (!racing::replay::ReadReplayFile(o.replay, &r, &error)) return Refuse("--replay", error);
+    if (auto rc = SettleVariant(o, variants, "--replay", r.variant)) return rc;
+    plan->replay = std::move(r);
+  }
+  if (!o.challenge.empty()) {
+    std::string error;
+    auto c = racing::replay::DecodeChallenge(o.challenge, &error);
+    if (!c) return Refuse("--challenge", error);
+    if (auto rc = SettleVariant(o, variants, "--challenge", c->variant)) return rc;
+    plan->challenge = c;
+    plan->challengeName = racing::replay::EncodeChallenge(*c);
+  }
+  if (o.daily) {
+    const std::int64_t day = racing::replay::Today();
+    plan->challenge = racing::replay::DailyChallenge(o.variant, day, kDailyMapCount);
+    plan->challengeName = racing::replay::DailyName(day);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan& plan,
+                                const std::string& dataFolder, int* exitCode) {
+  *exitCode = 0;
+  if (!variant.replayHooks) return std::nullopt;
+  racing::replay::RaceHooks hooks = variant.replayHooks();
+  Session& session = Session::Get();
+  if (plan.replay) {
+    const racing::replay::Replay& r = *plan.replay;
+    const int scene = hooks.prepare ? hooks.prepare(r.setup) : -1;
+    if (scene < 0) {
+      *exitCode = Refuse("--replay", "its race (map " + std::to_string(r.setup.map) + ", mode " +
+                                         r.setup.mode + ") is not one this game has");
+      return std::nullopt;
+    }
+    session.Play(r, hooks);
+    AddReportSection("replay", [] {
+      const Session& s = Session::Get();
+      return nlohmann::json{{"playing", true},
+                            {"iterations", s.replay().iterations.size()},
+                            {"ended", s.ended()},
+                            {"divergedAt", s.divergedAt()}};
+    });
+    return scene;
+  }
+
+  LastRecorded() = {};
+  const std::string folder = dataFolder + "/replays";
+  const std::string challenge = plan.challengeName;
+  session.Record(
+      variant.name, hooks,
+      [folder, challenge](const racing::replay::Replay& finished) {
+        racing::replay::Replay r = finished;
+        r.challenge = challenge;
+        Recorded& rec = LastRecorded();
+        rec.iterations = r.iterations.size();
+        rec.bytes = racing::replay::Encode(r).size();
+        rec.path = racing::replay::ReplayStore(folder).Keep(r, &rec.error);
+        ++rec.kept;
+      },
+      plan.challenge ? std::optional<std::uint64_t>(plan.challenge->seed) : std::nullopt);
+  session.raceReport = [] { return BuildReportSection("race"); };
+  AddReportSection("replay", [] {
+    const Recorded& rec = LastRecorded();
+    if (!rec.kept) return nlohmann::json();
+    nlohmann::json j{{"saved", rec.path},
+                     {"iterations", rec.iterations},
+                     {"bytes", rec.bytes},
+                     {"race", Session::Get().lastReport()}};
+    if (!rec.error.empty()) j["error"] = rec.error;
+    return j;
+  });
+  if (!plan.challenge) return std::nullopt;
+  racing::replay::RaceSetup setup;
+  setup.map = plan.challenge->map;
+  setup.mode = plan.challenge->mode;
+  setup.vehicle = -1;  // the player's own, at its levels
+  const int scene = hooks.prepare ? hooks.prepare(setup) : -1;
+  if (scene < 0) {
+    *exitCode = Refuse(plan.challengeName.starts_with("daily") ? "--daily" : "--challenge",
+                       "its race is not one this game has");
+    return std::nullopt;
+  }
+  return scene;
+}
+
+void StopReplays() {
+  Session::Get().Stop();
+}
+
+}  // namespace program

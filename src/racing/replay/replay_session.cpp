@@ -1,0 +1,293 @@
+#include "racing/replay/replay_session.h"
+
+#include <ctime>
+
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/java/simulator/device_simulator.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+#include "platform/ui/event_system.h"
+
+namespace racing::replay {
+
+// Tells the session where the frame begins and ends.
+class SessionModule : public platform::EngineModule {
+ public:
+  void OnFrameBegin() override {
+    Session& s = Session::Get();
+    if (s.playing()) s.Inject(Phase::FrameBegin);
+  }
+  void OnFrameEnd() override {
+    Session& s = Session::Get();
+    if (s.playing()) s.Inject(Phase::After);
+    s.frameEnded_ = true;
+  }
+};
+
+// Plays the choices recorded during a frame among the frame hooks. It lives
+// from before the race scene, so it runs ahead of the race's own hooks.
+class SessionInjector : public platform::Component {
+ public:
+  void OnFrame() override { Session::Get().Inject(Phase::InFrame); }
+};
+
+namespace {
+SessionModule& Module() {
+  static SessionModule m;
+  return m;
+}
+
+}  // namespace
+
+Session& Session::Get() {
+  static Session s;
+  return s;
+}
+
+void Session::Install() {
+  auto& engine = platform::Engine::Get();
+  engine.RemoveModule(&Module());
+  engine.AddModule(&Module());
+  platform::SceneManager::building = [this](int index) { OnSceneBuilding(index); };
+  platform::EventSystem::actionTaken = [this](platform::EventSystem::Action a,
+                                              const std::string& name) {
+    using A = platform::EventSystem::Action;
+    const ActionKind kind = a == A::Press     ? ActionKind::Press
+                            : a == A::Release ? ActionKind::Release
+                            : a == A::Click   ? ActionKind::Click
+                                              : ActionKind::Back;
+    NoteAction(kind, name);
+  };
+  inRace_ = false;
+  iterationOpen_ = iterationRunning_ = false;
+  divergedAt_ = -1;
+  next_ = 0;
+  current_ = {};
+  lastDrive_ = {};
+}
+
+void Session::Record(std::string variant, RaceHooks hooks, std::function<void(const Replay&)> done,
+                     std::optional<std::uint64_t> seed) {
+  Stop();
+  mode_ = Mode::Record;
+  variant_ = std::move(variant);
+  hooks_ = std::move(hooks);
+  done_ = std::move(done);
+  seed_ = seed;
+  Install();
+}
+
+void Session::Play(Replay replay, RaceHooks hooks) {
+  Stop();
+  mode_ = Mode::Play;
+  replay_ = std::move(replay);
+  hooks_ = std::move(hooks);
+  Install();
+  platform::GameObject* go = platform::GameObject::Create("ReplayPlayer");
+  go->AddComponent<SessionInjector>();
+  platform::KeepAlive(go);
+}
+
+void Session::Stop() {
+  if (mode_ != Mode::Off) {
+    platform::Engine::Get().RemoveModule(&Module());
+    platform::SceneManager::building = nullptr;
+    platform::EventSystem::actionTaken = nullptr;
+  }
+  mode_ = Mode::Off;
+  inRace_ = false;
+  hooks_ = {};
+  done_ = nullptr;
+  raceReport = nullptr;
+}
+
+void Session::OnSceneBuilding(int buildIndex) {
+  const bool race = hooks_.isRaceScene && hooks_.isRaceScene(buildIndex);
+  if (playing()) {
+    // The replay's race is its first race scene; whatever comes after it is
+    // the watcher's own.
+    if (inRace_ || !race || !replay_.iterations.size()) {
+      if (inRace_) next_ = replay_.iterations.size();
+      return;
+    }
+    platform::Random::generator().seed(replay_.seed);
+    const StartClock& c = replay_.clock;
+    platform::Engine::Get().RestoreClock(
+        {c.time, c.unscaledTime, c.realtime, c.fixedAccumulator, c.timeScale, c.frame});
+    if (auto* services = platform::java::Simulator()) {
+      services->SetNow(c.services);
+      if (auto policy = platform::java::ParseServicesPolicy(replay_.services))
+        services->SetPolicy(*policy);
+    }
+    inRace_ = true;
+    next_ = 0;
+    return;
+  }
+  if (!recording()) return;
+  // A race left before its results is not kept.
+  inRace_ = false;
+  if (!race) return;
+  // 32 bits, so that every race can be handed on as a challenge code.
+  const std::uint64_t seed = seed_ ? *seed_ : platform::Random::generator()() & 0xFFFFFFFFu;
+  platform::Random::generator().seed(seed);
+  replay_ = {};
+  replay_.variant = variant_;
+  replay_.seed = seed;
+  if (hooks_.describe) replay_.setup = hooks_.describe(buildIndex);
+  const auto c = platform::Engine::Get().SaveClock();
+  replay_.clock = {c.time, c.unscaledTime, c.realtime, c.fixedAccumulator, c.timeScale, c.frame};
+  if (const auto* services = platform::java::Simulator()) {
+    replay_.clock.services = services->now();
+    replay_.services = platform::java::ServicesPolicyName(services->policy());
+  }
+  replay_.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
+  current_ = {};
+  iterationOpen_ = false;
+  inRace_ = true;
+}
+
+Phase Session::PhaseNow() const {
+  const auto& engine = platform::Engine::Get();
+  if (!iterationOpen_ || engine.frameNumber() == frameAtBegin_) return Phase::Before;
+  if (frameEnded_) return Phase::After;
+  return engine.phase() == platform::Engine::Phase::Idle ? Phase::FrameBegin : Phase::InFrame;
+}
+
+void Session::NoteAction(ActionKind kind, const std::string& name) {
+  if (!recording() || !inRace_) return;
+  current_.actions.push_back({PhaseNow(), kind, kind == ActionKind::Back ? std::string() : name});
+}
+
+void Session::NoteFocusPause() {
+  NoteAction(ActionKind::FocusPause, std::string());
+}
+
+void Session::Inject(Phase phase) {
+  if (!playing() || !iterationRunning_ || injecting_) return;
+  injecting_ = true;
+  // A copy: a press may load a scene or end the replay under the loop.
+  const std::vector<Action> actions = replay_.iterations[playing_].actions;
+  auto& events = platform::EventSystem::Get();
+  for (const Action& a : actions) {
+    if (a.phase != phase) continue;
+    switch (a.kind) {
+      case ActionKind::Press:
+        events.PressByName(a.name);
+        break;
+      case ActionKind::Release:
+        events.ReleaseByName(a.name);
+        break;
+      case ActionKind::Click:
+        events.ClickByName(a.name);
+        break;
+      case ActionKind::Back:
+        events.Back();
+        break;
+      case ActionKind::FocusPause:
+        if (focusPause) focusPause();
+        break;
+    }
+  }
+  injecting_ = false;
+}
+
+void Session::BeginIteration() {
+  frameAtBegin_ = platform::Engine::Get().frameNumber();
+  frameEnded_ = false;
+  if (recording() && inRace_) {
+    iterationOpen_ = true;
+    keysNoted_ = false;
+    if (!replay_.iterations.empty()) current_.keys = replay_.iterations.back().keys;
+  }
+  if (playing() && inRace_ && next_ < replay_.iterations.size()) {
+    playing_ = next_;
+    driveIndex_ = 0;
+    iterationRunning_ = true;
+    Inject(Phase::Before);
+  }
+}
+
+bool Session::NextIteration(double* frameSeconds, double* elapsedSeconds) const {
+  if (!playing() || !inRace_ || next_ >= replay_.iterations.size()) return false;
+  const Iteration& it = replay_.iterations[next_];
+  *frameSeconds = it.frameSeconds;
+  *elapsedSeconds = it.elapsedSeconds;
+  return true;
+}
+
+void Session::EndIteration(double elapsedSeconds, bool gameFrame) {
+  if (playing() && iterationRunning_) {
+    iterationRunning_ = false;
+    const Iteration& it = replay_.iterations[playing_];
+    const bool same = it.gameFrame == gameFrame &&
+                      (!gameFrame || it.scaledSeconds == platform::Time::deltaTime());
+    if (!same && divergedAt_ < 0) {
+      divergedAt_ = static_cast<long>(playing_);
+      platform::LogWarning("replay: the race went its own way at iteration " +
+                           std::to_string(playing_));
+    }
+    ++next_;
+    return;
+  }
+  if (!recording() || !inRace_) return;
+  if (!iterationOpen_) return;  // the frame that built the race scene
+  iterationOpen_ = false;
+  current_.gameFrame = gameFrame;
+  current_.elapsedSeconds = elapsedSeconds;
+  current_.frameSeconds = gameFrame ? platform::Engine::Get().lastFrameSeconds() : 0;
+  current_.scaledSeconds = gameFrame ? platform::Time::deltaTime() : 0;
+  const std::uint8_t keys = current_.keys;
+  replay_.iterations.push_back(std::move(current_));
+  current_ = {};
+  current_.keys = keys;
+  if (replay_.iterations.size() >= kMaxIterations) {
+    platform::LogWarning("replay: the race is longer than a replay holds; it is not recorded");
+    inRace_ = false;
+    return;
+  }
+  // A race ends at its results, or where the player leaves it (the pause
+  // screen's quit or restart, the only end of a race with no crashes).
+  if ((hooks_.finished && hooks_.finished()) || platform::SceneManager::switchPending())
+    FinishRecording();
+}
+
+void Session::FinishRecording() {
+  inRace_ = false;
+  replay_.score = hooks_.score ? hooks_.score() : 0;
+  replay_.distance = hooks_.distance ? hooks_.distance() : 0;
+  lastReport_ = raceReport ? raceReport() : nlohmann::json();
+  if (done_) done_(replay_);
+}
+
+std::uint8_t Session::Keys(std::uint8_t live) {
+  if (playing()) return iterationRunning_ ? replay_.iterations[playing_].keys : 0;
+  if (recording() && inRace_ && iterationOpen_ && !keysNoted_) {
+    keysNoted_ = true;
+    current_.keys = live;
+  }
+  return live;
+}
+
+void Session::Drive(float (&values)[kDriveChannels]) {
+  if (recording() && inRace_ && iterationOpen_) {
+    DriveSample d;
+    for (int c = 0; c < kDriveChannels; ++c) d.values[c] = values[c];
+    current_.drive.push_back(d);
+    return;
+  }
+  if (!playing() || !iterationRunning_) return;
+  const std::vector<DriveSample>& drive = replay_.iterations[playing_].drive;
+  if (drive.empty()) {
+    if (divergedAt_ < 0) divergedAt_ = static_cast<long>(playing_);
+    return;
+  }
+  const DriveSample& d = drive[std::min(driveIndex_, drive.size() - 1)];
+  ++driveIndex_;
+  for (int c = 0; c < kDriveChannels; ++c) values[c] = d.values[c];
+}
+
+}  // namespace racing::replay

@@ -1,0 +1,224 @@
+// Whole races recorded by the program and played back by it: the replay's
+// report of the race is the recorded one, to the byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "program/run_program.h"
+#include "racing/replay/challenge_code.h"
+#include "racing/replay/replay_file.h"
+#include "racing/replay/replay_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using program_test::LastLineJson;
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each run of the program in a process of its own, as a player's would be:
+// what one race leaves in the process's memory must not reach the next.
+program_test::Run RunProgram(const std::vector<std::string>& args) {
+  const std::string base =
+      fs::temp_directory_path() / ("redline-replay-run-" + std::to_string(::getpid()));
+  const std::string out = base + ".out", err = base + ".err";
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+      ::_exit(99);
+    std::vector<std::string> argv = args;
+    argv.insert(argv.begin(), "redline");
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    const int code = program::Main(static_cast<int>(raw.size()), raw.data());
+    std::fflush(nullptr);
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  program_test::Run r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(out), ReadWhole(err)};
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
+std::string FreshDir(const std::string& name) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("redline-replay-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+std::string WriteScript(const std::string& dir, const std::string& text) {
+  const std::string path = dir + "/script.txt";
+  std::ofstream(path) << text;
+  return path;
+}
+
+// A race without crashes ends where the player leaves it: the pause screen's
+// way out, with the autopilot riding.
+constexpr const char* kPauseAndLeave = "at 40 click btnPause\nat 40.5 click btnQuit\n";
+// Or the player rides it into the wall, from the race scene itself, by keys.
+constexpr const char* kIntoTheWall = "at 0.5 key Up down\nat 4 key Right down\n";
+
+struct RaceCase {
+  const char* name;
+  const char* variant;
+  const char* mode;
+  const char* script;  // with the autopilot playing from the title, unless the keys ride
+  const char* jitter;  // frames of uneven length, as in a window
+  bool keysRide = false;
+};
+
+class ReplayRaceTest : public testing::TestWithParam<RaceCase> {};
+
+TEST_P(ReplayRaceTest, TheReplayReportsTheRecordedRace) {
+  const RaceCase& c = GetParam();
+  const std::string dir = FreshDir(c.name);
+  std::vector<std::string> record = {"--headless", "--variant",  c.variant,   "--mode", c.mode,
+                                     "--seed",     "3",          "--seconds", "240",    "--report",
+                                     "--quiet",    "--data-dir", dir};
+  if (c.script) record.insert(record.end(), {"--script", WriteScript(dir, c.script)});
+  if (c.keysRide)
+    record.insert(record.end(), {"--start-scene", "2"});
+  else
+    record.push_back("--bot");
+  if (c.jitter) record.insert(record.end(), {"--jitter", c.jitter});
+  const auto rec = RunProgram(record);
+  ASSERT_EQ(rec.code, 0) << rec.err;
+  const auto recorded = LastLineJson(rec.out);
+  ASSERT_TRUE(recorded.contains("replay")) << "no race was recorded: " << rec.out.substr(0, 2000);
+  const auto& kept = recorded["replay"];
+  ASSERT_TRUE(kept["saved"].is_string() && !kept["saved"].get<std::string>().empty()) << kept;
+  ASSERT_TRUE(kept["race"].is_object()) << kept;
+  EXPECT_EQ(kept["race"]["mode"], c.mode);
+  // A minute of racing is well under 100 KB.
+  const double seconds = kept["race"]["gameTime"].get<double>();
+  EXPECT_LT(kept["bytes"].get<double>(), 100'000.0 * std::max(1.0, seconds / 60)) << kept["bytes"];
+
+  // Another folder: the replay needs nothing of the one it was recorded in.
+  const std::string file = FreshDir(std::string(c.name) + "-file") + "/race.rlr";
+  fs::copy_file(kept["saved"].get<std::string>(), file);
+  fs::remove_all(dir);
+  const auto play = RunProgram({"--headless", "--replay", file, "--report", "--quiet"});
+  ASSERT_EQ(play.code, 0) << play.err;
+  const auto played = LastLineJson(play.out);
+  EXPECT_EQ(played["variant"], c.variant);
+  EXPECT_EQ(played["replay"]["divergedAt"], -1);
+  EXPECT_TRUE(played["replay"]["ended"].get<bool>());
+  EXPECT_EQ(played["race"].dump(), kept["race"].dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, ReplayRaceTest,
+    testing::Values(RaceCase{"BikeOne", "bike", "One", nullptr, nullptr},
+                    RaceCase{"BikeTwo", "bike", "Two", nullptr, nullptr},
+                    RaceCase{"BikeTimer", "bike", "Timer", nullptr, nullptr},
+                    RaceCase{"BikeNo", "bike", "No", kPauseAndLeave, nullptr},
+                    RaceCase{"BikeNoIntoTheWall", "bike", "No", kIntoTheWall, nullptr, true},
+                    RaceCase{"CarOne", "car", "One", nullptr, nullptr},
+                    RaceCase{"CarTwo", "car", "Two", nullptr, nullptr},
+                    RaceCase{"CarTimer", "car", "Timer", nullptr, nullptr},
+                    RaceCase{"CarNo", "car", "No", kPauseAndLeave, nullptr},
+                    RaceCase{"BikeTimerUnevenFrames", "bike", "Timer", nullptr, "0.6"},
+                    RaceCase{"CarOneUnevenFrames", "car", "One", nullptr, "0.6"},
+                    RaceCase{"BikeNoUnevenFrames", "bike", "No", kIntoTheWall, "0.6", true},
+                    RaceCase{"CarNoUnevenFrames", "car", "No", kPauseAndLeave, "0.6"}),
+    [](const testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.name); });
+
+// A file that is not a whole replay of this format: a message, exit code 2,
+// no report, and no data folder touched.
+TEST(ReplayRefusalTest, WhatIsNotAReplayIsRefusedAndNothingElseHappens) {
+  const std::string dir = FreshDir("refusals");
+  racing::replay::Replay r;
+  r.variant = "bike";
+  r.setup.mode = "One";
+  r.iterations.resize(3);
+  const auto good = racing::replay::Encode(r);
+  auto damaged = good;
+  damaged[good.size() / 2] ^= 1;
+  auto cut = good;
+  cut.resize(good.size() / 2);
+  auto future = good;
+  future[4] = 9;
+  auto foreignVariant = r;
+  foreignVariant.variant = "boat";
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+    std::vector<std::string> extra;
+  };
+  const std::string text = "at 1 click btnPlay\n";
+  const Case cases[] = {
+      {"foreign", std::vector<std::uint8_t>(text.begin(), text.end()), "not a replay", {}},
+      {"damaged", damaged, "damaged", {}},
+      {"truncated", cut, "cut short", {}},
+      {"future", future, "version 9", {}},
+      {"another game", racing::replay::Encode(foreignVariant), "(boat)", {}},
+      {"another variant", good, "not the car", {"--variant", "car"}},
+  };
+  for (const Case& c : cases) {
+    const std::string file = dir + "/" + c.name + ".rlr";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<long>(c.bytes.size()));
+    const std::string data = dir + "/data-" + c.name;
+    std::vector<std::string> args = {"--headless", "--replay",   file,
+                                     "--report",   "--data-dir", data};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const auto run = RunProgram(args);
+    EXPECT_EQ(run.code, 2) << c.name;
+    EXPECT_NE(run.err.find("--replay"), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_FALSE(fs::exists(data)) << c.name;
+  }
+}
+
+// A challenge gives the same road to everyone: its seed, map and mode.
+TEST(ChallengeRunTest, TheCodesRaceIsTheSameForEveryone) {
+  const std::string code = racing::replay::EncodeChallenge({"car", 1, "Timer", 4242});
+  std::string reports[2];
+  for (int player = 0; player < 2; ++player) {
+    const std::string dir = FreshDir("challenge" + std::to_string(player));
+    // Each player has their own run seed: the code's seed decides the road.
+    const auto run =
+        RunProgram({"--headless", "--challenge", code, "--bot", "--seconds", "240", "--seed",
+                    std::to_string(100 + player), "--report", "--quiet", "--data-dir", dir});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto report = LastLineJson(run.out);
+    EXPECT_EQ(report["variant"], "car");
+    ASSERT_TRUE(report["replay"]["race"].is_object()) << run.out.substr(0, 1500);
+    EXPECT_EQ(report["replay"]["race"]["mapId"], 1);
+    EXPECT_EQ(report["replay"]["race"]["mode"], "Timer");
+    racing::replay::Replay kept;
+    ASSERT_TRUE(racing::replay::ReadReplayFile(report["replay"]["saved"], &kept, nullptr));
+    EXPECT_EQ(kept.seed, 4242u);
+    EXPECT_EQ(kept.challenge, code);
+    reports[player] = report["replay"]["race"].dump();
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+}
+
+TEST(ChallengeRunTest, AMistypedCodeIsRefusedWithAMessage) {
+  std::string code = racing::replay::EncodeChallenge({"bike", 0, "One", 77});
+  code[2] = code[2] == 'A' ? 'B' : 'A';
+  const std::string data = FreshDir("typo") + "/data";
+  const auto run = RunProgram({"--headless", "--challenge", code, "--data-dir", data});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("mistyped"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(data));
+}
+
+}  // namespace
