@@ -1,6 +1,7 @@
 #include "car/car_replay.h"
 
 #include <bit>
+#include <memory>
 
 #include "car/catalogue/race_link.h"
 #include "car/race/game_controller.h"
@@ -10,6 +11,26 @@
 #include "car/screens/over_view.h"
 
 namespace car {
+
+namespace {
+// Flag bits above the race counter: the once-per-installation tips the race
+// showed, which its replay must show again (and no others).
+constexpr int kTipShift = 16;
+int& TipsShown() {
+  static int shown = 0;
+  return shown;
+}
+int TipBit(RaceTip tip) {
+  return 1 << (kTipShift + static_cast<int>(tip));
+}
+void NoteTips(RaceContext& race) {
+  race.takeFirstTip = [ask = race.takeFirstTip](RaceTip tip) {
+    const bool first = ask && ask(tip);
+    if (first) TipsShown() |= TipBit(tip);
+    return first;
+  };
+}
+}  // namespace
 
 racing::replay::RaceHooks CarReplayHooks() {
   racing::replay::RaceHooks h;
@@ -29,8 +50,13 @@ racing::replay::RaceHooks CarReplayHooks() {
     s.levels = {std::bit_cast<int>(c.car.maxSpeed), std::bit_cast<int>(c.car.acc),
                 std::bit_cast<int>(c.car.brake), std::bit_cast<int>(c.car.fuel), c.aiNum};
     s.flags = c.playGameNum ? c.playGameNum() : 0;
+    // The race about to be built notes which tips it shows (unless a replay
+    // lays its own race over it).
+    TipsShown() = 0;
+    if (!carRaceLinked) carRaceLinked = NoteTips;
     return s;
   };
+  h.lateFlags = [] { return TipsShown(); };
   h.prepare = [](const racing::replay::RaceSetup& s) {
     const auto mode = ParseRaceMode(s.mode);
     if (!mode || s.map < 0 || s.map >= kRaceMapCount || (s.vehicle >= 0 && s.levels.size() != 5))
@@ -38,19 +64,36 @@ racing::replay::RaceHooks CarReplayHooks() {
     carRaceLinked = [s, mode = *mode](RaceContext& c) {
       c.mapId = s.map;
       c.mode = mode;
-      if (s.vehicle < 0) return;  // a challenge: the player's own car
+      // A watched race was paid, counted and scored the first time.
+      if (racing::replay::Session::Get().watching()) {
+        c.storeBestScore = nullptr;
+        c.earnAchievement = nullptr;
+        c.addCoins = nullptr;
+        c.setPlayGameNum = nullptr;
+      }
+      if (s.vehicle < 0) {  // a challenge: the player's own car, recorded as usual
+        NoteTips(c);
+        return;
+      }
       c.carId = s.vehicle;
       c.car.maxSpeed = std::bit_cast<float>(s.levels[0]);
       c.car.acc = std::bit_cast<float>(s.levels[1]);
       c.car.brake = std::bit_cast<float>(s.levels[2]);
       c.car.fuel = std::bit_cast<float>(s.levels[3]);
       c.aiNum = s.levels[4];
-      const int played = s.flags;
+      const int played = s.flags & ((1 << kTipShift) - 1);
       c.playGameNum = [played] { return played; };
+      // The tips the recorded race showed, each once.
+      c.takeFirstTip = [left = std::make_shared<int>(s.flags)](RaceTip tip) {
+        const bool show = (*left & TipBit(tip)) != 0;
+        *left &= ~TipBit(tip);
+        return show;
+      };
       c.setPlayGameNum = nullptr;
     };
     return kFirstRaceScene + s.map;
   };
+  h.release = [] { carRaceLinked = nullptr; };
   h.finished = [] {
     const OverViewPresenter* over = OverViewPresenter::Instance.get();
     return over && over->stage() == OverViewPresenter::Stage::Results;

@@ -5,9 +5,9 @@
 
 namespace program {
 
-bool LoopIteration(double elapsedSeconds, double frameSeconds) {
+bool LoopIteration(double elapsedSeconds, double frameSeconds, int gameFrame) {
   platform::java::DeviceSimulator* services = platform::java::Simulator();
-  const bool frame = !services || !services->covering();
+  const bool frame = gameFrame >= 0 ? gameFrame == 1 : !services || !services->covering();
   if (frame && frameSeconds >= 0)
     platform::Engine::Get().Frame(frameSeconds);
   else if (frame)

@@ -10,6 +10,8 @@ namespace program {
 // still draws and presents, so that the covering screen is seen. A
 // `frameSeconds` of 0 or more is the game frame's length (a replay's recorded
 // one); otherwise the engine's clock measures it.
-bool LoopIteration(double elapsedSeconds, double frameSeconds = -1);
+// `gameFrame` 0 or 1 decides whether a game frame runs (a replay follows its
+// recording); -1 leaves it to the device screens.
+bool LoopIteration(double elapsedSeconds, double frameSeconds = -1, int gameFrame = -1);
 
 }  // namespace program

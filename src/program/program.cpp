@@ -61,8 +61,8 @@ void AddBaseReport(const Options& o, const RunState& run) {
 // dialog) covers the game, then the device services' own time. While covered
 // the window still shows the frame with the device screen on top. A frame
 // length given (a replay, a jittered run) is the frame's, else the clock's.
-void LoopStep(double seconds, bool window, double frameSeconds = -1) {
-  const bool ran = LoopIteration(seconds, frameSeconds);
+void LoopStep(double seconds, bool window, double frameSeconds = -1, int gameFrame = -1) {
+  const bool ran = LoopIteration(seconds, frameSeconds, gameFrame);
   SavesTick(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
@@ -74,9 +74,10 @@ void LoopStep(double seconds, bool window, double frameSeconds = -1) {
 bool ReplayStep(bool window) {
   auto& session = racing::replay::Session::Get();
   double frame = 0, elapsed = 0;
-  if (!session.NextIteration(&frame, &elapsed)) return false;
+  bool gameFrame = true;
+  if (!session.NextIteration(&frame, &elapsed, &gameFrame)) return false;
   session.BeginIteration();
-  LoopStep(elapsed, window, frame);
+  LoopStep(elapsed, window, frame, gameFrame ? 1 : 0);
   return true;
 }
 
@@ -104,6 +105,13 @@ int RunHeadless(const Options& o, RunState& run) {
   std::uniform_real_distribution<double> share(-o.frameJitter, o.frameJitter);
   double loopSeconds = 0;
   while (!ShouldStop(o, run, o.frameJitter > 0 ? loopSeconds : run.frames / 60.0)) {
+    if (session.replayRunning()) {
+      // A race watched again from its results, at its recorded pace.
+      if (!ReplayStep(false)) session.EndReplay();
+      loopSeconds += engine.virtualFrameSeconds();
+      ++run.frames;
+      continue;
+    }
     session.BeginIteration();
     if (run.hasScript) run.script.RunDue(o.frameJitter > 0 ? loopSeconds : run.frames / 60.0);
     const double frame = o.frameJitter > 0 ? engine.virtualFrameSeconds() * (1 + share(jitter))
@@ -152,11 +160,18 @@ int RunWindow(const Options& o, RunState& run) {
                     : std::chrono::duration<double>(Clock::now() - loopStart).count();
     auto& session = racing::replay::Session::Get();
     const auto now = Clock::now();
-    if (session.playing()) {
-      // The recorded passes at their own pace; the window's own clock again after.
-      if (!ReplayStep(true)) {
-        platform::Window::Present();
-        break;
+    if (session.replayRunning()) {
+      // The recorded passes, as many a pass as the watcher's speed asks; then
+      // the race's results, and the window's own clock again.
+      const int passes = WatchPasses();
+      bool over = false;
+      for (int i = 0; i < passes && !over; ++i) over = !ReplayStep(true);
+      if (passes == 0)
+        if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
+      double frame = 0, elapsed = 0;
+      if (over || !session.NextIteration(&frame, &elapsed)) {
+        session.EndReplay();
+        EndWatchControls();
       }
     } else {
       session.BeginIteration();

@@ -1,7 +1,11 @@
 #include "program/replay_run.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/input/input.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/text/font.h"
 #include "program/report.h"
 #include "racing/replay/replay_session.h"
 #include "racing/replay/replay_store.h"
@@ -9,6 +13,7 @@
 namespace program {
 
 namespace {
+using racing::replay::kMaxIterations;
 using racing::replay::Session;
 
 // The race maps each variant has, for the day's map.
@@ -143,7 +148,78 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
 }
 
 void StopReplays() {
+  EndWatchControls();
   Session::Get().Stop();
+}
+
+namespace {
+struct Watch {
+  int overlay = -1;
+  int speed = 1;
+  bool paused = false;
+  bool skipping = false;
+  bool held[8] = {};
+};
+Watch& W() {
+  static Watch w;
+  return w;
+}
+
+// Above the game's canvases, below the device simulator's screens.
+constexpr int kWatchOrder = (1 << 20) + 5;
+
+void FillControls(platform::UiDrawList& list, int w, int h) {
+  const Watch& watch = W();
+  const platform::Font& font = platform::Font::Get();
+  const float size = std::max(14.0f, static_cast<float>(h) * 0.026f);
+  const std::string state =
+      watch.paused ? "REPLAY  PAUSED" : "REPLAY  " + std::to_string(watch.speed) + "x";
+  const std::string keys = "Space pause   1 2 4 speed   Esc results";
+  const float stateWidth = font.MeasureText(state, size).width;
+  const float keysWidth = font.MeasureText(keys, size * 0.8f).width;
+  const float pad = size * 0.8f;
+  const float bw = stateWidth + keysWidth + pad * 3;
+  const float x = (static_cast<float>(w) - bw) / 2;
+  const float y = static_cast<float>(h) - size * 3.2f;
+  list.AddRect(x, y, bw, size * 1.8f, platform::PackColor({0.05f, 0.06f, 0.08f, 0.82f}));
+  font.AppendText(list, state, {x + pad, y + size * 0.35f}, size,
+                  platform::PackColor({1.0f, 0.78f, 0.2f, 1}));
+  font.AppendText(list, keys, {x + pad * 2 + stateWidth, y + size * 0.5f}, size * 0.8f,
+                  platform::PackColor({0.85f, 0.88f, 0.92f, 1}));
+}
+
+// A key that went down since the last look (the loop may run no game frame,
+// so the input's own edges are not there to read).
+bool Pressed(int slot, platform::Key key, platform::Key other = platform::Key::Unknown) {
+  const bool down = platform::Input::GetKey(key) ||
+                    (other != platform::Key::Unknown && platform::Input::GetKey(other));
+  const bool was = W().held[slot];
+  W().held[slot] = down;
+  return down && !was;
+}
+}  // namespace
+
+int WatchPasses() {
+  using platform::Key;
+  Watch& w = W();
+  if (w.overlay < 0) {
+    w = {};
+    w.overlay = platform::AddOverlay({kWatchOrder, FillControls});
+    // Keys already down (the click or Enter that started it) are not presses.
+    for (int i = 0; i < 8; ++i) w.held[i] = true;
+  }
+  if (Pressed(0, Key::Space, Key::P)) w.paused = !w.paused;
+  if (Pressed(1, Key::Num1)) w.speed = 1, w.paused = false;
+  if (Pressed(2, Key::Num2)) w.speed = 2, w.paused = false;
+  if (Pressed(3, Key::Num4)) w.speed = 4, w.paused = false;
+  if (Pressed(4, Key::Escape, Key::Enter)) w.skipping = true;
+  if (w.skipping) return static_cast<int>(kMaxIterations);
+  return w.paused ? 0 : w.speed;
+}
+
+void EndWatchControls() {
+  if (W().overlay >= 0) platform::RemoveOverlay(W().overlay);
+  W() = {};
 }
 
 }  // namespace program

@@ -36,4 +36,11 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
 // The run's end.
 void StopReplays();
 
+// While a replay plays in a window: how many recorded passes this pass of the
+// loop runs, from the watcher's keys (Space or P pauses: 0; 1, 2 and 4 set
+// the speed; Escape or Enter runs the rest at once, to the results). The
+// controls are shown along the bottom until EndWatchControls.
+int WatchPasses();
+void EndWatchControls();
+
 }  // namespace program

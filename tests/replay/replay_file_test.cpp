@@ -76,6 +76,28 @@ TEST(ReplayFileTest, AMinuteOfSteadyFramesTakesAFewBytesEach) {
   EXPECT_EQ(back, r);
 }
 
+// A window's passes: whole nanoseconds of the steady clock, made seconds by
+// the engine (x 1e-9) and by the loop (/ 1e9), a little different each time.
+TEST(ReplayFileTest, AMinuteInAWindowStaysSmallAndExact) {
+  Replay r;
+  r.variant = "car";
+  std::int64_t ns = 16'666'000;
+  for (int i = 0; i < 3600; ++i) {
+    ns += (i * 7919) % 200'001 - 100'000;
+    Iteration it;
+    it.frameSeconds = static_cast<double>(ns) * 1e-9;
+    it.elapsedSeconds = static_cast<double>(ns + 3'000 + i % 50) / 1e9;
+    it.scaledSeconds = i % 600 < 60 ? 0.0f : static_cast<float>(it.frameSeconds);
+    it.drive.push_back({{1, 0, 0, static_cast<float>(i % 100) / 100}});
+    r.iterations.push_back(it);
+  }
+  const auto bytes = Encode(r);
+  EXPECT_LT(bytes.size(), 50'000u);
+  Replay back;
+  ASSERT_TRUE(Decode(bytes, &back, nullptr));
+  EXPECT_EQ(back, r);
+}
+
 // A file the game did not write whole, or not for this format.
 TEST(ReplayFileTest, ForeignDamagedCutAndFutureFilesAreRefusedWithAReason) {
   const std::vector<std::uint8_t> good = Encode(Sample());

@@ -222,3 +222,50 @@ TEST(ChallengeRunTest, AMistypedCodeIsRefusedWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The results' WATCH REPLAY: the race runs again in its scene, ends on its
+// own results, pays nothing and is not kept a second time.
+TEST(WatchReplayTest, TheRaceWatchedAgainEndsOnItsResultsAndPaysNothing) {
+  struct Case {
+    const char* variant;
+    const char* clickAt;  // on the results, after the autopilot's race of seed 1
+    const char* endAt;
+  };
+  for (const Case& c : {Case{"bike", "100", "200"}, Case{"car", "130", "260"}}) {
+    SCOPED_TRACE(c.variant);
+    const std::string dir = FreshDir(std::string("watch-") + c.variant);
+    const std::vector<std::string> common = {"--headless", "--variant", c.variant, "--mode",
+                                             "One",        "--bot",     "--seed",  "1",
+                                             "--report",   "--quiet"};
+    auto once = common;
+    once.insert(once.end(), {"--seconds", c.clickAt, "--data-dir", dir + "/once"});
+    const auto first = RunProgram(once);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const auto raced = LastLineJson(first.out);
+    ASSERT_TRUE(raced["replay"]["race"].is_object()) << first.out.substr(0, 1000);
+
+    auto twice = common;
+    twice.insert(twice.end(),
+                 {"--seconds", c.endAt, "--data-dir", dir + "/twice", "--script",
+                  WriteScript(dir, std::string("at ") + c.clickAt + " click btnWatchReplay\n")});
+    const auto second = RunProgram(twice);
+    ASSERT_EQ(second.code, 0) << second.err;
+    const auto watched = LastLineJson(second.out);
+    EXPECT_EQ(watched["race"].dump(), raced["replay"]["race"].dump());
+    const char* profile = std::string(c.variant) == "bike" ? "profile" : "car";
+    EXPECT_EQ(watched[profile].dump(), raced[profile].dump()) << "paid twice?";
+    std::size_t kept = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir + "/twice/replays")) ++kept;
+    EXPECT_EQ(kept, 1u);
+    // The results show the race's code.
+    const std::string code = watched["texts"]["txtChallengeCode"];
+    const auto challenge = racing::replay::DecodeChallenge(code, nullptr);
+    ASSERT_TRUE(challenge) << code;
+    EXPECT_EQ(challenge->variant, c.variant);
+    EXPECT_EQ(challenge->mode, "One");
+  }
+}
+
+}  // namespace

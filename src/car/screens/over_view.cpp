@@ -21,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/replay/replay_session.h"
 #include "racing/sound_cues.h"
 #include "racing/telemetry.h"
 #include "ui/telemetry_plot.h"
@@ -180,6 +181,12 @@ void OverViewPresenter::OnCreated() {
   RegisterBtn(btnMenu.get(), RegisterNull([this] { OnBtnMenuClick(); }));
   RegisterBtn(btnRestart.get(), RegisterNull([this] { OnBtnRestartClick(); }));
   RegisterBtn(btnBonus.get(), RegisterNull([this] { OnBtnBonusClick(); }));
+  RegisterBtn(btnWatchReplay.get(), RegisterNull([] {
+                const int scene = racing::replay::Session::Get().Watch();
+                if (scene < 0) return;
+                platform::Time::SetTimeScale(1);
+                platform::SceneManager::LoadScene(scene);
+              }));
   if (tangkuangAni) tangkuangAni->action = [this] { HideCancel(); };
   updating_ = false;
 }
@@ -209,6 +216,8 @@ void OverViewPresenter::Show() {
   if (imgCrashed) imgCrashed->SetActive(true);
   stage_ = Stage::Continue;
   if (!overArgs) return;
+  // A watched replay shows its race's results again; they were paid the first time.
+  if (racing::replay::Session::Get().watching()) return;
   PlayerManager* players = PlayerManager::Instance;
   if (players) {
     players->AddCoins(overArgs->totalCoins());
@@ -256,7 +265,10 @@ void OverViewPresenter::ShowOver() {
   if (imgOver) imgOver->SetActive(true);
   stage_ = Stage::Results;
   ShowTelemetry();
-  if (!overArgs) return;
+  const racing::replay::Session& replay = racing::replay::Session::Get();
+  if (txtChallengeCode) txtChallengeCode->text = replay.RaceCode();
+  if (btnWatchReplay) btnWatchReplay->gameObject()->SetActive(replay.CanWatch());
+  if (!overArgs || replay.watching()) return;
   if (overArgs->showRate) {
     Popup(rate.get());
   } else if (overArgs->showCar3 || overArgs->showCar7) {

@@ -160,6 +160,7 @@ void EventSystem::Reset() {
   hovered_ = nullptr;
   mouseSeen_ = false;
   showFocus_ = false;
+  liveInput = true;
   navigationEnabled = true;
   lastNavDir_ = -1;
 }
@@ -342,6 +343,7 @@ void EventSystem::UpdateHover() {
 
 void EventSystem::OnFrameBegin() {
   DropDeadPresses();
+  if (!liveInput) return;
   ReadPointers();
   UpdateHover();
   ReadNavigation();

@@ -113,6 +113,9 @@ class EventSystem : public EngineModule {
   // Arrows, pad and confirm keys drive the focus; a race that steers with the
   // arrows switches this off while it runs ("back" keeps working).
   bool navigationEnabled = true;
+  // The player's own pointers and keys reach the screens; a replay turns
+  // them off while it plays the recorded presses (named presses still work).
+  bool liveInput = true;
   // Ids of the named presses (far above any touch id a device gives).
   static constexpr int kFirstNamedPointer = 1'000'000'000;
 

@@ -1,7 +1,9 @@
 #include "racing/replay/replay_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace racing::replay {
@@ -14,9 +16,7 @@ constexpr std::size_t kPrefixBytes = 4 + 2 + 4;
 
 // Iteration flags: what is the same as the iteration before, and what follows.
 enum : std::uint8_t {
-  kSameFrame = 1,
-  kElapsedIsFrame = 2,
-  kSameScaled = 4,
+  kTimesFollow = 1,  // a byte of time kinds follows; else all three times are as before
   kGameFrame = 8,
   kSameKeys = 16,
   kHasDrive = 32,
@@ -100,8 +100,61 @@ class Reader {
   bool ok_ = true;
 };
 
+// How a pass's times are written, two bits each in the kinds byte (frame,
+// loop, scaled). A window's times are whole nanoseconds of the steady clock,
+// made seconds by the engine (ns x 1e-9) or by the loop (ns / 1e9): those
+// are written as the change in nanoseconds from the pass before.
+enum TimeKind : std::uint8_t { kAsBefore = 0, kNanosTimes = 1, kNanosOver = 2, kRaw = 3 };
+// The scaled time's kinds.
+enum ScaledKind : std::uint8_t {
+  kScaledAsBefore = 0,
+  kScaledWhole = 1,
+  kScaledZero = 2,
+  kScaledRaw = 3
+};
+constexpr double kMaxFrame = 1.0 / 3.0;  // the engine's longest frame
+
+// The time kind that gives v back exactly, with its nanoseconds.
+TimeKind KindOf(double v, std::int64_t* nanos) {
+  if (!(v >= 0 && v < 1e6)) return kRaw;
+  const auto n = static_cast<std::int64_t>(std::llround(v * 1e9));
+  *nanos = n;
+  if (static_cast<double>(n) * 1e-9 == v) return kNanosTimes;
+  if (static_cast<double>(n) / 1e9 == v) return kNanosOver;
+  return kRaw;
+}
+
+float Whole(double frameSeconds) {
+  return static_cast<float>(std::clamp(frameSeconds, 0.0, kMaxFrame));
+}
+
+// The state the times are written against.
+struct TimeState {
+  std::int64_t frameNanos = 0, elapsedNanos = 0;
+};
+
+void WriteTime(Writer& w, TimeKind kind, double v, std::int64_t nanos, std::int64_t* last) {
+  if (kind == kRaw) w.F64(v);
+  if (kind == kNanosTimes || kind == kNanosOver) {
+    w.Signed(nanos - *last);
+    *last = nanos;
+  }
+}
+
+bool ReadTime(Reader& r, int kind, double* v, std::int64_t* last) {
+  if (kind == kRaw) *v = r.F64();
+  if (kind == kNanosTimes || kind == kNanosOver) {
+    const std::int64_t n = *last + r.Signed();
+    if (n < 0 || n > 1'000'000'000'000'000) return false;
+    *last = n;
+    *v = kind == kNanosTimes ? static_cast<double>(n) * 1e-9 : static_cast<double>(n) / 1e9;
+  }
+  return r.ok();
+}
+
 bool HasName(ActionKind k) {
-  return k == ActionKind::Press || k == ActionKind::Release || k == ActionKind::Click;
+  return k == ActionKind::Press || k == ActionKind::Release || k == ActionKind::Click ||
+         k == ActionKind::DeviceMessage;
 }
 
 // Whether `it` is just the iteration before it again, with nothing of its own.
@@ -115,13 +168,16 @@ void EncodeIterations(const std::vector<Iteration>& list, Writer& w) {
   Iteration prev;
   DriveSample lastDrive;
   std::vector<std::string> names;
+  TimeState times;
   w.Varint(list.size());
   for (std::size_t i = 0; i < list.size();) {
     const Iteration& it = list[i];
     std::uint8_t flags = 0;
-    if (it.frameSeconds == prev.frameSeconds) flags |= kSameFrame;
-    if (it.elapsedSeconds == it.frameSeconds) flags |= kElapsedIsFrame;
-    if (it.scaledSeconds == prev.scaledSeconds) flags |= kSameScaled;
+    const bool sameTimes = it.frameSeconds == prev.frameSeconds &&
+                           it.elapsedSeconds == prev.elapsedSeconds &&
+                           std::bit_cast<std::uint32_t>(it.scaledSeconds) ==
+                               std::bit_cast<std::uint32_t>(prev.scaledSeconds);
+    if (!sameTimes) flags |= kTimesFollow;
     if (it.gameFrame) flags |= kGameFrame;
     if (it.keys == prev.keys) flags |= kSameKeys;
     if (!it.drive.empty()) flags |= kHasDrive;
@@ -132,9 +188,24 @@ void EncodeIterations(const std::vector<Iteration>& list, Writer& w) {
     if (more) flags |= kRepeat;
     w.U8(flags);
     if (more) w.Varint(more);
-    if (!(flags & kSameFrame)) w.F64(it.frameSeconds);
-    if (!(flags & kElapsedIsFrame)) w.F64(it.elapsedSeconds);
-    if (!(flags & kSameScaled)) w.F32(it.scaledSeconds);
+    if (!sameTimes) {
+      std::int64_t frameNanos = 0, elapsedNanos = 0;
+      const TimeKind frame =
+          it.frameSeconds == prev.frameSeconds ? kAsBefore : KindOf(it.frameSeconds, &frameNanos);
+      const TimeKind elapsed = it.elapsedSeconds == it.frameSeconds
+                                   ? kAsBefore
+                                   : KindOf(it.elapsedSeconds, &elapsedNanos);
+      const auto scaledBits = std::bit_cast<std::uint32_t>(it.scaledSeconds);
+      const ScaledKind scaled =
+          scaledBits == std::bit_cast<std::uint32_t>(prev.scaledSeconds)       ? kScaledAsBefore
+          : scaledBits == std::bit_cast<std::uint32_t>(Whole(it.frameSeconds)) ? kScaledWhole
+          : scaledBits == 0                                                    ? kScaledZero
+                                                                               : kScaledRaw;
+      w.U8(static_cast<std::uint8_t>(frame | elapsed << 2 | scaled << 4));
+      WriteTime(w, frame, it.frameSeconds, frameNanos, &times.frameNanos);
+      WriteTime(w, elapsed, it.elapsedSeconds, elapsedNanos, &times.elapsedNanos);
+      if (scaled == kScaledRaw) w.F32(it.scaledSeconds);
+    }
     if (!(flags & kSameKeys)) w.U8(it.keys);
     if (flags & kHasDrive) {
       w.Varint(it.drive.size());
@@ -177,14 +248,38 @@ bool DecodeIterations(Reader& r, std::vector<Iteration>& out) {
   Iteration prev;
   DriveSample lastDrive;
   std::vector<std::string> names;
+  TimeState times;
   while (out.size() < count) {
     const std::uint8_t flags = r.U8();
     const std::uint64_t more = (flags & kRepeat) ? r.Varint() : 0;
     if (!r.ok() || more > count - out.size() - 1) return false;
     Iteration it;
-    it.frameSeconds = (flags & kSameFrame) ? prev.frameSeconds : r.F64();
-    it.elapsedSeconds = (flags & kElapsedIsFrame) ? it.frameSeconds : r.F64();
-    it.scaledSeconds = (flags & kSameScaled) ? prev.scaledSeconds : r.F32();
+    if (flags & (2 | 4)) return false;  // bits no writer sets
+    it.frameSeconds = prev.frameSeconds;
+    it.elapsedSeconds = prev.elapsedSeconds;
+    it.scaledSeconds = prev.scaledSeconds;
+    if (flags & kTimesFollow) {
+      const std::uint8_t kinds = r.U8();
+      if (kinds >> 6) return false;
+      if (!ReadTime(r, kinds & 3, &it.frameSeconds, &times.frameNanos)) return false;
+      const int elapsed = (kinds >> 2) & 3;
+      it.elapsedSeconds = it.frameSeconds;
+      if (elapsed != kAsBefore && !ReadTime(r, elapsed, &it.elapsedSeconds, &times.elapsedNanos))
+        return false;
+      switch ((kinds >> 4) & 3) {
+        case kScaledWhole:
+          it.scaledSeconds = Whole(it.frameSeconds);
+          break;
+        case kScaledZero:
+          it.scaledSeconds = 0;
+          break;
+        case kScaledRaw:
+          it.scaledSeconds = r.F32();
+          break;
+        default:
+          break;
+      }
+    }
     it.gameFrame = (flags & kGameFrame) != 0;
     it.keys = (flags & kSameKeys) ? prev.keys : r.U8();
     if (flags & kHasDrive) {
@@ -204,13 +299,13 @@ bool DecodeIterations(Reader& r, std::vector<Iteration>& out) {
       for (std::uint64_t k = 0; k < n; ++k) {
         const std::uint8_t b = r.U8();
         Action a;
-        if ((b >> 2) > static_cast<int>(ActionKind::FocusPause)) return false;
+        if ((b >> 2) > static_cast<int>(ActionKind::DeviceMessage)) return false;
         a.phase = static_cast<Phase>(b & 3);
         a.kind = static_cast<ActionKind>(b >> 2);
         if (HasName(a.kind)) {
           const std::uint64_t index = r.Varint();
           if (!r.ok() || index > names.size() || names.size() > 4096) return false;
-          if (index == names.size()) names.push_back(r.Str());
+          if (index == names.size()) names.push_back(r.Str(64 * 1024));
           a.name = names[static_cast<std::size_t>(index)];
         }
         it.actions.push_back(std::move(a));

@@ -58,18 +58,21 @@ enum KeyBits : std::uint8_t {
 // the window's focus), as the frame began (the pointers and keys on the
 // screens), during it (the autopilot, the race's own pause) or after it.
 enum class Phase : std::uint8_t { Before = 0, FrameBegin = 1, InFrame = 2, After = 3 };
+// A device message is the device services' word to the game (a reward, a
+// purchase): its name holds the receiving object, method and text.
 enum class ActionKind : std::uint8_t {
   Press = 0,
   Release = 1,
   Click = 2,
   Back = 3,
-  FocusPause = 4
+  FocusPause = 4,
+  DeviceMessage = 5
 };
 
 struct Action {
   Phase phase = Phase::Before;
   ActionKind kind = ActionKind::Click;
-  std::string name;  // the element's name; empty for Back and FocusPause
+  std::string name;  // the element's name, or the message; empty for Back and FocusPause
   bool operator==(const Action&) const = default;
 };
 

@@ -6,11 +6,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/java/message_channel.h"
 #include "platform/java/simulator/device_simulator.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
+#include "racing/replay/challenge_code.h"
 
 namespace racing::replay {
 
@@ -49,6 +51,7 @@ Session& Session::Get() {
 }
 
 void Session::Install() {
+  installed_ = true;
   auto& engine = platform::Engine::Get();
   engine.RemoveModule(&Module());
   engine.AddModule(&Module());
@@ -61,6 +64,11 @@ void Session::Install() {
                             : a == A::Click   ? ActionKind::Click
                                               : ActionKind::Back;
     NoteAction(kind, name);
+  };
+  platform::java::MessageChannel::delivered = [this](const platform::java::JavaMessage& m) {
+    // Object, method and text in one name; a text of null is told apart from "".
+    NoteAction(ActionKind::DeviceMessage, m.objectName + '\x1f' + m.methodName + '\x1f' +
+                                              (m.text ? "1" + *m.text : std::string("0")));
   };
   inRace_ = false;
   iterationOpen_ = iterationRunning_ = false;
@@ -93,16 +101,63 @@ void Session::Play(Replay replay, RaceHooks hooks) {
 }
 
 void Session::Stop() {
-  if (mode_ != Mode::Off) {
+  watching_ = false;
+  lastRace_.reset();
+  if (mode_ == Mode::Play) {
+    platform::EventSystem::Get().liveInput = true;
+    platform::java::MessageChannel::Get().replaying = false;
+  }
+  if (installed_) {
+    installed_ = false;
     platform::Engine::Get().RemoveModule(&Module());
     platform::SceneManager::building = nullptr;
     platform::EventSystem::actionTaken = nullptr;
+    platform::java::MessageChannel::delivered = nullptr;
   }
   mode_ = Mode::Off;
   inRace_ = false;
   hooks_ = {};
   done_ = nullptr;
   raceReport = nullptr;
+}
+
+int Session::Watch() {
+  if (!recording() || !lastRace_ || !hooks_.prepare) return -1;
+  const int scene = hooks_.prepare(lastRace_->setup);
+  if (scene < 0) return -1;
+  mode_ = Mode::Play;
+  watching_ = true;
+  replay_ = *lastRace_;
+  inRace_ = iterationOpen_ = iterationRunning_ = false;
+  divergedAt_ = -1;
+  next_ = 0;
+  if (!platform::FindObject("ReplayPlayer")) {
+    platform::GameObject* go = platform::GameObject::Create("ReplayPlayer");
+    go->AddComponent<SessionInjector>();
+    platform::KeepAlive(go);
+  }
+  return scene;
+}
+
+void Session::EndReplay() {
+  if (!playing()) return;
+  platform::EventSystem::Get().liveInput = true;
+  platform::java::MessageChannel::Get().replaying = false;
+  mode_ = watching_ ? Mode::Record : Mode::Off;
+  watching_ = false;
+  inRace_ = iterationOpen_ = iterationRunning_ = false;
+  if (hooks_.release) hooks_.release();
+  // The loop's next frame measures from now, not from before the replay.
+  platform::Engine::Get().ResetClock();
+}
+
+std::string Session::RaceCode() const {
+  const Replay* r = (recording() && inRace_) || playing() ? &replay_
+                    : lastRace_                           ? &*lastRace_
+                                                          : nullptr;
+  if (!r) return {};
+  return EncodeChallenge(
+      {r->variant, r->setup.map, r->setup.mode, static_cast<std::uint32_t>(r->seed)});
 }
 
 void Session::OnSceneBuilding(int buildIndex) {
@@ -115,6 +170,8 @@ void Session::OnSceneBuilding(int buildIndex) {
       return;
     }
     platform::Random::generator().seed(replay_.seed);
+    platform::EventSystem::Get().liveInput = false;
+    platform::java::MessageChannel::Get().replaying = true;
     const StartClock& c = replay_.clock;
     platform::Engine::Get().RestoreClock(
         {c.time, c.unscaledTime, c.realtime, c.fixedAccumulator, c.timeScale, c.frame});
@@ -190,6 +247,17 @@ void Session::Inject(Phase phase) {
       case ActionKind::FocusPause:
         if (focusPause) focusPause();
         break;
+      case ActionKind::DeviceMessage: {
+        const auto a1 = a.name.find('\x1f');
+        const auto a2 = a1 == std::string::npos ? a1 : a.name.find('\x1f', a1 + 1);
+        if (a2 == std::string::npos || a2 + 1 >= a.name.size()) break;
+        platform::java::JavaMessage m;
+        m.objectName = a.name.substr(0, a1);
+        m.methodName = a.name.substr(a1 + 1, a2 - a1 - 1);
+        if (a.name[a2 + 1] == '1') m.text = a.name.substr(a2 + 2);
+        platform::java::MessageChannel::Get().Deliver(m);
+        break;
+      }
     }
   }
   injecting_ = false;
@@ -211,11 +279,12 @@ void Session::BeginIteration() {
   }
 }
 
-bool Session::NextIteration(double* frameSeconds, double* elapsedSeconds) const {
+bool Session::NextIteration(double* frameSeconds, double* elapsedSeconds, bool* gameFrame) const {
   if (!playing() || !inRace_ || next_ >= replay_.iterations.size()) return false;
   const Iteration& it = replay_.iterations[next_];
   *frameSeconds = it.frameSeconds;
   *elapsedSeconds = it.elapsedSeconds;
+  if (gameFrame) *gameFrame = it.gameFrame;
   return true;
 }
 
@@ -258,13 +327,18 @@ void Session::EndIteration(double elapsedSeconds, bool gameFrame) {
 void Session::FinishRecording() {
   inRace_ = false;
   replay_.score = hooks_.score ? hooks_.score() : 0;
+  if (hooks_.lateFlags) replay_.setup.flags |= hooks_.lateFlags();
   replay_.distance = hooks_.distance ? hooks_.distance() : 0;
   lastReport_ = raceReport ? raceReport() : nlohmann::json();
+  lastRace_ = replay_;
   if (done_) done_(replay_);
 }
 
 std::uint8_t Session::Keys(std::uint8_t live) {
-  if (playing()) return iterationRunning_ ? replay_.iterations[playing_].keys : 0;
+  // Only the held keys come back: what a key press did on the screens (the
+  // bike's pause and camera) comes back as the click it made.
+  constexpr std::uint8_t kHeld = kGas | kBrake | kNitro | kLeft | kRight;
+  if (playing()) return iterationRunning_ ? replay_.iterations[playing_].keys & kHeld : 0;
   if (recording() && inRace_ && iterationOpen_ && !keysNoted_) {
     keysNoted_ = true;
     current_.keys = live;

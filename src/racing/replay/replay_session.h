@@ -12,7 +12,8 @@
 //     where its variant reads them (Drive), whoever set them: keys, the HUD,
 //     tilt, the wheel or the autopilot;
 //   - the presses, releases and clicks the screens are given, by name
-//     (platform::EventSystem::actionTaken), and the race's focus pause.
+//     (platform::EventSystem::actionTaken), the race's focus pause, and
+//     the device services' messages to the game (a reward, a purchase).
 // Playing feeds the same back at the same points, and the live keys, tilt
 // and focus changes are not heard; audio and drawing never feed the race.
 //
@@ -36,8 +37,14 @@ struct RaceHooks {
   // Sets the catalogue up for that race (vehicle, levels, map, mode) and
   // returns the race scene's build index; -1 when the variant has no such race.
   std::function<int(const RaceSetup&)> prepare;
+  // Undoes what prepare laid over the catalogue, once a watched replay is over
+  // (may be empty).
+  std::function<void()> release;
   // The race has reached its results.
   std::function<bool()> finished;
+  // Facts the race found out as it ran that its replay must be told again
+  // (the car's once-per-installation tips), OR-ed into the set-up's flags.
+  std::function<int()> lateFlags;
   std::function<double()> score;
   std::function<double()> distance;
 };
@@ -56,6 +63,27 @@ class Session {
   // Neither: what a run that ends, or a test, calls.
   void Stop();
 
+  // --- watching the last race again (the results' WATCH REPLAY) ------------------
+  // While recording: plays the last finished race again in its own scene,
+  // whose build index it returns for the caller to load (-1: nothing to watch).
+  // Its results are shown again, not paid again (watching()); recording
+  // goes on once the replay is over (EndWatching, called by the loop).
+  int Watch();
+  bool watching() const { return watching_; }
+  // Once a replay has run to its end in a window: the results stay on screen
+  // and the player plays on (a watched replay goes back to recording).
+  void EndReplay();
+  // Playing and the replay's race has begun: the loop feeds it its passes.
+  bool replayRunning() const { return playing() && inRace_; }
+  // The last finished race, while recording (empty before the first).
+  const std::optional<Replay>& lastRace() const { return lastRace_; }
+  // Whether the results may offer the race again: the one being recorded
+  // (its results come up before its last pass is noted) or the last one.
+  bool CanWatch() const { return (recording() && (inRace_ || lastRace_)) || watching_; }
+  // The challenge code of the race on the screen (being recorded, watched or
+  // played, or the last one); "" when there is none.
+  std::string RaceCode() const;
+
   bool recording() const { return mode_ == Mode::Record; }
   bool playing() const { return mode_ == Mode::Play; }
   // Playing: the race has started and every recorded iteration has run.
@@ -73,7 +101,9 @@ class Session {
   // Around each pass of the loop. While playing the race, NextIteration gives
   // the seconds the pass is to use (false once the replay is over).
   void BeginIteration();
-  bool NextIteration(double* frameSeconds, double* elapsedSeconds) const;
+  // `gameFrame`: whether the recorded pass ran a game frame, which the pass
+  // played follows, whatever the device's screens do now.
+  bool NextIteration(double* frameSeconds, double* elapsedSeconds, bool* gameFrame = nullptr) const;
   void EndIteration(double elapsedSeconds, bool gameFrame);
 
   // --- where the race reads the player -----------------------------------------
@@ -125,6 +155,9 @@ class Session {
   DriveSample lastDrive_;
   long divergedAt_ = -1;
   nlohmann::json lastReport_;
+  std::optional<Replay> lastRace_;
+  bool watching_ = false;
+  bool installed_ = false;
   bool injecting_ = false;
 };
 
