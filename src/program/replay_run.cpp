@@ -180,7 +180,8 @@ void FillControls(platform::UiDrawList& list, int w, int h) {
   const float pad = size * 0.8f;
   const float bw = stateWidth + keysWidth + pad * 3;
   const float x = (static_cast<float>(w) - bw) / 2;
-  const float y = static_cast<float>(h) - size * 3.2f;
+  // Under the HUD's top row, clear of the pedals and the speedometer.
+  const float y = static_cast<float>(h) * 0.3f;
   list.AddRect(x, y, bw, size * 1.8f, platform::PackColor({0.05f, 0.06f, 0.08f, 0.82f}));
   font.AppendText(list, state, {x + pad, y + size * 0.35f}, size,
                   platform::PackColor({1.0f, 0.78f, 0.2f, 1}));

@@ -140,8 +140,9 @@ void InputSystem::OnPhysicsStep() {
   if (race && race->start) {
     // Whoever set them (keys, the HUD, tilt, the wheel, the autopilot), the
     // race reads its drive values here: a replay records and replays them here.
-    float drive[racing::replay::kDriveChannels] = {speerInput, static_cast<float>(handBrake), 0,
-                                                   steerInput};
+    // The nitro (GameController's to apply) rides along unchanged.
+    float drive[racing::replay::kDriveChannels] = {speerInput, static_cast<float>(handBrake),
+                                                   race->useFull ? 1.0f : 0.0f, steerInput};
     racing::replay::Session::Get().Drive(drive);
     speerInput = drive[0];
     handBrake = static_cast<int>(drive[1]);

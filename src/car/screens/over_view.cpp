@@ -359,7 +359,7 @@ void OverViewPresenter::UpdateOverInfo() {
 std::vector<std::string> OverViewPresenter::FocusOrder() const {
   if (stage_ == Stage::Continue) return {"btnFree", "btnCancel"};
   if (stage_ == Stage::Results && BonusShown()) return {"btnBonusStart", "btnBonusBack"};
-  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu", "btnBonus"};
+  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu", "btnBonus", "btnWatchReplay"};
   return {};
 }
 
