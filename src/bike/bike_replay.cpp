@@ -61,6 +61,10 @@ racing::replay::RaceHooks BikeReplayHooks() {
     const CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
     return car ? static_cast<double>(car->score) : 0.0;
   };
+  h.vehicle = []() -> platform::GameObject* {
+    CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
+    return car ? car->gameObject() : nullptr;
+  };
   h.distance = [] {
     const CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
     return car ? static_cast<double>(car->Distance()) : 0.0;

@@ -6,6 +6,7 @@
 #include "car/catalogue/race_link.h"
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
+#include "car/race/line_car_control.h"
 #include "car/race/race_context.h"
 #include "car/race/race_program.h"
 #include "car/screens/over_view.h"
@@ -101,6 +102,11 @@ racing::replay::RaceHooks CarReplayHooks() {
   h.score = [] {
     const GameController* race = LiveRace();
     return race ? static_cast<double>(race->score) : 0.0;
+  };
+  h.vehicle = []() -> platform::GameObject* {
+    const GameController* race = LiveRace();
+    const LineCarControl* car = race ? race->lineCarControl.get() : nullptr;
+    return car ? car->gameObject() : nullptr;
   };
   h.distance = [] {
     const GameController* race = LiveRace();

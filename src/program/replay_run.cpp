@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/text/font.h"
 #include "program/report.h"
+#include "racing/replay/race_ghost.h"
 #include "racing/replay/replay_session.h"
 #include "racing/replay/replay_store.h"
 
@@ -123,6 +125,11 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
       },
       plan.challenge ? std::optional<std::uint64_t>(plan.challenge->seed) : std::nullopt);
   session.raceReport = [] { return BuildReportSection("race"); };
+  session.ghostSource = [folder, challenge](const racing::replay::Replay& race) {
+    auto best = racing::replay::ReplayStore(folder).Best(race.variant, race.setup.map,
+                                                         race.setup.mode, challenge);
+    return best ? std::optional<racing::replay::Replay>(std::move(best->replay)) : std::nullopt;
+  };
   AddReportSection("replay", [] {
     const Recorded& rec = LastRecorded();
     if (!rec.kept) return nlohmann::json();
@@ -132,6 +139,12 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
                      {"race", Session::Get().lastReport()}};
     if (!rec.error.empty()) j["error"] = rec.error;
     return j;
+  });
+  AddReportSection("ghost", [] {
+    const auto* ghost = platform::FindObjectOfType<racing::replay::RaceGhost>();
+    if (!ghost) return nlohmann::json();
+    return nlohmann::json{
+        {"shown", ghost->shown()}, {"samples", ghost->samples.size()}, {"gap", ghost->gap()}};
   });
   if (!plan.challenge) return std::nullopt;
   racing::replay::RaceSetup setup;

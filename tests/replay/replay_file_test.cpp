@@ -24,6 +24,7 @@ Replay Sample() {
   r.challenge = "daily-20270103";
   r.score = 1234.5;
   r.distance = 987.25;
+  r.ghost = {{0, {1, 2, 3}, {1, 0, 0, 0}}, {0.2f, {1.5f, 2, 9}, {0.9f, 0, 0.1f, 0}}};
   // Long runs of the same frame (what run-length coding is for), a time
   // scale of 0, covered passes, keys, drive values and choices.
   for (int i = 0; i < 600; ++i) {

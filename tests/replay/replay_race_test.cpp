@@ -269,3 +269,38 @@ TEST(WatchReplayTest, TheRaceWatchedAgainEndsOnItsResultsAndPaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The best run on the map and mode rides along as a ghost, which the race
+// never hears of: a race with a ghost replays as exactly as one without.
+TEST(GhostTest, TheBestRunRidesAlongAndTheGKeyPutsItAway) {
+  const std::string dir = FreshDir("ghost");
+  const auto race = [&](const char* seed, const std::string& script = {}) {
+    std::vector<std::string> args = {"--headless", "--variant", "bike",       "--mode",     "One",
+                                     "--bot",      "--seed",    seed,         "--seconds",  "120",
+                                     "--report",   "--quiet",   "--data-dir", dir + "/data"};
+    if (!script.empty()) args.insert(args.end(), {"--script", WriteScript(dir, script)});
+    const auto run = RunProgram(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return LastLineJson(run.out);
+  };
+  const auto first = race("1");
+  EXPECT_FALSE(first.contains("ghost")) << "nothing to race against yet";
+
+  const auto second = race("2");
+  ASSERT_TRUE(second.contains("ghost")) << second.dump().substr(0, 500);
+  EXPECT_TRUE(second["ghost"]["shown"].get<bool>());
+  EXPECT_GT(second["ghost"]["samples"].get<int>(), 100);
+  const auto play =
+      RunProgram({"--headless", "--replay", second["replay"]["saved"], "--report", "--quiet"});
+  ASSERT_EQ(play.code, 0) << play.err;
+  EXPECT_EQ(LastLineJson(play.out)["race"].dump(), second["replay"]["race"].dump());
+
+  const auto putAway = race("2", "at 30 key G down\nat 30.2 key G up\n");
+  EXPECT_FALSE(putAway["ghost"]["shown"].get<bool>());
+  // And it stays away: the setting is kept.
+  EXPECT_FALSE(race("2").contains("ghost"));
+}
+
+}  // namespace

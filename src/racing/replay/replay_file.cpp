@@ -359,6 +359,12 @@ std::vector<std::uint8_t> Encode(const Replay& replay) {
   body.F64(replay.score);
   body.F64(replay.distance);
   EncodeIterations(replay.iterations, body);
+  body.Varint(replay.ghost.size());
+  for (const GhostSample& g : replay.ghost) {
+    body.F32(g.time);
+    for (float v : g.position) body.F32(v);
+    for (float v : g.rotation) body.F32(v);
+  }
 
   Writer w;
   w.bytes.assign(kMagic, kMagic + 4);
@@ -415,8 +421,17 @@ bool Decode(const std::vector<std::uint8_t>& bytes, Replay* out, std::string* er
   rp.services = r.Str(16);
   rp.score = r.F64();
   rp.distance = r.F64();
-  if (!r.ok() || !DecodeIterations(r, rp.iterations) || !r.atEnd())
-    return fail("the replay file is damaged");
+  if (!r.ok() || !DecodeIterations(r, rp.iterations)) return fail("the replay file is damaged");
+  const std::uint64_t samples = r.Varint();
+  if (!r.ok() || samples > kMaxIterations) return fail("the replay file is damaged");
+  for (std::uint64_t i = 0; i < samples && r.ok(); ++i) {
+    GhostSample g;
+    g.time = r.F32();
+    for (float& v : g.position) v = r.F32();
+    for (float& v : g.rotation) v = r.F32();
+    rp.ghost.push_back(g);
+  }
+  if (!r.ok() || !r.atEnd()) return fail("the replay file is damaged");
   if (out) *out = std::move(rp);
   return true;
 }

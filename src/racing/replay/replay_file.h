@@ -96,6 +96,16 @@ struct Iteration {
   bool operator==(const Iteration&) const = default;
 };
 
+// Where the player's vehicle was, a few times a second: what a ghost of the
+// race is drawn from (never what replays it).
+struct GhostSample {
+  float time = 0;  // game seconds since the race began
+  float position[3] = {0, 0, 0};
+  float rotation[4] = {1, 0, 0, 0};  // w, x, y, z
+  bool operator==(const GhostSample&) const = default;
+};
+inline constexpr float kGhostSampleSeconds = 0.2f;
+
 struct Replay {
   std::uint16_t version = kFormatVersion;
   std::string variant;
@@ -111,6 +121,7 @@ struct Replay {
   // The race's result, for keeping the best run and for the rankings.
   double score = 0, distance = 0;
   std::vector<Iteration> iterations;
+  std::vector<GhostSample> ghost;
   bool operator==(const Replay&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "racing/replay/challenge_code.h"
+#include "racing/replay/race_ghost.h"
 
 namespace racing::replay {
 
@@ -119,6 +120,7 @@ void Session::Stop() {
   hooks_ = {};
   done_ = nullptr;
   raceReport = nullptr;
+  ghostSource = nullptr;
 }
 
 int Session::Watch() {
@@ -205,6 +207,25 @@ void Session::OnSceneBuilding(int buildIndex) {
   current_ = {};
   iterationOpen_ = false;
   inRace_ = true;
+  // The best run of this map and mode rides along, if the player wants it.
+  if (ghostSource && GhostEnabled())
+    if (std::optional<Replay> best = ghostSource(replay_); best && !best->ghost.empty()) {
+      platform::GameObject* go = platform::GameObject::Create("ReplayGhostRunner");
+      auto* ghost = go->AddComponent<RaceGhost>();
+      ghost->samples = std::move(best->ghost);
+      ghost->vehicle = hooks_.vehicle;
+      ghost->raceStartTime = replay_.clock.time;
+    }
+}
+
+void Session::SampleGhost() {
+  platform::GameObject* car = hooks_.vehicle ? hooks_.vehicle() : nullptr;
+  if (!car) return;
+  const float t = static_cast<float>(platform::Time::time() - replay_.clock.time);
+  if (!replay_.ghost.empty() && t < replay_.ghost.back().time + kGhostSampleSeconds - 1e-4f) return;
+  const platform::Vec3 p = car->transform().position();
+  const platform::Quat q = car->transform().rotation();
+  replay_.ghost.push_back({t, {p.x, p.y, p.z}, {q.w, q.x, q.y, q.z}});
 }
 
 Phase Session::PhaseNow() const {
@@ -311,6 +332,7 @@ void Session::EndIteration(double elapsedSeconds, bool gameFrame) {
   current_.scaledSeconds = gameFrame ? platform::Time::deltaTime() : 0;
   const std::uint8_t keys = current_.keys;
   replay_.iterations.push_back(std::move(current_));
+  SampleGhost();
   current_ = {};
   current_.keys = keys;
   if (replay_.iterations.size() >= kMaxIterations) {

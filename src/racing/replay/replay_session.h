@@ -27,6 +27,10 @@
 
 #include "racing/replay/replay_file.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace racing::replay {
 
 // What a variant tells the replay kit and does for it.
@@ -47,6 +51,9 @@ struct RaceHooks {
   std::function<int()> lateFlags;
   std::function<double()> score;
   std::function<double()> distance;
+  // The player's vehicle, whose place the ghost samples are taken from and
+  // whose looks a ghost takes (null while there is none).
+  std::function<platform::GameObject*()> vehicle;
 };
 
 class Session {
@@ -96,6 +103,9 @@ class Session {
   const nlohmann::json& lastReport() const { return lastReport_; }
   // The race's section of the run report, taken as a recording finishes.
   std::function<nlohmann::json()> raceReport;
+  // The run to race against, for the race about to start (its variant and
+  // set-up known): the best kept one of its map and mode, if any.
+  std::function<std::optional<Replay>(const Replay& race)> ghostSource;
 
   // --- the program's loop --------------------------------------------------------
   // Around each pass of the loop. While playing the race, NextIteration gives
@@ -129,6 +139,7 @@ class Session {
   void NoteAction(ActionKind kind, const std::string& name);
   void Inject(Phase phase);
   void FinishRecording();
+  void SampleGhost();
   Phase PhaseNow() const;
   friend class SessionModule;
   friend class SessionInjector;
