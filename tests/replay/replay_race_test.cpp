@@ -304,3 +304,29 @@ TEST(GhostTest, TheBestRunRidesAlongAndTheGKeyPutsItAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ranking button opens the runs kept here; Enter watches the best one,
+// which ends on its own results.
+TEST(RankingsTest, TheBestRunIsWatchedFromTheTable) {
+  const std::string dir = FreshDir("rankings");
+  const auto first =
+      RunProgram({"--headless", "--variant", "bike", "--mode", "One", "--bot", "--seed", "2",
+                  "--seconds", "100", "--report", "--quiet", "--data-dir", dir + "/data"});
+  ASSERT_EQ(first.code, 0) << first.err;
+  // The second race's results: the table holds both races; Enter watches the top one.
+  const auto second = RunProgram(
+      {"--headless", "--variant", "bike", "--mode", "One", "--bot", "--seed", "1", "--seconds",
+       "220", "--report", "--quiet", "--data-dir", dir + "/data", "--script",
+       WriteScript(dir, "at 100 click btnRank\nat 101 key Enter down\nat 101.1 key Enter up\n")});
+  ASSERT_EQ(second.code, 0) << second.err;
+  const auto a = LastLineJson(first.out)["replay"]["race"];
+  const auto report = LastLineJson(second.out);
+  const auto b = report["replay"]["race"];
+  // The first race (seed 2) is the better one, so what ends the run is its replay.
+  ASSERT_GT(a["score"].get<double>(), b["score"].get<double>());
+  EXPECT_EQ(report["race"].dump(), a.dump());
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "racing/replay/ranking_table.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,14 +72,21 @@ TEST(ReplayStoreTest, KeepsTheBestOfEachMapAndModeAndTheLastTen) {
   EXPECT_FALSE(store.Best("car", 0, "One"));
 }
 
-TEST(ReplayStoreTest, ANewBestReplacesTheOldOneOnceItIsOutOfTheLastTen) {
-  ReplayStore store(FreshDir("newbest") + "/replays");
-  store.Keep(Race(2, "Two", 500, 1));
-  store.Keep(Race(2, "Two", 800, 2));
-  for (int i = 0; i < 10; ++i) store.Keep(Race(3, "No", i, 10 + i));
-  // 500 went with the last ten; 800 stays as map 2's best.
-  EXPECT_EQ(KeptScores(store).count(500), 0u);
-  EXPECT_EQ(KeptScores(store).count(800), 1u);
+// The rankings' runs: the ten best of a map and mode stay, however many
+// races came after them; the eleventh best goes once it is out of the last ten.
+TEST(ReplayStoreTest, TheTenBestOfAMapAndModeOutliveLaterRaces) {
+  ReplayStore store(FreshDir("tenbest") + "/replays");
+  for (int i = 0; i < 12; ++i) store.Keep(Race(2, "Two", 100 * (i % 2 ? 12 - i : i + 1), 1 + i));
+  for (int i = 0; i < 10; ++i) store.Keep(Race(3, "No", i, 100 + i));
+  std::multiset<double> two;
+  for (const auto& k : store.List())
+    if (k.replay.setup.mode == "Two") two.insert(k.replay.score);
+  std::multiset<double> scores;
+  for (int i = 0; i < 12; ++i) scores.insert(100 * (i % 2 ? 12 - i : i + 1));
+  // The two lowest are gone.
+  scores.erase(scores.begin());
+  scores.erase(scores.begin());
+  EXPECT_EQ(two, scores);
 }
 
 TEST(ReplayStoreTest, AWriteThatCannotHappenSaysSoAndThrowsNothing) {
@@ -130,6 +139,31 @@ TEST(ReplayStoreTest, ReadingRefusesWhatIsNotAReplayFile) {
     EXPECT_FALSE(ReadReplayFile(c.path, &r, &error)) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RankedRunsTest, TenBestOfTheMapAndModeBestFirstAndTheDayApart) {
+  ReplayStore store(FreshDir("ranked") + "/replays");
+  for (int i = 0; i < 14; ++i) store.Keep(Race(1, "Timer", 10 * ((i * 5) % 14), 10 + i));
+  store.Keep(Race(1, "One", 999, 50));                      // another mode
+  store.Keep(Race(2, "Timer", 998, 51));                    // another map
+  store.Keep(Race(1, "Timer", 997, 52, "daily-20270103"));  // the day's challenge
+  Replay car = Race(1, "Timer", 996, 53);
+  car.variant = "car";
+  store.Keep(car);
+
+  const auto ranked = racing::replay::RankedRuns(store, "bike", 1, "Timer");
+  ASSERT_EQ(ranked.size(), racing::replay::kRankedRuns);
+  for (std::size_t i = 0; i < ranked.size(); ++i)
+    EXPECT_EQ(ranked[i].replay.score, 130 - 10 * static_cast<double>(i)) << i;
+
+  const auto daily = racing::replay::RankedRuns(store, "bike", 0, "", "daily-20270103");
+  ASSERT_EQ(daily.size(), 1u);
+  EXPECT_EQ(daily[0].replay.score, 997);
+  EXPECT_TRUE(racing::replay::RankedRuns(store, "bike", 3, "Two").empty());
 }
 
 }  // namespace

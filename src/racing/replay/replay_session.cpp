@@ -124,12 +124,17 @@ void Session::Stop() {
 }
 
 int Session::Watch() {
-  if (!recording() || !lastRace_ || !hooks_.prepare) return -1;
-  const int scene = hooks_.prepare(lastRace_->setup);
+  return lastRace_ ? Watch(*lastRace_) : -1;
+}
+
+int Session::Watch(const Replay& race) {
+  if (!recording() || !hooks_.prepare || race.variant != variant_ || race.iterations.empty())
+    return -1;
+  const int scene = hooks_.prepare(race.setup);
   if (scene < 0) return -1;
   mode_ = Mode::Play;
   watching_ = true;
-  replay_ = *lastRace_;
+  replay_ = race;
   inRace_ = iterationOpen_ = iterationRunning_ = false;
   divergedAt_ = -1;
   next_ = 0;

@@ -76,6 +76,8 @@ class Session {
   // Its results are shown again, not paid again (watching()); recording
   // goes on once the replay is over (EndWatching, called by the loop).
   int Watch();
+  // The same with a kept race (the rankings' runs).
+  int Watch(const Replay& race);
   bool watching() const { return watching_; }
   // Once a replay has run to its end in a window: the results stay on screen
   // and the player plays on (a watched replay goes back to recording).

@@ -179,13 +179,15 @@ void ReplayStore::Prune(const std::string& keep) {
   for (std::size_t i = all.size() > kLastRacesKept ? all.size() - kLastRacesKept : 0;
        i < all.size(); ++i)
     kept.insert(all[i].path);
-  // The first of equal best scores stays the best: a later tie does not take its place.
-  std::map<BestKey, const StoredReplay*> best;
-  for (const StoredReplay& s : all) {
-    const StoredReplay*& b = best[KeyOf(s.replay)];
-    if (!b || s.replay.score > b->replay.score) b = &s;
+  // The best of each map and mode; of equal scores the earlier ranks higher.
+  std::map<BestKey, std::vector<const StoredReplay*>> best;
+  for (const StoredReplay& s : all) best[KeyOf(s.replay)].push_back(&s);
+  for (auto& [key, runs] : best) {
+    std::stable_sort(runs.begin(), runs.end(), [](const StoredReplay* a, const StoredReplay* b) {
+      return a->replay.score > b->replay.score;
+    });
+    for (std::size_t i = 0; i < runs.size() && i < kBestRunsKept; ++i) kept.insert(runs[i]->path);
   }
-  for (const auto& [key, s] : best) kept.insert(s->path);
   for (const StoredReplay& s : all) {
     if (kept.count(s.path)) continue;
     std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
 // The replays folder (<data folder>/replays/): each finished race is written
-// there, and the folder keeps the best run of every map and mode (and of
-// every challenge) and the last ten races; the rest are removed.
+// there, and the folder keeps the ten best runs of every map and mode (and of
+// every challenge: the rankings) and the last ten races; the rest are removed.
 //
 // Files are written beside their final name and renamed over it, created
 // afresh (never through a link someone left in the folder), so a reader sees
@@ -17,6 +17,7 @@
 namespace racing::replay {
 
 inline constexpr std::size_t kLastRacesKept = 10;
+inline constexpr std::size_t kBestRunsKept = 10;  // of each map and mode
 
 // A replay on disk, with what its header says.
 struct StoredReplay {
