@@ -111,33 +111,39 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
 
   LastRecorded() = {};
   const std::string folder = dataFolder + "/replays";
-  const std::string challenge = plan.challengeName;
   session.Record(
       variant.name, hooks,
-      [folder, challenge](const racing::replay::Replay& finished) {
-        racing::replay::Replay r = finished;
-        r.challenge = challenge;
+      [folder](const racing::replay::Replay& finished) {
+        const racing::replay::Replay& r = finished;
         Recorded& rec = LastRecorded();
         rec.iterations = r.iterations.size();
         rec.bytes = racing::replay::Encode(r).size();
         rec.path = racing::replay::ReplayStore(folder).Keep(r, &rec.error);
         ++rec.kept;
       },
-      plan.challenge ? std::optional<std::uint64_t>(plan.challenge->seed) : std::nullopt);
+      plan.challenge ? std::optional<std::uint64_t>(plan.challenge->seed) : std::nullopt,
+      plan.challengeName);
   session.raceReport = [] { return BuildReportSection("race"); };
-  session.ghostSource = [folder, challenge](const racing::replay::Replay& race) {
+  session.ghostSource = [folder](const racing::replay::Replay& race) {
     auto best = racing::replay::ReplayStore(folder).Best(race.variant, race.setup.map,
-                                                         race.setup.mode, challenge);
+                                                         race.setup.mode, race.challenge);
     return best ? std::optional<racing::replay::Replay>(std::move(best->replay)) : std::nullopt;
   };
   AddReportSection("replay", [] {
     const Recorded& rec = LastRecorded();
-    if (!rec.kept) return nlohmann::json();
-    nlohmann::json j{{"saved", rec.path},
-                     {"iterations", rec.iterations},
-                     {"bytes", rec.bytes},
-                     {"race", Session::Get().lastReport()}};
-    if (!rec.error.empty()) j["error"] = rec.error;
+    const racing::replay::Replay* now = Session::Get().raceInProgress();
+    if (!rec.kept && !now) return nlohmann::json();
+    nlohmann::json j = nlohmann::json::object();
+    if (rec.kept) {
+      j = {{"saved", rec.path},
+           {"iterations", rec.iterations},
+           {"bytes", rec.bytes},
+           {"race", Session::Get().lastReport()}};
+      if (!rec.error.empty()) j["error"] = rec.error;
+    }
+    if (now)
+      j["recording"] = {
+          {"seed", now->seed}, {"challenge", now->challenge}, {"code", Session::Get().RaceCode()}};
     return j;
   });
   AddReportSection("ghost", [] {

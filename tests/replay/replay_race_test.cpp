@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,52 @@ TEST(RankingsTest, TheBestRunIsWatchedFromTheTable) {
   // The first race (seed 2) is the better one, so what ends the run is its replay.
   ASSERT_GT(a["score"].get<double>(), b["score"].get<double>());
   EXPECT_EQ(report["race"].dump(), a.dump());
+}
+
+}  // namespace
+
+namespace {
+
+// The map page's challenge field: a mistyped code is refused and can be
+// mended; the right one races its road (seed, map, mode) on the player's bike.
+TEST(ChallengeFieldTest, ATypedCodeRacesItsRoadAndATypoIsMended) {
+  const std::string code = racing::replay::EncodeChallenge({"bike", 2, "Timer", 777});
+  std::string typed = code;
+  typed.erase(std::remove(typed.begin(), typed.end(), '-'), typed.end());
+  std::string script = "at 2 click btnPlay\nat 5 click btnNext\nat 7 click btnChallenge\n";
+  double at = 8;
+  const auto key = [&](const std::string& name) {
+    script += "at " + std::to_string(at) + " key " + name + " down\n";
+    script += "at " + std::to_string(at + 0.05) + " key " + name + " up\n";
+    at += 0.1;
+  };
+  // The last symbol wrong first: Enter is refused, Backspace mends it.
+  for (std::size_t i = 0; i + 1 < typed.size(); ++i) key(std::string(1, typed[i]));
+  key(typed.back() == 'A' ? "B" : "A");
+  key("Enter");
+  script += "at " + std::to_string(at) + " report\n";
+  at += 0.2;
+  key("Backspace");
+  key(std::string(1, typed.back()));
+  key("Enter");
+  script += "at 20 report\n";
+
+  const std::string dir = FreshDir("field");
+  const auto run =
+      RunProgram({"--headless", "--variant", "bike", "--seed", "1", "--seconds", "20.5", "--quiet",
+                  "--data-dir", dir + "/data", "--script", WriteScript(dir, script)});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<nlohmann::json> reports;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') reports.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(reports.size(), 2u) << run.out.substr(0, 500);
+  EXPECT_EQ(reports[0]["gameState"], "MAP_PANEL") << "a mistyped code races nothing";
+  const auto& racing = reports[1];
+  EXPECT_EQ(racing["race"]["mapId"], 2);
+  EXPECT_EQ(racing["race"]["mode"], "Timer");
+  EXPECT_EQ(racing["replay"]["recording"]["seed"], 777);
+  EXPECT_EQ(racing["replay"]["recording"]["challenge"], code);
 }
 
 }  // namespace

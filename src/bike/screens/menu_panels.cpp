@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "racing/hud_format.h"
+#include "racing/replay/challenge_entry.h"
 
 namespace bike {
 
@@ -140,6 +141,9 @@ void MapPanel::OnBtnClick(platform::GameObject* obj) {
   const std::string& name = obj->name;
   if (name == "btnNext") {
     if (ModePanel::Instance) ModePanel::Instance->ShowPanel();
+  } else if (name == "btnChallenge") {
+    racing::replay::OpenChallengeEntry("bike",
+                                       static_cast<int>(MapManagerRk::Instance().maps.size()));
   } else if (name.rfind("btnMap", 0) == 0 && name.size() > 6) {
     int id = 0;
     const auto [p, ec] = std::from_chars(name.data() + 6, name.data() + name.size(), id);

@@ -80,13 +80,16 @@ void Session::Install() {
 }
 
 void Session::Record(std::string variant, RaceHooks hooks, std::function<void(const Replay&)> done,
-                     std::optional<std::uint64_t> seed) {
+                     std::optional<std::uint64_t> seed, std::string challenge) {
   Stop();
   mode_ = Mode::Record;
   variant_ = std::move(variant);
   hooks_ = std::move(hooks);
   done_ = std::move(done);
   seed_ = seed;
+  challenge_ = std::move(challenge);
+  nextSeed_.reset();
+  nextChallenge_.clear();
   Install();
 }
 
@@ -158,6 +161,20 @@ void Session::EndReplay() {
   platform::Engine::Get().ResetClock();
 }
 
+int Session::StartChallenge(std::uint64_t seed, int map, const std::string& mode,
+                            const std::string& name) {
+  if (!recording() || !hooks_.prepare) return -1;
+  RaceSetup setup;
+  setup.map = map;
+  setup.mode = mode;
+  setup.vehicle = -1;  // the player's own, at its levels
+  const int scene = hooks_.prepare(setup);
+  if (scene < 0) return -1;
+  nextSeed_ = seed;
+  nextChallenge_ = name;
+  return scene;
+}
+
 std::string Session::RaceCode() const {
   const Replay* r = (recording() && inRace_) || playing() ? &replay_
                     : lastRace_                           ? &*lastRace_
@@ -196,11 +213,15 @@ void Session::OnSceneBuilding(int buildIndex) {
   inRace_ = false;
   if (!race) return;
   // 32 bits, so that every race can be handed on as a challenge code.
-  const std::uint64_t seed = seed_ ? *seed_ : platform::Random::generator()() & 0xFFFFFFFFu;
+  const std::uint64_t seed = nextSeed_ ? *nextSeed_
+                             : seed_   ? *seed_
+                                       : platform::Random::generator()() & 0xFFFFFFFFu;
   platform::Random::generator().seed(seed);
   replay_ = {};
   replay_.variant = variant_;
   replay_.seed = seed;
+  replay_.challenge = nextSeed_ ? nextChallenge_ : challenge_;
+  nextSeed_.reset();
   if (hooks_.describe) replay_.setup = hooks_.describe(buildIndex);
   const auto c = platform::Engine::Get().SaveClock();
   replay_.clock = {c.time, c.unscaledTime, c.realtime, c.fixedAccumulator, c.timeScale, c.frame};

@@ -64,7 +64,7 @@ class Session {
   // `seed`, when given, seeds the races instead of the run's own generator
   // (a challenge: the same road for everyone).
   void Record(std::string variant, RaceHooks hooks, std::function<void(const Replay&)> done,
-              std::optional<std::uint64_t> seed = std::nullopt);
+              std::optional<std::uint64_t> seed = std::nullopt, std::string challenge = {});
   // Plays the replay's race once its scene is built.
   void Play(Replay replay, RaceHooks hooks);
   // Neither: what a run that ends, or a test, calls.
@@ -78,6 +78,11 @@ class Session {
   int Watch();
   // The same with a kept race (the rankings' runs).
   int Watch(const Replay& race);
+
+  // While recording: the next race is the challenge's road (its seed, map
+  // and mode, on the player's own vehicle), kept under `name` (the code, or
+  // "daily-YYYYMMDD"). Returns the race scene to load, or -1.
+  int StartChallenge(std::uint64_t seed, int map, const std::string& mode, const std::string& name);
   bool watching() const { return watching_; }
   // Once a replay has run to its end in a window: the results stay on screen
   // and the player plays on (a watched replay goes back to recording).
@@ -92,6 +97,8 @@ class Session {
   // The challenge code of the race on the screen (being recorded, watched or
   // played, or the last one); "" when there is none.
   std::string RaceCode() const;
+  // The race being recorded (its header so far), or null.
+  const Replay* raceInProgress() const { return recording() && inRace_ ? &replay_ : nullptr; }
 
   bool recording() const { return mode_ == Mode::Record; }
   bool playing() const { return mode_ == Mode::Play; }
@@ -151,6 +158,9 @@ class Session {
   RaceHooks hooks_;
   std::function<void(const Replay&)> done_;
   std::optional<std::uint64_t> seed_;
+  std::string challenge_;  // the run's challenge (--challenge, --daily)
+  std::optional<std::uint64_t> nextSeed_;
+  std::string nextChallenge_;
   Replay replay_;
   bool inRace_ = false;
   int raceScene_ = -1;
