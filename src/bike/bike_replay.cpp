@@ -42,7 +42,12 @@ racing::replay::RaceHooks BikeReplayHooks() {
       return -1;
     SetRaceMode(*mode);
     MapManagerRk::Instance().SetCurMap(s.map);
-    if (s.vehicle < 0) return kFirstRaceScene + s.map;  // a challenge: the player's own bike
+    if (s.vehicle < 0) {  // a challenge: the player's own bike, on a map they have
+      const auto& maps = MapManagerRk::Instance().maps;
+      if (s.map < static_cast<int>(maps.size()) && maps[static_cast<std::size_t>(s.map)].Locked())
+        return racing::replay::kMapLocked;
+      return kFirstRaceScene + s.map;
+    }
     CarRk& car = cars.cars[static_cast<std::size_t>(s.vehicle)];
     cars.SetCurrentCar(&car);
     if (s.levels.size() == 4) {

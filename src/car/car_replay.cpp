@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 
+#include "car/catalogue/map.h"
 #include "car/catalogue/race_link.h"
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
@@ -62,6 +63,12 @@ racing::replay::RaceHooks CarReplayHooks() {
     const auto mode = ParseRaceMode(s.mode);
     if (!mode || s.map < 0 || s.map >= kRaceMapCount || (s.vehicle >= 0 && s.levels.size() != 5))
       return -1;
+    // A challenge is raced on the player's own car, on a map they have.
+    if (s.vehicle < 0)
+      if (const MapManager* maps = MapManager::Instance;
+          maps && s.map < static_cast<int>(maps->mapList.size()) &&
+          maps->mapList[static_cast<std::size_t>(s.map)].Locked())
+        return racing::replay::kMapLocked;
     carRaceLinked = [s, mode = *mode](RaceContext& c) {
       c.mapId = s.map;
       c.mode = mode;

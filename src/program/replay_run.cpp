@@ -18,9 +18,6 @@ namespace {
 using racing::replay::kMaxIterations;
 using racing::replay::Session;
 
-// The race maps each variant has, for the day's map.
-constexpr int kDailyMapCount = 4;
-
 struct Recorded {
   std::string path;
   std::size_t iterations = 0;
@@ -78,7 +75,8 @@ std::optional<int> PlanReplays(Options& o, std::span<const racing::Variant> vari
   }
   if (o.daily) {
     const std::int64_t day = racing::replay::Today();
-    plan->challenge = racing::replay::DailyChallenge(o.variant, day, kDailyMapCount);
+    plan->challenge =
+        racing::replay::DailyChallenge(o.variant, day, racing::replay::kDailyMapCount);
     plan->challengeName = racing::replay::DailyName(day);
   }
   return std::nullopt;
@@ -160,7 +158,9 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
   const int scene = hooks.prepare ? hooks.prepare(setup) : -1;
   if (scene < 0) {
     *exitCode = Refuse(plan.challengeName.starts_with("daily") ? "--daily" : "--challenge",
-                       "its race is not one this game has");
+                       scene == racing::replay::kMapLocked
+                           ? "its map is locked in this game: unlock it first"
+                           : "its race is not one this game has");
     return std::nullopt;
   }
   return scene;

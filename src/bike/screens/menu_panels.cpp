@@ -142,8 +142,7 @@ void MapPanel::OnBtnClick(platform::GameObject* obj) {
   if (name == "btnNext") {
     if (ModePanel::Instance) ModePanel::Instance->ShowPanel();
   } else if (name == "btnChallenge") {
-    racing::replay::OpenChallengeEntry("bike",
-                                       static_cast<int>(MapManagerRk::Instance().maps.size()));
+    racing::replay::OpenChallengeEntry("bike");
   } else if (name.rfind("btnMap", 0) == 0 && name.size() > 6) {
     int id = 0;
     const auto [p, ec] = std::from_chars(name.data() + 6, name.data() + name.size(), id);

@@ -50,9 +50,7 @@ void MapViewPresenter::OnCreated() {
     RegisterBtn(btnType[i].get(), RegisterNum([this](int n) { SelectedType(n); }), i);
   RegisterBtn(btnPlay.get(), RegisterNull([this] { Play(); }));
   RegisterBtn(btnNext.get(), RegisterNull([this] { Next(); }));
-  RegisterBtn(btnChallenge.get(), RegisterNull([] {
-                racing::replay::OpenChallengeEntry("car", MapManager::kMapCount);
-              }));
+  RegisterBtn(btnChallenge.get(), RegisterNull([] { racing::replay::OpenChallengeEntry("car"); }));
   RegisterBtn(btnBack.get(), RegisterNull([this] { Back(); }));
   RegisterBtn(btnGetFree.get(), RegisterNull([this] { FreeCoins(); }));
 }

@@ -37,6 +37,8 @@ std::string EncodeChallenge(const Challenge& c);
 // mistyped, of another format version, or names no race.
 std::optional<Challenge> DecodeChallenge(const std::string& code, std::string* error);
 
+// The day's road is on the first map, which every player has.
+inline constexpr int kDailyMapCount = 1;
 // The day's challenge of a variant: the same for every player on that date
 // (days since 1970-01-01, UTC), another the next day.
 Challenge DailyChallenge(const std::string& variant, std::int64_t day, int mapCount);

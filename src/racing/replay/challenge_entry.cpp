@@ -25,7 +25,6 @@ constexpr std::size_t kCodeSymbols = 10;
 class ChallengeEntry : public platform::Component {
  public:
   std::string variant;
-  int mapCount = 4;
 
   void OnCreated() override {
     platform::EventSystem::Get().liveInput = false;
@@ -55,7 +54,7 @@ class ChallengeEntry : public platform::Component {
         Type(static_cast<char>('0' + (k - static_cast<int>(Key::Num0))));
     if (Input::GetKeyDown(Key::Tab)) {
       const std::int64_t day = Today();
-      const Challenge c = DailyChallenge(variant, day, mapCount);
+      const Challenge c = DailyChallenge(variant, day, kDailyMapCount);
       return Race(c, DailyName(day));
     }
     if (Input::GetKeyDown(Key::Enter)) {
@@ -82,7 +81,8 @@ class ChallengeEntry : public platform::Component {
   void Race(const Challenge& c, const std::string& name) {
     const int scene = Session::Get().StartChallenge(c.seed, c.map, c.mode, name);
     if (scene < 0) {
-      error_ = "that race is not one this game has";
+      error_ = scene == kMapLocked ? "that road's map is locked here: unlock it first"
+                                   : "that race is not one this game has";
       return;
     }
     platform::Destroy(gameObject());
@@ -131,13 +131,12 @@ std::string TypeIntoCode(const std::string& code, char typed) {
   return code + c;
 }
 
-void OpenChallengeEntry(const std::string& variant, int mapCount) {
+void OpenChallengeEntry(const std::string& variant) {
   if (ChallengeEntryOpen()) return;
   platform::GameObject* go = platform::GameObject::Create("ChallengeEntry");
   platform::BeginDeferCreated();
   auto* entry = go->AddComponent<ChallengeEntry>();
   entry->variant = variant;
-  entry->mapCount = mapCount;
   platform::EndDeferCreated();
 }
 

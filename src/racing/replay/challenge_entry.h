@@ -15,9 +15,8 @@ namespace racing::replay {
 // at most ten symbols; spaces and dashes are left out as they are optional).
 std::string TypeIntoCode(const std::string& code, char typed);
 
-// Opens the field for `variant`, whose day's challenge runs on one of
-// `mapCount` maps.
-void OpenChallengeEntry(const std::string& variant, int mapCount);
+// Opens the field for `variant`.
+void OpenChallengeEntry(const std::string& variant);
 bool ChallengeEntryOpen();
 
 }  // namespace racing::replay

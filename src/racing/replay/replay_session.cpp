@@ -169,7 +169,7 @@ int Session::StartChallenge(std::uint64_t seed, int map, const std::string& mode
   setup.mode = mode;
   setup.vehicle = -1;  // the player's own, at its levels
   const int scene = hooks_.prepare(setup);
-  if (scene < 0) return -1;
+  if (scene < 0) return scene == kMapLocked ? kMapLocked : -1;
   nextSeed_ = seed;
   nextChallenge_ = name;
   return scene;

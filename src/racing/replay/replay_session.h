@@ -33,13 +33,17 @@ class GameObject;
 
 namespace racing::replay {
 
+inline constexpr int kMapLocked = -2;
+
 // What a variant tells the replay kit and does for it.
 struct RaceHooks {
   std::function<bool(int buildIndex)> isRaceScene;
   // The race about to start in that scene, as the catalogue has set it up.
   std::function<RaceSetup(int buildIndex)> describe;
   // Sets the catalogue up for that race (vehicle, levels, map, mode) and
-  // returns the race scene's build index; -1 when the variant has no such race.
+  // returns the race scene's build index; -1 when the variant has no such
+  // race, kMapLocked for a challenge (the player's own vehicle) on a map the
+  // player has not unlocked.
   std::function<int(const RaceSetup&)> prepare;
   // Undoes what prepare laid over the catalogue, once a watched replay is over
   // (may be empty).
@@ -81,7 +85,8 @@ class Session {
 
   // While recording: the next race is the challenge's road (its seed, map
   // and mode, on the player's own vehicle), kept under `name` (the code, or
-  // "daily-YYYYMMDD"). Returns the race scene to load, or -1.
+  // "daily-YYYYMMDD"). Returns the race scene to load, or -1 (kMapLocked:
+  // the player has not unlocked its map).
   int StartChallenge(std::uint64_t seed, int map, const std::string& mode, const std::string& name);
   bool watching() const { return watching_; }
   // Once a replay has run to its end in a window: the results stay on screen
