@@ -378,3 +378,37 @@ TEST(ChallengeFieldTest, ATypedCodeRacesItsRoadAndATypoIsMended) {
 }
 
 }  // namespace
+
+namespace {
+
+// A code for a map the player has not unlocked opens nothing: the car's
+// second map is locked on a fresh profile, its first one is not.
+TEST(ChallengeFieldTest, ACodeForALockedMapIsRefused) {
+  struct Case {
+    const char* name;
+    int map;
+    const char* scene;
+  };
+  for (const Case& c : {Case{"locked", 1, "Garage"}, Case{"open", 0, "Play0"}}) {
+    SCOPED_TRACE(c.name);
+    std::string typed = racing::replay::EncodeChallenge({"car", c.map, "One", 5});
+    typed.erase(std::remove(typed.begin(), typed.end(), '-'), typed.end());
+    std::string script = "at 1 click btnPlay\nat 3 click btnNext\nat 4 click btnChallenge\n";
+    double at = 5;
+    for (char ch : typed) {
+      script += "at " + std::to_string(at) + " key " + ch + " down\n";
+      script += "at " + std::to_string(at + 0.05) + " key " + ch + " up\n";
+      at += 0.1;
+    }
+    script += "at " + std::to_string(at) + " key Enter down\n";
+    script += "at " + std::to_string(at + 0.05) + " key Enter up\n";
+    const std::string dir = FreshDir(std::string("locked-") + c.name);
+    const auto run = RunProgram({"--headless", "--variant", "car", "--seed", "1", "--seconds",
+                                 std::to_string(at + 2), "--report", "--quiet", "--data-dir",
+                                 dir + "/data", "--script", WriteScript(dir, script)});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(LastLineJson(run.out)["activeScene"]["name"], c.scene);
+  }
+}
+
+}  // namespace
