@@ -1,5 +1,6 @@
 #include "bike/bike_variant.h"
 
+#include "bike/bike_replay.h"
 #include "bike/catalogue/game_context_rk.h"
 #include "bike/race/play_game_manager_rk.h"
 #include "bike/race/race_program.h"
@@ -40,6 +41,7 @@ racing::Variant BikeVariant(racing::VariantContent content) {
   v.name = "bike";
   v.prepareEarly = content.prepareEarly;
   v.setUp = [content](const racing::VariantOptions& o) { return SetUp(content, o); };
+  v.replayHooks = BikeReplayHooks;
   v.reportSections = [] {
     return std::vector<racing::ReportSection>{
         {"race", [] { return RaceReport(); }},

@@ -1,5 +1,6 @@
 #include "car/car_variant.h"
 
+#include "car/car_replay.h"
 #include "car/catalogue/car_report.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_context.h"
@@ -43,7 +44,8 @@ racing::Variant CarVariant(racing::VariantContent content) {
   return racing::Variant{.name = "car",
                          .prepareEarly = content.prepareEarly,
                          .setUp = setUp,
-                         .reportSections = sections};
+                         .reportSections = sections,
+                         .replayHooks = CarReplayHooks};
 }
 
 }  // namespace car

@@ -72,10 +72,13 @@ double ThreadCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
-bool RunIteration(double elapsedSeconds) {
+bool RunIteration(double elapsedSeconds, double frameSeconds, int gameFrame) {
   platform::java::DeviceSimulator* services = platform::java::Simulator();
-  const bool frame = !services || !services->covering();
-  if (frame) platform::Engine::Get().Frame();
+  const bool frame = gameFrame >= 0 ? gameFrame == 1 : !services || !services->covering();
+  if (frame && frameSeconds >= 0)
+    platform::Engine::Get().Frame(frameSeconds);
+  else if (frame)
+    platform::Engine::Get().Frame();
   if (services) services->Update(elapsedSeconds);
   return frame;
 }
@@ -92,12 +95,12 @@ void Record(double wallMs, double cpuMs) {
 }
 }  // namespace
 
-bool LoopIteration(double elapsedSeconds) {
+bool LoopIteration(double elapsedSeconds, double frameSeconds, int gameFrame) {
   if (P().on && InputArrived(P().mouse)) P().input = true;
-  if (!T().on) return RunIteration(elapsedSeconds);
+  if (!T().on) return RunIteration(elapsedSeconds, frameSeconds, gameFrame);
   const auto wall0 = std::chrono::steady_clock::now();
   const double cpu0 = ThreadCpuMs();
-  const bool frame = RunIteration(elapsedSeconds);
+  const bool frame = RunIteration(elapsedSeconds, frameSeconds, gameFrame);
   const double cpuMs = ThreadCpuMs() - cpu0;
   Record(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count(),

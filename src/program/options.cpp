@@ -61,7 +61,7 @@ std::pair<std::string, std::string> OverlongFlagValue(int argc, char** argv) {
 // so the three never drift apart. Values that need checking beyond CLI11's
 // land in raw as text.
 struct RawValues {
-  std::string window, seconds, frames, seed, startScene;
+  std::string window, seconds, frames, seed, startScene, jitter;
 };
 
 const char* const kAbout = "Redline: arcade traffic racing.";
@@ -123,6 +123,14 @@ void DescribeOptions(CLI::App& app, Options& o, RawValues& raw,
                "Keep information lines, and the sound library's, off standard error");
   app.add_flag("--verbose", o.verbose,
                "Also print the game's debug lines (each button click, each trigger)");
+  app.add_option("--replay", o.replay, "Play a replay file (with --headless --report: its report)")
+      ->type_name("FILE");
+  app.add_option("--challenge", o.challenge, "Race the road of a challenge code")
+      ->type_name("CODE");
+  app.add_flag("--daily", o.daily, "Race the day's challenge");
+  app.add_option("--jitter", raw.jitter,
+                 "Headless: each frame lasts 1/60 s give or take up to this share of it (0 to 0.9)")
+      ->type_name("F");
 }
 
 // roff needs its backslashes doubled, a leading dot or quote escaped and
@@ -222,6 +230,13 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::vector<std::st
     // errors for a number too long for 64 bits: a bad flag all the same.
     const auto [flag, value] = OverlongFlagValue(argc, argv);
     return Bad(flag.c_str(), value, "no value, or true or false");
+  }
+  o.variantGiven = app.count("--variant") > 0;
+  if (app.count("--jitter")) {
+    double v = 0;
+    if (!FiniteSeconds(raw.jitter, &v) || v > 0.9)
+      return Bad("--jitter", raw.jitter, "a share from 0 to 0.9");
+    o.frameJitter = v;
   }
   if (app.count("--window")) {
     const auto x = raw.window.find_first_of("xX");

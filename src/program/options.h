@@ -37,6 +37,12 @@ struct Options {
   bool quiet = false;
   bool verbose = false;       // the game's debug lines on standard error too
   bool traceStartup = false;  // print the start-up phases with their times
+  bool variantGiven = false;  // --variant was on the command line
+  // Replays and challenges (docs/replays.md).
+  std::string replay;      // a replay file to play
+  std::string challenge;   // a challenge code to race
+  bool daily = false;      // race the day's challenge
+  double frameJitter = 0;  // headless: frames vary by up to this share of 1/60 s
 };
 
 // Parses argv; --variant takes one of variantNames. Returns the exit code to

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <random>
 
 #include "ads/ads_wl.h"
 #include "ads/rk_ads.h"
@@ -25,11 +27,13 @@
 #include "platform/window/window.h"
 #include "program/loop.h"
 #include "program/options.h"
+#include "program/replay_run.h"
 #include "program/report.h"
 #include "program/saves.h"
 #include "program/script.h"
 #include "racing/display_settings.h"
 #include "racing/progress_reset.h"
+#include "racing/replay/replay_session.h"
 
 namespace program {
 
@@ -75,13 +79,26 @@ void AddBaseReport(const Options& o, const RunState& run) {
 
 // One loop iteration: a game frame unless a device screen (an advert, a store
 // dialog) covers the game, then the device services' own time. While covered
-// the window still shows the frame with the device screen on top.
-void LoopStep(double seconds, bool window) {
-  const bool ran = LoopIteration(seconds);
+// the window still shows the frame with the device screen on top. A frame
+// length given (a replay, a jittered run) is the frame's, else the clock's.
+void LoopStep(double seconds, bool window, double frameSeconds = -1, int gameFrame = -1) {
+  const bool ran = LoopIteration(seconds, frameSeconds, gameFrame);
   SavesTick(seconds);
   if (!ran && window) {
     if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
   }
+  racing::replay::Session::Get().EndIteration(seconds, ran);
+}
+
+// A replay's pass of the loop, with the recorded times; false once it is over.
+bool ReplayStep(bool window) {
+  auto& session = racing::replay::Session::Get();
+  double frame = 0, elapsed = 0;
+  bool gameFrame = true;
+  if (!session.NextIteration(&frame, &elapsed, &gameFrame)) return false;
+  session.BeginIteration();
+  LoopStep(elapsed, window, frame, gameFrame ? 1 : 0);
+  return true;
 }
 
 // The stop rule: --frames, or --seconds of loop time (unscaled).
@@ -96,9 +113,31 @@ int RunHeadless(const Options& o, RunState& run) {
   engine.UseVirtualClock(1.0 / 60.0);
   if (!o.frames && !o.seconds)
     platform::LogInfo("Headless run with no --seconds or --frames: runs until the game quits");
-  while (!ShouldStop(o, run, run.frames / 60.0)) {
-    if (run.hasScript) run.script.RunDue(run.frames / 60.0);
-    LoopStep(engine.virtualFrameSeconds(), false);
+  auto& session = racing::replay::Session::Get();
+  if (session.playing()) {
+    // The recorded passes, then the report of the race as it was.
+    while (ReplayStep(false)) ++run.frames;
+    return 0;
+  }
+  // Jittered frames come from their own generator, so that the game's draws
+  // stay what they would be.
+  std::mt19937_64 jitter(platform::Random::seed() ^ 0x6A17u);
+  std::uniform_real_distribution<double> share(-o.frameJitter, o.frameJitter);
+  double loopSeconds = 0;
+  while (!ShouldStop(o, run, o.frameJitter > 0 ? loopSeconds : run.frames / 60.0)) {
+    if (session.replayRunning()) {
+      // A race watched again from its results, at its recorded pace.
+      if (!ReplayStep(false)) session.EndReplay();
+      loopSeconds += engine.virtualFrameSeconds();
+      ++run.frames;
+      continue;
+    }
+    session.BeginIteration();
+    if (run.hasScript) run.script.RunDue(o.frameJitter > 0 ? loopSeconds : run.frames / 60.0);
+    const double frame = o.frameJitter > 0 ? engine.virtualFrameSeconds() * (1 + share(jitter))
+                                           : engine.virtualFrameSeconds();
+    LoopStep(frame, false, o.frameJitter > 0 ? frame : -1);
+    loopSeconds += frame;
     ++run.frames;
   }
   return 0;
@@ -148,11 +187,28 @@ int RunWindow(const Options& o, RunState& run) {
     const double loopSeconds =
         o.fixedStep ? run.frames / 60.0
                     : std::chrono::duration<double>(Clock::now() - loopStart).count();
-    if (run.hasScript) run.script.RunDue(loopSeconds);
+    auto& session = racing::replay::Session::Get();
     const auto now = Clock::now();
-    LoopStep(o.fixedStep ? engine.virtualFrameSeconds()
-                         : std::chrono::duration<double>(now - last).count(),
-             true);
+    if (session.replayRunning()) {
+      // The recorded passes, as many a pass as the watcher's speed asks; then
+      // the race's results, and the window's own clock again.
+      const int passes = WatchPasses();
+      bool over = false;
+      for (int i = 0; i < passes && !over; ++i) over = !ReplayStep(true);
+      if (passes == 0)
+        if (auto* renderer = platform::Renderer::Get()) renderer->DrawFrame();
+      double frame = 0, elapsed = 0;
+      if (over || !session.NextIteration(&frame, &elapsed)) {
+        session.EndReplay();
+        EndWatchControls();
+      }
+    } else {
+      session.BeginIteration();
+      if (run.hasScript) run.script.RunDue(loopSeconds);
+      LoopStep(o.fixedStep ? engine.virtualFrameSeconds()
+                           : std::chrono::duration<double>(now - last).count(),
+               true);
+    }
     last = now;
     ++run.frames;
     // On the fixed step, N seconds are N x 60 frames, as in a headless run.
@@ -187,6 +243,24 @@ int ResetProgressAndRestart(bool restart) {
   return 0;
 }
 
+// A temporary folder, removed with everything in it at the end of the run.
+struct ScratchFolder {
+  std::string path;
+  bool Make() {
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) return false;
+    std::string pattern = (base / "redline-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return false;
+    path = pattern;
+    return true;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 const racing::Variant* FindVariant(std::span<const racing::Variant> variants,
                                    const std::string& name) {
   for (const auto& v : variants)
@@ -219,6 +293,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   for (const auto& v : variants) names.push_back(v.name);
   Options o;
   if (auto rc = ParseOptions(argc, argv, names, o)) return *rc;
+  ReplayPlan replayPlan;
+  if (auto rc = PlanReplays(o, variants, &replayPlan)) return *rc;
+  if (replayPlan.replay) o.bot = false;  // the recording drives
   if (o.traceStartup) platform::startup_trace::Enable();
   const racing::Variant* variant = FindVariant(variants, o.variant);
   if (!variant) {
@@ -238,8 +315,17 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
     }
   }
 
-  platform::Application::SetUserDataPath(
-      o.dataDir.empty() ? platform::Application::DefaultUserDataPath(o.variant) : o.dataDir);
+  // A replay plays in a folder of its own: the results it reaches again must
+  // not pay the player twice, nor its set-up change the player's garage.
+  ScratchFolder scratch;
+  if (replayPlan.replay && !scratch.Make()) {
+    std::fprintf(stderr, "--replay: cannot make a folder to play it in\n");
+    return 1;
+  }
+  platform::Application::SetUserDataPath(replayPlan.replay ? scratch.path
+                                         : o.dataDir.empty()
+                                             ? platform::Application::DefaultUserDataPath(o.variant)
+                                             : o.dataDir);
   SavesSession saves;
   if (auto rc = saves.Open(platform::Application::userDataPath(), !o.headless)) return *rc;
   const std::uint64_t seed =
@@ -293,7 +379,11 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   racing::ApplyStoredDisplaySettings(playersWindow);
   const int first = SetUpVariant(*variant, o);
   if (first < 0) return -first;
-  const int startScene = o.startScene.value_or(first);
+  int replayRc = 0;
+  const std::optional<int> replayScene =
+      StartReplays(*variant, replayPlan, platform::Application::userDataPath(), &replayRc);
+  if (replayRc) return replayRc;
+  const int startScene = o.startScene.value_or(replayScene.value_or(first));
   if (!platform::SceneManager::Exists(startScene)) {
     std::fprintf(stderr, "--start-scene %d: the %s variant has no such scene\n", startScene,
                  o.variant.c_str());
@@ -311,6 +401,7 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
   if (o.report) std::cout << BuildReport().dump() << std::endl;
   ClearReportSections();  // they refer to this run's state
   SetFrameTiming(false);
+  StopReplays();
   platform::Engine::Shutdown();
   platform::Audio::Shutdown();
   app::UninstallDeviceServices();

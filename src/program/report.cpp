@@ -40,6 +40,12 @@ nlohmann::json BuildReport() {
   return out;
 }
 
+nlohmann::json BuildReportSection(const std::string& name) {
+  for (auto& [n, f] : Sections())
+    if (n == name) return f();
+  return nullptr;
+}
+
 nlohmann::json BuildMemoryReport() {
   const platform::MemoryCensus c = platform::TakeMemoryCensus();
   const auto mib = [](double v) { return std::round(v * 100) / 100; };

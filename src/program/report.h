@@ -13,6 +13,8 @@ namespace program {
 void AddReportSection(const std::string& name, std::function<nlohmann::json()> section);
 void ClearReportSections();
 nlohmann::json BuildReport();
+// One section as it stands now (null when there is none by that name).
+nlohmann::json BuildReportSection(const std::string& name);
 // {"memory": {...}}: the process's memory by owner now, in MiB.
 nlohmann::json BuildMemoryReport();
 

@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "racing/bindings.h"
+#include "racing/replay/replay_session.h"
 
 namespace racing {
 
@@ -20,6 +21,25 @@ DriveKeys ReadDriveKeys() {
   k.cameraPressed = b.Pressed(RaceAction::Camera);
   k.pausePressed = b.Pressed(RaceAction::Pause);
   k.hornPressed = b.Pressed(RaceAction::Horn);
+  // A replay records the keys here, and plays the recorded ones back here.
+  using namespace replay;
+  std::uint8_t bits = 0;
+  if (k.gas) bits |= kGas;
+  if (k.brake) bits |= kBrake;
+  if (k.nitro) bits |= kNitro;
+  if (k.steer < 0) bits |= kLeft;
+  if (k.steer > 0) bits |= kRight;
+  if (k.cameraPressed) bits |= kCamera;
+  if (k.pausePressed) bits |= kPause;
+  if (k.hornPressed) bits |= kHorn;
+  bits = Session::Get().Keys(bits);
+  k.gas = bits & kGas;
+  k.brake = bits & kBrake;
+  k.nitro = bits & kNitro;
+  k.steer = ((bits & kRight) ? 1 : 0) - ((bits & kLeft) ? 1 : 0);
+  k.cameraPressed = bits & kCamera;
+  k.pausePressed = bits & kPause;
+  k.hornPressed = bits & kHorn;
   return k;
 }
 

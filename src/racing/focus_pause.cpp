@@ -2,11 +2,15 @@
 
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "racing/replay/replay_session.h"
 
 namespace racing {
 
 void FocusPause::OnStart() {
   padConnected_ = platform::Input::gamepadConnected();
+  replay::Session::Get().focusPause = [self = platform::Ref<FocusPause>(this)] {
+    if (FocusPause* p = self.get()) p->PauseForReplay();
+  };
 }
 
 void FocusPause::OnFrame() {
@@ -39,6 +43,17 @@ void FocusPause::OnDestroyed() {
 }
 
 void FocusPause::PauseRace() {
+  // A replay is not paused by the watcher's window: it makes the recorded
+  // pauses itself, when they were made.
+  replay::Session& session = replay::Session::Get();
+  if (!session.FocusPauseAllowed()) return;
+  if (!racing || !racing() || !pause) return;
+  session.NoteFocusPause();
+  pause();
+  ++pausesMade_;
+}
+
+void FocusPause::PauseForReplay() {
   if (!racing || !racing() || !pause) return;
   pause();
   ++pausesMade_;

@@ -25,6 +25,8 @@ class FocusPause : public platform::Component {
   void OnDestroyed() override;
 
   int pausesMade() const { return pausesMade_; }
+  // A replay's pause, at the moment the recorded race paused for this reason.
+  void PauseForReplay();
 
  private:
   void PauseRace();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "racing/replay/replay_session.h"
+
 namespace racing {
 
 // The command-line choices that reach game code.
@@ -45,6 +47,8 @@ struct Variant {
   std::function<int(const VariantOptions&)> setUp;
   // The variant's sections of the run report.
   std::function<std::vector<ReportSection>()> reportSections;
+  // What recording and playing back its races needs of it (may be empty).
+  std::function<replay::RaceHooks()> replayHooks;
 };
 
 }  // namespace racing

@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/time/time.h"
 #include "racing/lane_choice.h"
+#include "racing/replay/replay_session.h"
 
 namespace bike {
 
@@ -268,6 +269,8 @@ void AutopilotRk::Steer(CarControllerLineRk& car, float desired) {
 }
 
 void AutopilotRk::OnFrame() {
+  // A replay plays the recorded race: the autopilot keeps its hands off.
+  if (racing::replay::Session::Get().playing()) return;
   auto* car = gameObject()->GetComponent<CarControllerLineRk>();
   if (!car || !car->game) return;
   if (car->isDestroyed) {

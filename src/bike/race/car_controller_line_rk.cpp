@@ -11,6 +11,7 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/race/ai_cars_in_play_rk.h"
 #include "bike/race/car_controller_line_anim_rk.h"
+#include "bike/race/player_cars_in_play_rk.h"
 #include "bike/race/race_scene_contract.h"
 #include "bike/race/road_manager_rk.h"
 #include "bike/race/vehicle_sound_rk.h"
@@ -22,6 +23,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "racing/replay/replay_session.h"
 
 namespace bike {
 
@@ -139,6 +141,16 @@ void CarControllerLineRk::OnStart() {
 
 void CarControllerLineRk::OnFrame() {
   UpdateInput();
+  // Whoever set them (keys, the HUD, tilt, the wheel, the autopilot), the
+  // race reads its drive values here: a replay records and replays them here.
+  if (this == PlayerCarsInPlayRk::Instance().playerCar.get()) {
+    float drive[racing::replay::kDriveChannels] = {gasInput, brakeInput, fuelInput, steerInput};
+    racing::replay::Session::Get().Drive(drive);
+    gasInput = drive[0];
+    brakeInput = drive[1];
+    fuelInput = drive[2];
+    steerInput = drive[3];
+  }
   if (gameType == GameTypeRk::spee) {
     if (isCompleteMoveCamera) UpdatespeeCamera();
     UpdatespeeMove();

@@ -6,6 +6,7 @@
 #include "app/gateway/play_game_ids.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
+#include "bike/screens/local_rankings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -158,7 +159,11 @@ bool PressGameServiceButton(const std::string& name) {
     const float best = PlayerManagerRk::Instance().player.HighScore();
     app::GameManager::submitScore(app::PlayGameIdS::LeadHighestScore,
                                   static_cast<std::int64_t>(best));
-    app::GameManager::ShowLeaderboardsRequested();
+    // A phone shows the game service's boards; the desktop the runs kept here.
+    if (OnPhone())
+      app::GameManager::ShowLeaderboardsRequested();
+    else
+      OpenLocalRankings();
   } else if (name == "btnCj") {
     app::GameManager::ShowAchievementsRequested();
   } else if (name == "btnShare") {

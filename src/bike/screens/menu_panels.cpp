@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "racing/hud_format.h"
+#include "racing/replay/challenge_entry.h"
 
 namespace bike {
 
@@ -153,6 +154,8 @@ void MapPanel::OnBtnClick(platform::GameObject* obj) {
   const std::string& name = obj->name;
   if (name == "btnNext") {
     if (ModePanel::Instance) ModePanel::Instance->ShowPanel();
+  } else if (name == "btnChallenge") {
+    racing::replay::OpenChallengeEntry("bike");
   } else if (name.rfind("btnMap", 0) == 0 && name.size() > 6) {
     int id = 0;
     const auto [p, ec] = std::from_chars(name.data() + 6, name.data() + name.size(), id);

@@ -23,6 +23,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "racing/hud_format.h"
+#include "racing/replay/replay_session.h"
 
 namespace bike {
 
@@ -142,6 +143,11 @@ void OverPanel::ShowOverResult() {
   StopTicking();
   SetActive("imgContinue", false);
 
+  // A watched replay shows its race's results again; they were paid the first time.
+  const racing::replay::Session& replay = racing::replay::Session::Get();
+  const bool pay = !replay.watching();
+  SetText("txtChallengeCode", replay.RaceCode());
+  SetActive("btnWatchReplay", replay.CanWatch());
   // The best score, a lent vehicle's return, the race count and the coins
   // reach the disk as one: a race is never counted without being paid.
   app::PlayerPrefs::Batch payout;
@@ -155,7 +161,7 @@ void OverPanel::ShowOverResult() {
     race.highSpeedRunTime = playerCar->highSpeedRunTime;
     race.errorRoadRunTime = playerCar->errorRoadRunTime;
   }
-  if (player.HighScore() < race.score) player.SetHighScore(race.score);
+  if (pay && player.HighScore() < race.score) player.SetHighScore(race.score);
   SetText("txtHighScoreValue", racing::IntegerPart(player.HighScore()));
   SetActive("imgOver", true);
   ScreenLinks::playResultsJingle();
@@ -177,7 +183,7 @@ void OverPanel::ShowOverResult() {
 
   // A vehicle lent for one race goes back; the rider gets the last one they own.
   CarManagerRk& cars = CarManagerRk::Instance();
-  if (CarRk* current = cars.CurrentCar(); current && current->isPlayOnce) {
+  if (CarRk* current = cars.CurrentCar(); pay && current && current->isPlayOnce) {
     current->isPlayOnce = false;
     for (auto it = cars.cars.rbegin(); it != cars.cars.rend(); ++it)
       if (!it->Locked()) {
@@ -186,20 +192,28 @@ void OverPanel::ShowOverResult() {
       }
   }
 
-  const int playCount = app::SaturatingAdd(player.PlayCount(), 1);
-  player.SetPlayCount(playCount);
-  if (playCount == 3 || playCount == 6) ScreenLinks::Run(ScreenLinks::showRatePanel);
+  if (pay) {
+    const int playCount = app::SaturatingAdd(player.PlayCount(), 1);
+    player.SetPlayCount(playCount);
+    if (playCount == 3 || playCount == 6) ScreenLinks::Run(ScreenLinks::showRatePanel);
+  }
 
   SetText("txtX", coins.multiplierLabel);
   SetActive("txtX", !coins.multiplierLabel.empty());
   SetText("txtTotalCoins", std::to_string(coins.total));
-  player.SetCoins(app::SaturatingAdd(player.Coins(), coins.total));
+  if (pay) player.SetCoins(app::SaturatingAdd(player.Coins(), coins.total));
 }
 
 void OverPanel::OnBtnClick(platform::GameObject* obj) {
   ScreenPanelBase::OnBtnClick(obj);
   const std::string& name = obj->name;
-  if (name == "btnRestart") {
+  if (name == "btnWatchReplay") {
+    const int scene = racing::replay::Session::Get().Watch();
+    if (scene < 0) return;
+    ads::AdsManager::HideBanner();
+    platform::Time::SetTimeScale(1);
+    platform::SceneManager::LoadScene(scene);
+  } else if (name == "btnRestart") {
     ads::AdsManager::HideBanner();
     platform::Time::SetTimeScale(1);
     if (platform::Scene* scene = platform::SceneManager::GetActiveScene())

@@ -9,10 +9,13 @@
 #include "platform/log/log.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
+#include "racing/replay/replay_session.h"
 
 namespace bike {
 
 void ScreensAutopilot::OnFrame() {
+  // A replay plays the recorded race: the autopilot keeps its hands off.
+  if (racing::replay::Session::Get().playing()) return;
   if (!AutopilotEnabled() || stopped_) return;
   if (OverPanel::Instance)
     RaceEnd();

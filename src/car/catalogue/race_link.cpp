@@ -136,6 +136,7 @@ void LinkCarRace() {
   }
   LinkProfile(race);
   LinkSounds(race);
+  carRaceLinked(race);
 }
 
 }  // namespace car

@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/time/time.h"
 #include "racing/lane_choice.h"
+#include "racing/replay/replay_session.h"
 
 namespace car {
 
@@ -292,6 +293,8 @@ void CarAutopilot::Steer(const LineCarControl& car, InputSystem& input, float de
 }
 
 void CarAutopilot::OnFrame() {
+  // A replay plays the recorded race: the autopilot keeps its hands off.
+  if (racing::replay::Session::Get().playing()) return;
   GameController* race = LiveRace();
   InputSystem* input = InputSystem::Instance.get();
   auto* car = gameObject()->GetComponent<LineCarControl>();

@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "racing/replay/replay_session.h"
 #include "racing/sound_cues.h"
 
 namespace car {
@@ -160,6 +161,18 @@ void GameController::CheckSpeed(float dt) {
 void GameController::GameUpdate() {
   LineCarControl* car = lineCarControl.get();
   if (!car) return;
+  // The nitro held, whoever holds it (keys, the HUD, the autopilot), as the
+  // race reads it: a replay records and replays it here. The pedals and the
+  // steering ride along unchanged, so that the recording's samples stay alike.
+  const InputSystem* input = InputSystem::Instance.get();
+  float held[racing::replay::kDriveChannels] = {
+      input ? input->speerInput : 0, input ? static_cast<float>(input->handBrake) : 0,
+      useFull ? 1.0f : 0.0f, input ? input->steerInput : 0};
+  racing::replay::Session::Get().Drive(held);
+  if ((held[2] != 0) != useFull) {
+    useFull = held[2] != 0;
+    CarFull(useFull);
+  }
   const float dt = platform::Time::deltaTime();
   CheckSpeed(dt);
 

@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "racing/drive_keys.h"
+#include "racing/replay/replay_session.h"
 #include "racing/steering_wheel_control.h"
 
 namespace car {
@@ -135,9 +136,18 @@ void InputSystem::OnPhysicsStep() {
   LineCarControl* car = lineCarControl.get();
   if (!car) return;
   const GameController* race = LiveRace();
-  if (race && race->start)
+  if (race && race->start) {
+    // Whoever set them (keys, the HUD, tilt, the wheel, the autopilot), the
+    // race reads its drive values here: a replay records and replays them here.
+    // The nitro (GameController's to apply) rides along unchanged.
+    float drive[racing::replay::kDriveChannels] = {speerInput, static_cast<float>(handBrake),
+                                                   race->useFull ? 1.0f : 0.0f, steerInput};
+    racing::replay::Session::Get().Drive(drive);
+    speerInput = drive[0];
+    handBrake = static_cast<int>(drive[1]);
+    steerInput = drive[3];
     car->Move(steerInput, speerInput, static_cast<float>(handBrake));
-  else
+  } else
     car->Move(0, 0, 0);
 }
 

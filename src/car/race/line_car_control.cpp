@@ -412,7 +412,8 @@ void LineCarControl::OnTrafficHit(const platform::Collision& c) {
   platform::GameObject* other = c.gameObject;
   const Vec3 at = transform()->position();
   if (context.playSoundAt) {
-    context.playSoundAt(platform::Random::Range(0, 2) == 0 ? "medium_horn_0" : "medium_horn_1", at);
+    context.playSoundAt(
+        platform::CosmeticRandom::Range(0, 2) == 0 ? "medium_horn_0" : "medium_horn_1", at);
     context.playSoundAt("ZQ", at);
   }
   const CarAI* ai = other->GetComponent<CarAI>();

@@ -10,6 +10,7 @@
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/local_rankings.h"
 #include "car/screens/map_view.h"
 #include "car/screens/message_window.h"
 #include "car/screens/offers.h"
@@ -88,7 +89,11 @@ void CarsViewPresenter::OnCreated() {
   RegisterBtn(btnRank.get(), RegisterNull([this] {
                 Highlight(btnRank.get());
                 Sound(MusicName::ButtonClick);
-                app::GameManager::ShowLeaderboardsRequested();
+                // A phone shows the game service's boards; the desktop the runs kept here.
+                if (OnPhone())
+                  app::GameManager::ShowLeaderboardsRequested();
+                else
+                  OpenLocalRankings();
               }));
   RegisterBtn(btnLevel.get(), RegisterNull([this] {
                 Highlight(btnLevel.get());

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "racing/replay/challenge_entry.h"
 #include "ui/anim/effects.h"
 #include "ui/anim/ui_animation.h"
 
@@ -49,6 +50,7 @@ void MapViewPresenter::OnCreated() {
     RegisterBtn(btnType[i].get(), RegisterNum([this](int n) { SelectedType(n); }), i);
   RegisterBtn(btnPlay.get(), RegisterNull([this] { Play(); }));
   RegisterBtn(btnNext.get(), RegisterNull([this] { Next(); }));
+  RegisterBtn(btnChallenge.get(), RegisterNull([] { racing::replay::OpenChallengeEntry("car"); }));
   RegisterBtn(btnBack.get(), RegisterNull([this] { Back(); }));
   RegisterBtn(btnGetFree.get(), RegisterNull([this] { FreeCoins(); }));
 }

@@ -30,6 +30,7 @@ class MapViewPresenter : public PanelBase<MapViewPresenter>, public IGetCoinsUpd
   std::array<platform::Ref<platform::Button>, kMaps> btnLockeds;
   std::array<platform::Ref<platform::Button>, kModes> btnType;
   platform::Ref<platform::Button> btnPlay, btnNext, btnBack, btnGetFree;
+  platform::Ref<platform::Button> btnChallenge;  // a code's road, or the day's challenge
   platform::Ref<platform::GameObject> imgScene, imgType, imgMapbg, imgMapbg2;
   platform::Ref<platform::Text> txtBiaoTi, txtPlayerCoin;
   std::array<platform::Ref<platform::Text>, kMaps> txtMapPricesCoin, txtMapPricesAd,

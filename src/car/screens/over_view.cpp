@@ -22,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "racing/race_plot.h"
+#include "racing/replay/replay_session.h"
 #include "racing/sound_cues.h"
 #include "ui/telemetry_plot.h"
 
@@ -188,6 +189,12 @@ void OverViewPresenter::OnCreated() {
   RegisterBtn(btnMenu.get(), RegisterNull([this] { OnBtnMenuClick(); }));
   RegisterBtn(btnRestart.get(), RegisterNull([this] { OnBtnRestartClick(); }));
   RegisterBtn(btnBonus.get(), RegisterNull([this] { OnBtnBonusClick(); }));
+  RegisterBtn(btnWatchReplay.get(), RegisterNull([] {
+                const int scene = racing::replay::Session::Get().Watch();
+                if (scene < 0) return;
+                platform::Time::SetTimeScale(1);
+                platform::SceneManager::LoadScene(scene);
+              }));
   if (tangkuangAni) tangkuangAni->action = [this] { HideCancel(); };
   updating_ = false;
 }
@@ -217,6 +224,8 @@ void OverViewPresenter::Show() {
   if (imgCrashed) imgCrashed->SetActive(true);
   stage_ = Stage::Continue;
   if (!overArgs) return;
+  // A watched replay shows its race's results again; they were paid the first time.
+  if (racing::replay::Session::Get().watching()) return;
   PlayerManager* players = PlayerManager::Instance;
   if (players) {
     players->AddCoins(overArgs->totalCoins());
@@ -264,7 +273,10 @@ void OverViewPresenter::ShowOver() {
   if (imgOver) imgOver->SetActive(true);
   stage_ = Stage::Results;
   ShowTelemetry();
-  if (!overArgs) return;
+  const racing::replay::Session& replay = racing::replay::Session::Get();
+  if (txtChallengeCode) txtChallengeCode->text = replay.RaceCode();
+  if (btnWatchReplay) btnWatchReplay->gameObject()->SetActive(replay.CanWatch());
+  if (!overArgs || replay.watching()) return;
   if (overArgs->showRate) {
     Popup(rate.get());
   } else if (overArgs->showCar3 || overArgs->showCar7) {
@@ -349,7 +361,7 @@ void OverViewPresenter::UpdateOverInfo() {
 std::vector<std::string> OverViewPresenter::FocusOrder() const {
   if (stage_ == Stage::Continue) return {"btnFree", "btnCancel"};
   if (stage_ == Stage::Results && BonusShown()) return {"btnBonusStart", "btnBonusBack"};
-  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu", "btnBonus"};
+  if (stage_ == Stage::Results) return {"btnRestart", "btnMenu", "btnBonus", "btnWatchReplay"};
   return {};
 }
 

@@ -121,6 +121,9 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
   // the strip's marker); it grants nothing.
   platform::Ref<platform::Button> btnBonus;
   platform::Ref<Bonus> bonus;
+  // The race again, watched; and its road as a code to hand on.
+  platform::Ref<platform::Button> btnWatchReplay;
+  platform::Ref<platform::Text> txtChallengeCode;
 
   std::optional<OverArgs> overArgs;
   float timer = 0;

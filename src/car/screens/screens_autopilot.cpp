@@ -9,6 +9,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "racing/replay/replay_session.h"
 
 namespace car {
 
@@ -39,6 +40,8 @@ bool ScreensAutopilot::Press(const std::string& name) {
 }
 
 void ScreensAutopilot::OnFrame() {
+  // A replay plays the recorded race: the autopilot keeps its hands off.
+  if (racing::replay::Session::Get().playing()) return;
   if (!enabled) return;
   ScreenBase* top = ScreenBase::Top();
   const std::string state = top ? top->StateName() : "";

@@ -162,8 +162,27 @@ void Engine::RunSeconds(double seconds) {
 
 // --- The frame ----------------------------------------------------------------------
 
+Engine::ClockState Engine::SaveClock() const {
+  const auto& t = Time::state();
+  return {t.time,      t.unscaledTime,
+          t.realtime,  t.fixedAccumulator,
+          t.timeScale, static_cast<std::int64_t>(frameNumber_)};
+}
+
+void Engine::RestoreClock(const ClockState& clock) {
+  auto& t = Time::state();
+  t.time = clock.time;
+  t.unscaledTime = clock.unscaledTime;
+  t.realtime = clock.realtime;
+  t.fixedAccumulator = clock.fixedAccumulator;
+  t.timeScale = clock.timeScale;
+  frameNumber_ = static_cast<std::uint64_t>(clock.frame);
+  t.frameCount = clock.frame;
+}
+
 void Engine::Frame(double realSeconds) {
   auto& t = Time::state();
+  lastFrameSeconds_ = realSeconds;
   const double unscaled = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
   ++frameNumber_;
   t.frameCount = static_cast<std::int64_t>(frameNumber_);

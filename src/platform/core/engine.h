@@ -78,6 +78,19 @@ class Engine {
   // (the application paused behind an advert) does not count.
   void ResetClock();
 
+  // The clock's readings between two frames. A replay starts its race from
+  // the ones the recorded race started with: the race sums and compares
+  // these times in float, so the same steps need the same starting values.
+  struct ClockState {
+    double time = 0, unscaledTime = 0, realtime = 0, fixedAccumulator = 0;
+    float timeScale = 1;
+    std::int64_t frame = 0;
+  };
+  ClockState SaveClock() const;
+  void RestoreClock(const ClockState& clock);
+  // The real seconds the last frame was given, measured or handed in.
+  double lastFrameSeconds() const { return lastFrameSeconds_; }
+
   // One frame, timed by the clock.
   void Frame();
   // One frame of the given real length.
@@ -131,6 +144,7 @@ class Engine {
   ClockKind clockKind_ = ClockKind::Virtual;
   ClockSource clockSource_;
   double virtualFrame_ = 1.0 / 60.0;
+  double lastFrameSeconds_ = 0;
   std::int64_t lastSteadyNanos_ = 0;
   bool clockReset_ = true;
   bool appPaused_ = false;

@@ -40,4 +40,22 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(S().engine() % span));
 }
 
+namespace {
+std::mt19937_64& Cosmetic() {
+  static std::mt19937_64 engine{0x5EEDC0DE};
+  return engine;
+}
+}  // namespace
+
+float CosmeticRandom::Range(float min, float max) {
+  const std::uint64_t bits = Cosmetic()() >> 40;
+  return min + (max - min) * (static_cast<float>(bits) / static_cast<float>((1u << 24) - 1));
+}
+
+int CosmeticRandom::Range(int min, int max) {
+  if (max <= min) return min;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  return static_cast<int>(min + static_cast<std::int64_t>(Cosmetic()() % span));
+}
+
 }  // namespace platform

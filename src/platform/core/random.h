@@ -20,4 +20,13 @@ class Random {
   static std::mt19937_64& generator();
 };
 
+// Choices that are only seen or heard (where a looping clip starts, which horn
+// sounds): a generator of their own, so that whether a sound plays, or a clip
+// is there at all (none in a silent run), never changes what the race draws.
+class CosmeticRandom {
+ public:
+  static float Range(float min, float max);
+  static int Range(int min, int max);
+};
+
 }  // namespace platform

@@ -37,27 +37,32 @@ int MessageChannel::DeliverPending() {
     std::lock_guard lock(mutex_);
     batch.swap(queue_);
   }
-  int delivered = 0;
-  for (auto& m : batch) {
-    GameObject* target = FindObject(m.objectName);
-    if (!target) {
-      LogWarning("Java message to missing object \"" + m.objectName + "\" (" + m.methodName +
-                 ") dropped");
-      continue;
-    }
-    bool handled = false;
-    // Components destroyed by a receiver go at the end of the frame, so the
-    // snapshot stays valid through this loop.
-    for (auto* receiver : target->GetComponents<MessageReceiver>()) {
-      handled = receiver->OnJavaMessage(m.methodName, m.text) || handled;
-    }
-    if (!handled) {
-      LogWarning("Java message " + m.methodName + " has no receiver on \"" + m.objectName + "\"");
-      continue;
-    }
-    ++delivered;
+  if (replaying) return 0;
+  int count = 0;
+  for (auto& m : batch)
+    if (Deliver(m)) ++count;
+  return count;
+}
+
+bool MessageChannel::Deliver(const JavaMessage& m) {
+  GameObject* target = FindObject(m.objectName);
+  if (!target) {
+    LogWarning("Java message to missing object \"" + m.objectName + "\" (" + m.methodName +
+               ") dropped");
+    return false;
   }
-  return delivered;
+  bool handled = false;
+  // Components destroyed by a receiver go at the end of the frame, so the
+  // snapshot stays valid through this loop.
+  for (auto* receiver : target->GetComponents<MessageReceiver>()) {
+    handled = receiver->OnJavaMessage(m.methodName, m.text) || handled;
+  }
+  if (!handled) {
+    LogWarning("Java message " + m.methodName + " has no receiver on \"" + m.objectName + "\"");
+    return false;
+  }
+  delivered(m);
+  return true;
 }
 
 }  // namespace platform::java

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/hook.h"
 
 namespace platform::java {
 
@@ -38,6 +39,8 @@ class MessageChannel : public EngineModule {
   // Main thread: delivers what was queued before the call; messages posted by
   // a receiver wait for the next delivery. Returns how many were delivered.
   int DeliverPending();
+  // Delivers one message now; false when no object or component takes it.
+  bool Deliver(const JavaMessage& message);
   int pendingCount();
   void Clear();
 
@@ -45,6 +48,12 @@ class MessageChannel : public EngineModule {
   void AttachToEngine();
 
   void OnFrameBegin() override { DeliverPending(); }
+
+  // Told every message delivered (a recording of a race keeps them).
+  static inline Hook<void(const JavaMessage&)> delivered;
+  // While a replay plays, the game hears the recorded messages, not the
+  // device's own: what is posted is dropped at delivery.
+  bool replaying = false;
 
  private:
   std::mutex mutex_;

@@ -56,6 +56,7 @@ void Switch(const Entry& entry) {
   static std::vector<std::unique_ptr<Scene>> retired;
   if (s.active) retired.push_back(std::move(s.active));
   if (retired.size() > 4) retired.erase(retired.begin());
+  SceneManager::building(entry.index);
   s.active = std::make_unique<Scene>(entry.index, entry.name);
   s.building = s.active.get();
   BeginDeferCreated();
@@ -72,6 +73,10 @@ std::vector<GameObject*> Scene::GetRootObjects() const {
   for (auto* go : Engine::Get().objects())
     if (go->scene() == this && !go->transform().parent()) out.push_back(go);
   return out;
+}
+
+bool SceneManager::switchPending() {
+  return S().pending.has_value() || !S().async.empty();
 }
 
 void SceneManager::Register(int buildIndex, const std::string& name, Builder builder) {

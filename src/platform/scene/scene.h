@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/hook.h"
+
 namespace platform {
 
 class GameObject;
@@ -60,6 +62,13 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
   static Scene* GetActiveScene();
+  // A scene is to replace the active one: loaded at the end of this frame, or
+  // loading in the background.
+  static bool switchPending();
+  // Told the build index of a scene about to be built, after the old scene's
+  // objects are gone and before the new one's builder runs (a race that is
+  // recorded or replayed seeds its random choices here).
+  static inline Hook<void(int buildIndex)> building;
   // The scene that objects kept alive across loads belong to.
   static Scene* persistentScene();
 

@@ -160,6 +160,7 @@ void EventSystem::Reset() {
   hovered_ = nullptr;
   mouseSeen_ = false;
   showFocus_ = false;
+  liveInput = true;
   navigationEnabled = true;
   lastNavDir_ = -1;
 }
@@ -211,6 +212,8 @@ void EventSystem::PointerDown(int pointerId, Vec2 screen) {
   // pressed element is where the keys would carry on from.
   showFocus_ = false;
   if (auto* s = dynamic_cast<Selectable*>(hit.target)) focused_ = s;
+  if (pointerId < kFirstNamedPointer && hit.target)
+    actionTaken(Action::Press, hit.target->gameObject()->name);
   if (PointerTarget* t = hit.handler()) t->OnPointerDown(MakeEvent(p, {0, 0}));
 }
 
@@ -239,6 +242,8 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
   const Vec2 delta = screen - p.position;
   p.position = screen;
   const PointerEvent e = MakeEvent(p, delta);
+  if (pointerId < kFirstNamedPointer && p.pressed)
+    actionTaken(Action::Release, p.pressed->gameObject()->name);
   if (auto* t = AsTarget(p.pressed.get())) {
     t->OnPointerUp(e);
     // A click needs the release over what was pressed, and no drag taken over
@@ -338,6 +343,7 @@ void EventSystem::UpdateHover() {
 
 void EventSystem::OnFrameBegin() {
   DropDeadPresses();
+  if (!liveInput) return;
   ReadPointers();
   UpdateHover();
   ReadNavigation();
@@ -417,6 +423,7 @@ void EventSystem::Submit() {
     Navigate(MoveDirection::Down);  // shows the focus first
     return;
   }
+  actionTaken(Action::Click, s->gameObject()->name);
   s->OnSubmit();
 }
 
@@ -563,12 +570,15 @@ bool EventSystem::ClickByName(GameObject& root, std::string_view name) {
   return Named(&root, name, kClick);
 }
 bool EventSystem::PressByName(std::string_view name) {
+  actionTaken(Action::Press, std::string(name));
   return Named(nullptr, name, kPress);
 }
 bool EventSystem::ReleaseByName(std::string_view name) {
+  actionTaken(Action::Release, std::string(name));
   return Named(nullptr, name, kRelease);
 }
 bool EventSystem::ClickByName(std::string_view name) {
+  actionTaken(Action::Click, std::string(name));
   return Named(nullptr, name, kClick);
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/hook.h"
 #include "platform/core/object.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/selectable.h"
@@ -58,6 +59,13 @@ class EventSystem : public EngineModule {
   // "Back" (Escape, pad B, the Android back button as the window maps it).
   UiEvent<> onBack;
 
+  // Every press, release and click an element is given (by a pointer, the
+  // keys' submit, a script or the autopilot), told by the element's name, and
+  // every "back": what a recording of the player's choices needs. Named
+  // presses tell their own name once, not their pointer's events.
+  enum class Action { Press, Release, Click, Back };
+  static inline Hook<void(Action, const std::string&)> actionTaken;
+
   // --- hit testing -------------------------------------------------------------
   UiHit HitTest(Vec2 screen) const;
   // The same, with the screen size given (Application's otherwise).
@@ -70,7 +78,10 @@ class EventSystem : public EngineModule {
   bool showFocus() const { return showFocus_; }
   void Navigate(MoveDirection d);
   void Submit();
-  void Back() { onBack.Invoke(); }
+  void Back() {
+    actionTaken(Action::Back, std::string());
+    onBack.Invoke();
+  }
 
   // --- named presses -----------------------------------------------------------
   // Find the first active object with that name under root (depth first) and
@@ -102,6 +113,9 @@ class EventSystem : public EngineModule {
   // Arrows, pad and confirm keys drive the focus; a race that steers with the
   // arrows switches this off while it runs ("back" keeps working).
   bool navigationEnabled = true;
+  // The player's own pointers and keys reach the screens; a replay turns
+  // them off while it plays the recorded presses (named presses still work).
+  bool liveInput = true;
   // Ids of the named presses (far above any touch id a device gives).
   static constexpr int kFirstNamedPointer = 1'000'000'000;
 

@@ -414,6 +414,9 @@ GameObject* BuildMapPanel(GameObject* canvas) {
   Label(prices, "txtCoins", {{0.5f, 0.5f}, {200, 0}, {180, 40}}, "", 24);
   prices->SetActive(false);
   ButtonBox(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, "NEXT", palette::kGo, 46);
+  // A friend's road by its code, or the day's challenge.
+  ButtonBox(root, "btnChallenge", {{0, 0}, {170, 96}, {280, 100}}, "CHALLENGE",
+            palette::kGlassLight, 34);
   screen->AddComponent<bike::MapPanel>()->panelObj = root;
   root->SetActive(false);
   return screen;

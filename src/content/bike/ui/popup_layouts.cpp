@@ -149,6 +149,11 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 150}, {280, 72}}, "GARAGE", palette::kGlassLight,
             32);
   ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 150}, {320, 76}}, "RACE AGAIN", palette::kGo, 34);
+  // The race again, watched; and its road as a code to hand on.
+  ButtonBox(card, "btnWatchReplay", {{1, 1}, {-22, -22}, {200, 56}, {1, 1}}, "WATCH REPLAY",
+            palette::kGlassLight, 22);
+  Label(card, "txtChallengeCode", {{1, 1}, {-22, -86}, {200, 44}, {1, 1}}, "", 22,
+        palette::kAccent);
   ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
   ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
   ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");

@@ -383,6 +383,9 @@ void BuildMapPage(GameObject* container) {
   }
   map->imgMapbg = highlight;
   map->btnNext = Button(scene, "btnNext", {{0.5f, 0}, {0, 70}, {300, 84}}, "NEXT", L::kCyan, 36);
+  // A friend's road by its code, or the day's challenge.
+  map->btnChallenge = Button(scene, "btnChallenge", {{0, 0}, {170, 70}, {260, 84}}, "CHALLENGE",
+                             L::kCarbonLight, 28);
   map->positionAni = map->btnNext->gameObject()->AddComponent<ui::AttentionAni>();
 
   GameObject* type = Fill(root, "imgType");

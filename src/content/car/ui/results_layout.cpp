@@ -185,6 +185,10 @@ void BuildResultsCanvas() {
       Button(results, "btnBonus", {{0.5f, 0}, {0, 60}, {260, 76}}, "LUCKY STRIP", L::kAmber, 26);
   over->btnRestart =
       Button(results, "btnRestart", {{0.5f, 0}, {300, 60}, {260, 76}}, "RACE AGAIN", L::kCyan, 28);
+  over->btnWatchReplay = Button(results, "btnWatchReplay", {{1, 1}, {-30, -30}, {250, 64}, {1, 1}},
+                                "WATCH REPLAY", L::kCarbonLight, 24);
+  over->txtChallengeCode = Label(results, "txtChallengeCode",
+                                 {{1, 1}, {-30, -100}, {250, 36}, {1, 1}}, "", 22, L::kAmber);
   over->bonus = LuckyStrip(results);
   results->SetActive(false);
 

@@ -147,6 +147,8 @@ class DeviceSimulator : public JavaBridge {
   ServicesPolicy policy() const { return options_.policy; }
   bool bannerShown() const { return bannerShown_; }
   double now() const { return now_; }
+  // A replay's race starts the device's clock where the recorded race found it.
+  void SetNow(double seconds) { now_ = seconds; }
   SimulatorOptions& options() { return options_; }
 
   // --- Used by the simulated classes ------------------------------------------------
