@@ -3,10 +3,17 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace platform {
 
 namespace {
+// Lines come from the main thread and from the engine's helper threads (the
+// font bake, the worker): the state is made once, and each line is written
+// whole under the lock.
 struct LogState {
+  LogState() : logger(spdlog::stderr_color_st("redline")) { logger->set_pattern("%^[%l]%$ %v"); }
+  std::recursive_mutex mutex;
   LogCapture capture;
   bool quiet = false;
   bool verbose = false;
@@ -14,16 +21,13 @@ struct LogState {
 };
 LogState& S() {
   static LogState s;
-  if (!s.logger) {
-    s.logger = spdlog::stderr_color_st("redline");
-    s.logger->set_pattern("%^[%l]%$ %v");
-  }
   return s;
 }
 }  // namespace
 
 void Log(LogLevel level, std::string_view line) {
   auto& s = S();
+  const std::lock_guard<std::recursive_mutex> lock(s.mutex);
   if (s.capture) s.capture(level, std::string(line));
   switch (level) {
     case LogLevel::Debug:
@@ -54,12 +58,15 @@ void LogError(std::string_view line) {
   Log(LogLevel::Error, line);
 }
 void SetLogCapture(LogCapture capture) {
+  const std::lock_guard<std::recursive_mutex> lock(S().mutex);
   S().capture = std::move(capture);
 }
 void SetLogQuiet(bool quiet) {
+  const std::lock_guard<std::recursive_mutex> lock(S().mutex);
   S().quiet = quiet;
 }
 void SetLogVerbose(bool verbose) {
+  const std::lock_guard<std::recursive_mutex> lock(S().mutex);
   S().verbose = verbose;
 }
 

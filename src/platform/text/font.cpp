@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
 // texts use, so that a family with holes (no Greek, no Cyrillic) loses to
 // one without. Only outline fonts stb_truetype reads qualify.
 std::optional<FontFile> MatchSansSerif(bool bold) {
+  // The two faces may be baked on two threads at once, and each lookup ends
+  // with FcFini: one at a time.
+  static std::mutex fontconfig;
+  const std::lock_guard<std::mutex> lock(fontconfig);
   if (!FcInit()) return std::nullopt;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=en"));
   if (!pattern) return std::nullopt;
