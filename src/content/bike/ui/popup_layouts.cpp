@@ -152,8 +152,11 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   // The race again, watched; and its road as a code to hand on.
   ButtonBox(card, "btnWatchReplay", {{1, 1}, {-22, -22}, {200, 56}, {1, 1}}, "WATCH REPLAY",
             palette::kGlassLight, 22);
-  Label(card, "txtChallengeCode", {{1, 1}, {-22, -86}, {200, 44}, {1, 1}}, "", 22,
-        palette::kAccent);
+  // Top left, across the title from WATCH REPLAY: clear of the best score.
+  Label(card, "lblChallengeCode", {{0, 1}, {24, -20}, {230, 24}, {0, 1}}, "CHALLENGE CODE", 16,
+        palette::kTextSoft, TextAnchor::MiddleLeft);
+  Label(card, "txtChallengeCode", {{0, 1}, {24, -44}, {230, 40}, {0, 1}}, "", 26, palette::kAccent,
+        TextAnchor::MiddleLeft);
   ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
   ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
   ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");
