@@ -104,7 +104,7 @@ TEST_F(CarScreensAtEveryWindow, TextsStayOnTheirPlatesAndDialogsHideWhatIsBehind
          c.Go("btnClose");
          car::PopularizeViewPresenter* promo = car::PopularizeViewPresenter::Instance.get();
          ASSERT_TRUE(promo && promo->uiRoot && promo->TGXc);
-         promo->TGXc->text = "HIGHWAY TRAFFIC RIDER DELUXE";
+         promo->TGXc->text = "OPEN ROAD MOTORBIKES DELUXE!";
          promo->uiRoot->SetActive(true);
          c.Loop(0.4);
        }},

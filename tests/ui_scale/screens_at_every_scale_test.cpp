@@ -507,7 +507,7 @@ TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          // entry with a long name stands in.
          car::PopularizeViewPresenter* promo = car::PopularizeViewPresenter::Instance.get();
          ASSERT_TRUE(promo && promo->uiRoot && promo->TGXc);
-         promo->TGXc->text = "HIGHWAY TRAFFIC RIDER DELUXE";
+         promo->TGXc->text = "OPEN ROAD MOTORBIKES DELUXE!";
          promo->uiRoot->SetActive(true);
          c.Loop(0.4);
        }},
