@@ -1,5 +1,7 @@
 #include "bike/bike_replay.h"
 
+#include <optional>
+
 #include "bike/catalogue/car_manager_rk.h"
 #include "bike/catalogue/game_data_rk.h"
 #include "bike/catalogue/game_mgr_rk.h"
@@ -17,6 +19,17 @@ namespace {
 constexpr int kFirstRaceScene = 2;
 // Flag bits of a race's set-up.
 constexpr int kCountdownDone = 1;  // a race after the process's first skips its countdown
+// The camera the race began with, which the race reads as it rides (the
+// first replays did not note it: theirs is the player's own).
+constexpr int kCameraNoted = 2;
+constexpr int kCameraBack = 4;
+
+// The player's own camera choice while a watched replay lays the recorded one
+// over it (the recorded presses store theirs as they come).
+std::optional<CameraCarRk>& StoredCamera() {
+  static std::optional<CameraCarRk> camera;
+  return camera;
+}
 }  // namespace
 
 racing::replay::RaceHooks BikeReplayHooks() {
@@ -31,7 +44,8 @@ racing::replay::RaceHooks BikeReplayHooks() {
     const CarRk* car = CarManagerRk::Instance().CurrentCar();
     s.vehicle = car->id;
     s.levels = {car->SpeedLevel(), car->BrakeLevel(), car->FuelLevel(), car->AccLevel()};
-    s.flags = PlayGameManagerRk::isGameStarted ? kCountdownDone : 0;
+    s.flags = (PlayGameManagerRk::isGameStarted ? kCountdownDone : 0) | kCameraNoted |
+              (GameMgrRk::Instance().game.CameraCar() == CameraCarRk::Back ? kCameraBack : 0);
     return s;
   };
   h.prepare = [](const racing::replay::RaceSetup& s) {
@@ -57,7 +71,24 @@ racing::replay::RaceHooks BikeReplayHooks() {
       car.SetAccLevel(s.levels[3]);
     }
     PlayGameManagerRk::isGameStarted = (s.flags & kCountdownDone) != 0;
+    if (s.flags & kCameraNoted) {
+      GamesRk& game = GameMgrRk::Instance().game;
+      if (!StoredCamera()) StoredCamera() = game.CameraCar();
+      game.SetCameraCar((s.flags & kCameraBack) ? CameraCarRk::Back : CameraCarRk::Inside);
+    }
     return kFirstRaceScene + s.map;
+  };
+  h.release = [] {
+    if (StoredCamera()) GameMgrRk::Instance().game.SetCameraCar(*StoredCamera());
+    StoredCamera().reset();
+  };
+  h.switchView = [] {
+    if (CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get())
+      car->SwitchView();
+  };
+  h.view = [] {
+    const CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
+    return car ? static_cast<int>(car->ViewCamera()) : -1;
   };
   h.finished = [] {
     return OverPanel::Instance && OverPanel::Instance->stage() == OverPanel::Stage::Results;

@@ -49,8 +49,12 @@ racing::replay::RaceHooks CarReplayHooks() {
     s.mode = RaceModeName(c.mode);
     s.vehicle = c.carId;
     // The car's figures at its levels, exactly, and the traffic it meets.
-    s.levels = {std::bit_cast<int>(c.car.maxSpeed), std::bit_cast<int>(c.car.acc),
-                std::bit_cast<int>(c.car.brake), std::bit_cast<int>(c.car.fuel), c.aiNum};
+    s.levels = {std::bit_cast<int>(c.car.maxSpeed),
+                std::bit_cast<int>(c.car.acc),
+                std::bit_cast<int>(c.car.brake),
+                std::bit_cast<int>(c.car.fuel),
+                c.aiNum,
+                c.cameraType};
     s.flags = c.playGameNum ? c.playGameNum() : 0;
     // The race about to be built notes which tips it shows (unless a replay
     // lays its own race over it).
@@ -61,7 +65,8 @@ racing::replay::RaceHooks CarReplayHooks() {
   h.lateFlags = [] { return TipsShown(); };
   h.prepare = [](const racing::replay::RaceSetup& s) {
     const auto mode = ParseRaceMode(s.mode);
-    if (!mode || s.map < 0 || s.map >= kRaceMapCount || (s.vehicle >= 0 && s.levels.size() != 5))
+    if (!mode || s.map < 0 || s.map >= kRaceMapCount ||
+        (s.vehicle >= 0 && s.levels.size() != 5 && s.levels.size() != 6))
       return -1;
     // A challenge is raced on the player's own car, on a map they have.
     if (s.vehicle < 0)
@@ -89,6 +94,9 @@ racing::replay::RaceHooks CarReplayHooks() {
       c.car.brake = std::bit_cast<float>(s.levels[2]);
       c.car.fuel = std::bit_cast<float>(s.levels[3]);
       c.aiNum = s.levels[4];
+      // The camera the race began with, which steers how the car moves (the
+      // first replays did not note it: theirs is the player's own).
+      if (s.levels.size() > 5) c.cameraType = s.levels[5];
       const int played = s.flags & ((1 << kTipShift) - 1);
       c.playGameNum = [played] { return played; };
       // The tips the recorded race showed, each once.
@@ -118,6 +126,16 @@ racing::replay::RaceHooks CarReplayHooks() {
   h.distance = [] {
     const GameController* race = LiveRace();
     return race ? static_cast<double>(race->distance) : 0.0;
+  };
+  // The camera key is answered by the race itself, and the camera decides
+  // how the car moves: its presses are played back as recorded.
+  h.playedPresses = racing::replay::kCamera;
+  h.switchView = [] {
+    if (GameController* race = LiveRace()) race->SwitchView();
+  };
+  h.view = [] {
+    const GameController* race = LiveRace();
+    return race ? race->ViewIndex() : -1;
   };
   return h;
 }

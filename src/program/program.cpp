@@ -31,6 +31,7 @@
 #include "program/report.h"
 #include "program/saves.h"
 #include "program/script.h"
+#include "racing/bindings.h"
 #include "racing/display_settings.h"
 #include "racing/progress_reset.h"
 #include "racing/replay/replay_session.h"
@@ -90,6 +91,14 @@ void LoopStep(double seconds, bool window, double frameSeconds = -1, int gameFra
   racing::replay::Session::Get().EndIteration(seconds, ran);
 }
 
+// The watcher's own part in a replay: the script's lines (a scripted
+// watcher) and the camera key, which turns the view and nothing else.
+void WatcherStep(RunState& run, double loopSeconds) {
+  if (run.hasScript) run.script.RunDue(loopSeconds);
+  racing::replay::Session::Get().WatcherCamera(
+      racing::Bindings::Current().Held(racing::RaceAction::Camera));
+}
+
 // A replay's pass of the loop, with the recorded times; false once it is over.
 bool ReplayStep(bool window) {
   auto& session = racing::replay::Session::Get();
@@ -116,7 +125,11 @@ int RunHeadless(const Options& o, RunState& run) {
   auto& session = racing::replay::Session::Get();
   if (session.playing()) {
     // The recorded passes, then the report of the race as it was.
-    while (ReplayStep(false)) ++run.frames;
+    for (;;) {
+      WatcherStep(run, run.frames / 60.0);
+      if (!ReplayStep(false)) break;
+      ++run.frames;
+    }
     return 0;
   }
   // Jittered frames come from their own generator, so that the game's draws
@@ -127,6 +140,7 @@ int RunHeadless(const Options& o, RunState& run) {
   while (!ShouldStop(o, run, o.frameJitter > 0 ? loopSeconds : run.frames / 60.0)) {
     if (session.replayRunning()) {
       // A race watched again from its results, at its recorded pace.
+      WatcherStep(run, o.frameJitter > 0 ? loopSeconds : run.frames / 60.0);
       if (!ReplayStep(false)) session.EndReplay();
       loopSeconds += engine.virtualFrameSeconds();
       ++run.frames;
@@ -192,6 +206,7 @@ int RunWindow(const Options& o, RunState& run) {
     if (session.replayRunning()) {
       // The recorded passes, as many a pass as the watcher's speed asks; then
       // the race's results, and the window's own clock again.
+      WatcherStep(run, loopSeconds);
       const int passes = WatchPasses();
       bool over = false;
       for (int i = 0; i < passes && !over; ++i) over = !ReplayStep(true);

@@ -102,7 +102,8 @@ std::optional<int> StartReplays(const racing::Variant& variant, const ReplayPlan
       return nlohmann::json{{"playing", true},
                             {"iterations", s.replay().iterations.size()},
                             {"ended", s.ended()},
-                            {"divergedAt", s.divergedAt()}};
+                            {"divergedAt", s.divergedAt()},
+                            {"view", s.view()}};
     });
     return scene;
   }

@@ -45,6 +45,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "racing/replay/race_ghost.h"
 #include "support/device_loop.h"
 
 namespace bike::testing {
@@ -359,6 +360,31 @@ TEST_F(GarageScreens, SettingsFillWithoutChangingAndListenOncePerControl) {
   auto* control = set.Obj("dropControl")->GetComponent<platform::Dropdown>();
   control->SetValue(2);
   EXPECT_EQ(game.Control(), ControlRk::SteeringWheel);
+}
+
+// The ghost's row stores the very key the race's G key switches, and the
+// panel shows it as stored when it opens again.
+TEST_F(GarageScreens, TheGhostRowSwitchesTheKeyOfTheRacesGKey) {
+  using racing::replay::kGhostPrefKey;
+  OpenGarage();
+  ASSERT_TRUE(Click("btnSet"));
+  SetPanel& set = *SetPanel::Instance;
+  EXPECT_TRUE(set.IsActive("imgOnghost")) << "on out of the box";
+  EXPECT_FALSE(set.IsActive("imgOffghost"));
+  ASSERT_TRUE(Click("btnGhost"));
+  EXPECT_EQ(platform::Prefs::GetInt(kGhostPrefKey, 1), 0);
+  EXPECT_TRUE(set.IsActive("imgOffghost"));
+  EXPECT_FALSE(set.IsActive("imgOnghost"));
+  ASSERT_TRUE(Click("btnClose"));
+  ASSERT_TRUE(Click("btnSet"));
+  EXPECT_TRUE(set.IsActive("imgOffghost")) << "kept";
+  platform::Prefs::SetInt(kGhostPrefKey, 1);  // as the race's G key leaves it
+  ASSERT_TRUE(Click("btnClose"));
+  ASSERT_TRUE(Click("btnSet"));
+  EXPECT_TRUE(set.IsActive("imgOnghost"));
+  ASSERT_TRUE(Click("btnGhost"));
+  ASSERT_TRUE(Click("btnGhost"));
+  EXPECT_EQ(platform::Prefs::GetInt(kGhostPrefKey, 0), 1);
 }
 
 TEST_F(GarageScreens, MusicSliderTurnsOnlyTheMusicVolumeSliderTheRest) {

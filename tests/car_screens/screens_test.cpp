@@ -26,6 +26,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "racing/replay/race_ghost.h"
 #include "screens_fixture.h"
 
 namespace car_test {
@@ -492,6 +493,30 @@ TEST_F(GarageTest, TheSettingsWindowTogglesAndStoresTheOptions) {
   EXPECT_EQ(car::SetManager::Instance->CameraType(), 2);
   ASSERT_TRUE(Press("btnClose"));
   EXPECT_EQ(State(), "GARAGE");
+}
+
+// The ghost's row stores the very key the race's G key switches, and the
+// window shows it as stored when it opens again.
+TEST_F(GarageTest, TheGhostRowSwitchesTheKeyOfTheRacesGKey) {
+  using racing::replay::kGhostPrefKey;
+  ASSERT_TRUE(Press("btnSet"));
+  auto& set = *car::SetViewPresenter::Instance;
+  EXPECT_TRUE(set.imgonghost->activeSelf()) << "on out of the box";
+  EXPECT_FALSE(set.imgoffghost->activeSelf());
+  ASSERT_TRUE(Press("btnGhost"));
+  EXPECT_EQ(platform::Prefs::GetInt(kGhostPrefKey, 1), 0);
+  EXPECT_TRUE(set.imgoffghost->activeSelf());
+  EXPECT_FALSE(set.imgonghost->activeSelf());
+  ASSERT_TRUE(Press("btnClose"));
+  ASSERT_TRUE(Press("btnSet"));
+  EXPECT_TRUE(set.imgoffghost->activeSelf()) << "kept";
+  platform::Prefs::SetInt(kGhostPrefKey, 1);  // as the race's G key leaves it
+  ASSERT_TRUE(Press("btnClose"));
+  ASSERT_TRUE(Press("btnSet"));
+  EXPECT_TRUE(set.imgonghost->activeSelf());
+  ASSERT_TRUE(Press("btnGhost"));
+  ASSERT_TRUE(Press("btnGhost"));
+  EXPECT_EQ(platform::Prefs::GetInt(kGhostPrefKey, 0), 1);
 }
 
 TEST_F(GarageTest, TheOpenToolIsUnderlinedUntilItsWindowCloses) {

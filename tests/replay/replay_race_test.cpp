@@ -274,6 +274,57 @@ TEST(WatchReplayTest, TheRaceWatchedAgainEndsOnItsResultsAndPaysNothing) {
 
 namespace {
 
+// Watching, the watcher's camera key turns the view and nothing else: the
+// race's own camera presses (which steer how the car moves) come back as
+// recorded, and the race ends as it did.
+TEST(WatcherCameraTest, TheWatchersCameraKeyTurnsTheViewAndNotTheRace) {
+  // The rider's presses, recorded with the race; the watcher's, at 8 s of
+  // the replay, with a report just after.
+  constexpr const char* kRiderPresses =
+      "at 20 key C down\nat 20.2 key C up\nat 30 key C down\nat 30.2 key C up\n"
+      "at 35 key C down\nat 35.2 key C up\n";
+  constexpr const char* kWatcherPress = "at 8 key C down\nat 8.2 key C up\nat 9 report\n";
+  struct Case {
+    const char* variant;
+    const char* seconds;
+  };
+  for (const Case& c : {Case{"bike", "120"}, Case{"car", "130"}}) {
+    SCOPED_TRACE(c.variant);
+    const std::string dir = FreshDir(std::string("camera-") + c.variant);
+    const auto rec =
+        RunProgram({"--headless", "--variant", c.variant, "--mode", "One", "--bot", "--seed", "3",
+                    "--seconds", c.seconds, "--report", "--quiet", "--data-dir", dir + "/data",
+                    "--script", WriteScript(dir, kRiderPresses)});
+    ASSERT_EQ(rec.code, 0) << rec.err;
+    const auto recorded = LastLineJson(rec.out);
+    ASSERT_TRUE(recorded["replay"]["race"].is_object()) << rec.out.substr(0, 1000);
+    const std::string file = recorded["replay"]["saved"];
+
+    const auto watch = [&](const std::string& script) {
+      const auto run = RunProgram({"--headless", "--replay", file, "--report", "--quiet",
+                                   "--script", WriteScript(dir, script)});
+      EXPECT_EQ(run.code, 0) << run.err;
+      // The report at 9 s, then the last one.
+      std::istringstream lines(run.out);
+      std::vector<nlohmann::json> reports;
+      for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '{') reports.push_back(nlohmann::json::parse(line));
+      EXPECT_EQ(reports.size(), 2u) << run.out.substr(0, 1000);
+      return reports;
+    };
+    const auto alone = watch("at 9 report\n");
+    const auto pressed = watch(kWatcherPress);
+    ASSERT_EQ(alone.size(), 2u);
+    ASSERT_EQ(pressed.size(), 2u);
+    EXPECT_GE(alone[0]["replay"]["view"].get<int>(), 0);
+    EXPECT_NE(pressed[0]["replay"]["view"], alone[0]["replay"]["view"]) << "the view turned";
+    for (const auto* run : {&alone, &pressed}) {
+      EXPECT_EQ((*run)[1]["replay"]["divergedAt"], -1);
+      EXPECT_EQ((*run)[1]["race"].dump(), recorded["replay"]["race"].dump());
+    }
+  }
+}
+
 // The best run on the map and mode rides along as a ghost, which the race
 // never hears of: a race with a ghost replays as exactly as one without.
 TEST(GhostTest, TheBestRunRidesAlongAndTheGKeyPutsItAway) {

@@ -35,11 +35,25 @@ platform::Routine FlyCameraIn(platform::Ref<CarControllerLineRk> owner,
 
 }  // namespace
 
+CameraCarRk CarControllerLineRk::ViewCamera() const {
+  const CameraCarRk race = game ? game->CameraCar() : CameraCarRk::Inside;
+  if (!viewTurned_) return race;
+  return race == CameraCarRk::Back ? CameraCarRk::Inside : CameraCarRk::Back;
+}
+
+void CarControllerLineRk::SwitchView() {
+  viewTurned_ = !viewTurned_;
+  platform::GameObject* mount =
+      ViewCamera() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
+  // The per-frame camera step glides the container into its new mount.
+  if (carCameraContainer && mount) carCameraContainer->transform().SetParent(&mount->transform());
+}
+
 void CarControllerLineRk::SetCamera() {
   if (!game) return;
   curCameraPosIndex = static_cast<int>(game->CameraCar());
   platform::GameObject* mount =
-      game->CameraCar() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
+      ViewCamera() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
   if (carCameraContainer && mount) carCameraContainer->transform().SetParent(&mount->transform());
 }
 
@@ -48,7 +62,7 @@ void CarControllerLineRk::ChangeCamera() {
   curCameraPosIndex += 1;
   game->SetCameraCar(static_cast<CameraCarRk>(curCameraPosIndex % 2));
   platform::GameObject* mount =
-      game->CameraCar() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
+      ViewCamera() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
   // The per-frame camera step glides the container into its new mount.
   if (carCameraContainer && mount) carCameraContainer->transform().SetParent(&mount->transform());
 }
@@ -58,7 +72,7 @@ void CarControllerLineRk::MoveCamera() {
   platform::Time::SetTimeScale(0);
   isCompleteMoveCamera = false;
   platform::GameObject* mount =
-      game->CameraCar() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
+      ViewCamera() == CameraCarRk::Back ? cameraBehind.get() : cameraInCar.get();
   StartRoutine(FlyCameraIn(this, carCameraContainer, cameraStart->transform().position(), mount));
 }
 
@@ -92,7 +106,7 @@ void CarControllerLineRk::CameraSettleStep(float dt) {
     c.SetLocalPosition(Lerp(c.localPosition(), platform::Vec3(0, 0, 0), k));
     c.SetLocalRotation(glm::slerp(c.localRotation(), platform::Quat(1, 0, 0, 0), k));
   }
-  if (game && game->CameraCar() == CameraCarRk::Back) {
+  if (game && ViewCamera() == CameraCarRk::Back) {
     const bool nitro = fuelInput == 1 && fuelSpeedUpAccTime > 0;
     if (camera)
       camera->fieldOfView =

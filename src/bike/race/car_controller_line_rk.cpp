@@ -204,6 +204,7 @@ void CarControllerLineRk::UpdateMove() {
   maxSpeed = maxSpeedFromAcc + maxSpeedFromFuel;
   steer = Lerp(steer, steerInput, dt * steerSpeed);
   if (car) {
+    // The race's camera, not the view a replay's watcher turned to.
     const bool back = game && game->CameraCar() == CameraCarRk::Back;
     const float a = back ? gasInput - brakeInput + fuelInput : 0.0f;
     const platform::Quat target =

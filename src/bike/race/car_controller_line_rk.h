@@ -128,6 +128,12 @@ class CarControllerLineRk : public platform::Component {
   float Distance() const;
 
   void ChangeCamera();
+  // Watching a replay: the watcher's camera key turns the view to the other
+  // mount; the race's camera (what the race and the settings read) stays as
+  // recorded.
+  void SwitchView();
+  // The camera shown: the race's, or the other one once the watcher turned it.
+  CameraCarRk ViewCamera() const;
   // A near miss: one more, and its score.
   void AddScore();
   void DisableCar();
@@ -159,6 +165,7 @@ class CarControllerLineRk : public platform::Component {
   void OnContactEnd(const platform::Collision& collision) override;
 
  private:
+  bool viewTurned_ = false;
   // What both families' movement shares, after the body lean.
   void MoveBySpeed(float dt);
   void CameraBrakeStep();

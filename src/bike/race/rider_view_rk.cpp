@@ -8,8 +8,11 @@
 namespace bike {
 
 namespace {
+// The view shown (a replay's watcher may have turned it from the race's camera).
 bool CameraInside() {
-  return GameMgrRk::Instance().game.CameraCar() == CameraCarRk::Inside;
+  const CarControllerLineRk* car = PlayerCarsInPlayRk::Instance().playerCar.get();
+  const CameraCarRk view = car ? car->ViewCamera() : GameMgrRk::Instance().game.CameraCar();
+  return view == CameraCarRk::Inside;
 }
 }  // namespace
 

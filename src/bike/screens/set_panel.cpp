@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
+#include "racing/replay/race_ghost.h"
 
 namespace bike {
 
@@ -54,6 +55,9 @@ void SetPanel::UpdateSet() {
   const bool mirrors = game->IsMirrorsOpened();
   SetActive("imgOnmirrors", mirrors);
   SetActive("imgOffmirrors", !mirrors);
+  const bool ghost = racing::replay::GhostEnabled();
+  SetActive("imgOnghost", ghost);
+  SetActive("imgOffghost", !ghost);
 
   platform::Ref<SetPanel> self = this;
   platform::Dropdown* camera = DropdownNamed("dropCamera");
@@ -110,6 +114,9 @@ void SetPanel::OnBtnClick(platform::GameObject* obj) {
     GameMgrRk::SetGameState(GameMgrRk::PreGameState);
   } else if (name == "btnMirrors") {
     game->SetIsMirrorsOpened(!game->IsMirrorsOpened());
+    UpdateSet();
+  } else if (name == "btnGhost") {
+    racing::replay::SetGhostEnabled(!racing::replay::GhostEnabled());
     UpdateSet();
   } else if (name == "btnControls") {
     ControlsPanel::OpenFromSettings();

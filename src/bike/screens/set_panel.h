@@ -1,5 +1,5 @@
 #pragma once
-// The settings: mirrors, race camera, steering control, sound and music
+// The settings: mirrors, the best run's ghost, race camera, steering control, sound and music
 // volumes and the steering sensitivity. Opened over the garage and over the
 // pause screen; closing hands back to whichever opened it.
 

@@ -392,9 +392,10 @@ void GameController::CarHorn() {
   racing::SoundCues::Post(racing::SoundCue::Horn);
 }
 
-void GameController::SetCameraParent() {
+namespace {
+int NextCamera(int index) {
   int next = 0;
-  switch (currentCameraParentIndex) {
+  switch (index) {
     case 0:
       next = 1;
       break;
@@ -408,13 +409,25 @@ void GameController::SetCameraParent() {
       next = 0;
       break;  // view 3 has no next anchor: back to the first
   }
-  SetCameraParent(next);
+  return next;
+}
+}  // namespace
+
+void GameController::SetCameraParent() {
+  SetCameraParent(NextCamera(currentCameraParentIndex));
+}
+
+void GameController::SwitchView() {
+  const int next = NextCamera(ViewIndex());
+  if (next >= static_cast<int>(cameraParent.size())) return;
+  viewCameraIndex_ = next;
+  tran = cameraParent[static_cast<std::size_t>(next)];
 }
 
 void GameController::SetCameraParent(int index) {
   if (index < 0 || index >= static_cast<int>(cameraParent.size())) return;
   currentCameraParentIndex = index;
-  tran = cameraParent[static_cast<std::size_t>(index)];
+  tran = cameraParent[static_cast<std::size_t>(ViewIndex())];
   if (LineCarControl* car = lineCarControl.get()) car->SetCarConfig(index);
 }
 
@@ -433,7 +446,7 @@ void GameController::ChangeCameraPosition() {
   const float k = std::clamp(10 * dt, 0.0f, 1.0f);
   rig.SetLocalPosition(Lerp(rig.localPosition(), Vec3(0, 0, 0), k));
   rig.SetLocalRotation(glm::slerp(rig.localRotation(), platform::Quat(1, 0, 0, 0), k));
-  if (currentCameraParentIndex == 1 && car->carCamera) {
+  if (ViewIndex() == 1 && car->carCamera) {
     t = 3 * dt;
     platform::Transform& cam = car->carCamera->gameObject()->transform();
     cam.SetLocalPosition(Lerp(cam.localPosition(), cameraTempPos, t));

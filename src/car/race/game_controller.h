@@ -70,6 +70,13 @@ class GameController {
   void CarHorn();
   void SetCameraParent();
   void SetCameraParent(int index);
+  // Watching a replay: the watcher's camera key shows the next view without
+  // the race hearing of it (the car drives by the race's camera).
+  void SwitchView();
+  // The camera shown: the watcher's, once chosen, else the race's own.
+  int ViewIndex() const {
+    return viewCameraIndex_ >= 0 ? viewCameraIndex_ : currentCameraParentIndex;
+  }
   void CarTimeOver();
 
   // Overtakes that scored, and the combo's best count in this race (report).
@@ -80,6 +87,7 @@ class GameController {
   int countdowns() const { return countdowns_; }
 
  private:
+  int viewCameraIndex_ = -1;
   void CheckSpeed(float dt);
   void UpdateDistanceAndSomeThing(float dt);
   void UpdateTime(float dt);

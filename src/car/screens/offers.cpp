@@ -19,6 +19,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "racing/replay/race_ghost.h"
 
 namespace car {
 
@@ -45,6 +46,7 @@ void SetViewPresenter::OnCreated() {
     });
   RegisterBtn(btnSound.get(), RegisterNull([this] { ToggleSound(); }));
   RegisterBtn(btnMirrors.get(), RegisterNull([this] { ToggleMirrors(); }));
+  RegisterBtn(btnGhost.get(), RegisterNull([this] { ToggleGhost(); }));
   RegisterBtn(btnClose.get(), RegisterNull([this] { HidePanel(); }));
   RegisterBtn(btnControls.get(), RegisterNull([this] { Open("btnControls"); }));
   RegisterBtn(btnDisplay.get(), RegisterNull([this] { Open("btnDisplay"); }));
@@ -130,6 +132,9 @@ void SetViewPresenter::ShowToggles() {
   SetShown(imgonsound, !muted);
   SetShown(imgonmirrors, mirrors);
   SetShown(imgoffmirrors, !mirrors);
+  const bool ghost = racing::replay::GhostEnabled();
+  SetShown(imgonghost, ghost);
+  SetShown(imgoffghost, !ghost);
 }
 
 void SetViewPresenter::ToggleSound() {
@@ -142,6 +147,12 @@ void SetViewPresenter::ToggleSound() {
 void SetViewPresenter::ToggleMirrors() {
   Play(MusicName::ButtonClick);
   if (SetManager* set = SetManager::Instance) set->SetUseMirrorsSetting(!set->UseMirrors());
+  ShowToggles();
+}
+
+void SetViewPresenter::ToggleGhost() {
+  Play(MusicName::ButtonClick);
+  racing::replay::SetGhostEnabled(!racing::replay::GhostEnabled());
   ShowToggles();
 }
 

@@ -19,10 +19,11 @@ namespace car {
 
 class SetViewPresenter : public PanelBase<SetViewPresenter> {
  public:
-  platform::Ref<platform::Button> btnSound, btnMirrors, btnClose;
+  platform::Ref<platform::Button> btnSound, btnMirrors, btnGhost, btnClose;
   // The controls and the display screens, which stand in for this window.
   platform::Ref<platform::Button> btnControls, btnDisplay;
-  platform::Ref<platform::GameObject> imgSet, imgonsound, imgoffsound, imgonmirrors, imgoffmirrors;
+  platform::Ref<platform::GameObject> imgSet, imgonsound, imgoffsound, imgonmirrors, imgoffmirrors,
+      imgonghost, imgoffghost;
   platform::Ref<platform::Dropdown> dropCamera, dropControl;
 
   void OnCreated() override;
@@ -30,6 +31,8 @@ class SetViewPresenter : public PanelBase<SetViewPresenter> {
   void HidePanel();
   void ToggleSound();
   void ToggleMirrors();
+  // The best run's ghost in races, as the race's G key switches it.
+  void ToggleGhost();
 
   // The window's own screens (controls, display) stand in for it: the window
   // hides while one is up and comes back when it goes, with the focus on the

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
@@ -65,6 +66,16 @@ bool GhostEnabled() {
   return platform::Prefs::GetInt(kGhostPrefKey, 1) != 0;
 }
 
+void SetGhostEnabled(bool on) {
+  platform::Prefs::SetInt(kGhostPrefKey, on ? 1 : 0);
+  for (RaceGhost* ghost : platform::FindObjectsOfType<RaceGhost>()) ghost->Show(on);
+}
+
+void RaceGhost::Show(bool on) {
+  visible_ = on;
+  if (visual_) visual_->SetActive(on);
+}
+
 void RaceGhost::Build(platform::GameObject& from) {
   platform::GameObject* root = platform::GameObject::Create("ReplayGhost");
   const auto material = GhostMaterial();
@@ -108,11 +119,7 @@ void RaceGhost::OnFrame() {
   if (!visual_) Build(*car);
   // G shows or hides it, for this race and the next.
   const bool key = platform::Input::GetKey(platform::Key::G);
-  if (key && !keyHeld_) {
-    visible_ = !visible_;
-    platform::Prefs::SetInt(kGhostPrefKey, visible_ ? 1 : 0);
-    visual_->SetActive(visible_);
-  }
+  if (key && !keyHeld_) SetGhostEnabled(!visible_);
   keyHeld_ = key;
   Pose(platform::Time::time() - raceStartTime);
   gap_ = car->transform().position().z - visual_->transform().position().z;

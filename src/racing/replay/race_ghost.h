@@ -5,7 +5,8 @@
 // it. A line under the HUD gives the gap to it in metres along the road.
 //
 // Prefs key "replayGhost" (1 by default) says whether races show one; the G
-// key switches it for this race and the next ones.
+// key switches it for this race and the next ones, and so does each
+// variant's settings row.
 
 #include <functional>
 #include <vector>
@@ -22,6 +23,8 @@ namespace racing::replay {
 
 inline constexpr const char* kGhostPrefKey = "replayGhost";
 bool GhostEnabled();
+// Stores the choice and shows or hides a ghost already in the race.
+void SetGhostEnabled(bool on);
 
 class RaceGhost : public platform::Component {
  public:
@@ -36,6 +39,7 @@ class RaceGhost : public platform::Component {
   bool shown() const { return visual_.get() != nullptr && visible_; }
   // Metres the player is ahead of the ghost (behind: negative).
   float gap() const { return gap_; }
+  void Show(bool on);
 
  private:
   void Build(platform::GameObject& from);

@@ -206,6 +206,8 @@ void Session::OnSceneBuilding(int buildIndex) {
     }
     inRace_ = true;
     next_ = 0;
+    // A camera key already down as the race begins is no press.
+    watcherCameraHeld_ = true;
     return;
   }
   if (!recording()) return;
@@ -268,6 +270,12 @@ void Session::NoteAction(ActionKind kind, const std::string& name) {
 
 void Session::NoteFocusPause() {
   NoteAction(ActionKind::FocusPause, std::string());
+}
+
+void Session::WatcherCamera(bool held) {
+  const bool press = held && !watcherCameraHeld_;
+  watcherCameraHeld_ = held;
+  if (press && replayRunning() && hooks_.switchView) hooks_.switchView();
 }
 
 void Session::Inject(Phase phase) {
@@ -383,10 +391,13 @@ void Session::FinishRecording() {
 }
 
 std::uint8_t Session::Keys(std::uint8_t live) {
-  // Only the held keys come back: what a key press did on the screens (the
-  // bike's pause and camera) comes back as the click it made.
+  // Only the held keys come back, and the presses the race answers itself:
+  // what a key press did on the screens (the bike's pause and camera) comes
+  // back as the click it made.
   constexpr std::uint8_t kHeld = kGas | kBrake | kNitro | kLeft | kRight;
-  if (playing()) return iterationRunning_ ? replay_.iterations[playing_].keys & kHeld : 0;
+  if (playing())
+    return iterationRunning_ ? replay_.iterations[playing_].keys & (kHeld | hooks_.playedPresses)
+                             : 0;
   if (recording() && inRace_ && iterationOpen_ && !keysNoted_) {
     keysNoted_ = true;
     current_.keys = live;

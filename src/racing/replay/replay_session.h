@@ -58,6 +58,14 @@ struct RaceHooks {
   // The player's vehicle, whose place the ghost samples are taken from and
   // whose looks a ghost takes (null while there is none).
   std::function<platform::GameObject*()> vehicle;
+  // Watching: the watcher's own camera key turns the view to the next camera,
+  // and that alone; the race's camera follows the recording (may be empty).
+  std::function<void()> switchView;
+  // The camera the screen shows, by the variant's numbering (for reports).
+  std::function<int()> view;
+  // Key presses the race answers itself rather than through a screen's
+  // click, played back with the held keys (KeyBits; the car's camera key).
+  std::uint8_t playedPresses = 0;
 };
 
 class Session {
@@ -141,6 +149,11 @@ class Session {
   // happen now: never while playing, as the recorded ones come by themselves.
   bool FocusPauseAllowed() const { return !playing(); }
   void NoteFocusPause();
+  // Playing: the watcher's camera key, held or not, on each pass; a press
+  // turns the view (RaceHooks::switchView) without reaching the race.
+  void WatcherCamera(bool held);
+  // The camera the screen shows, or -1 (no race, or the variant does not say).
+  int view() const { return hooks_.view ? hooks_.view() : -1; }
   // Playing: the race's focus pause (racing::FocusPause fills it in), made
   // when the recording paused.
   std::function<void()> focusPause;
@@ -187,6 +200,7 @@ class Session {
   bool watching_ = false;
   bool installed_ = false;
   bool injecting_ = false;
+  bool watcherCameraHeld_ = true;
 };
 
 }  // namespace racing::replay

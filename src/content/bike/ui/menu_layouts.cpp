@@ -115,6 +115,23 @@ platform::Slider* SliderRow(GameObject* parent, const std::string& name, const s
   return slider;
 }
 
+// A switch: the button with its ON and OFF faces (onName, offName), one of
+// which the screen shows.
+void ToggleRow(GameObject* parent, const std::string& name, const std::string& caption,
+               const std::string& onName, const std::string& offName, float y) {
+  Label(parent, "lbl" + name.substr(3), {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption,
+        24, palette::kTextSoft, TextAnchor::MiddleLeft);
+  auto* button =
+      ButtonBox(parent, name, {{0.5f, 0.5f}, {20, y}, {180, 56}}, "", palette::kGlassLight);
+  auto* on =
+      Panel(button->gameObject(), onName, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, palette::kGo, 14);
+  Label(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "ON", 26);
+  auto* off = Panel(button->gameObject(), offName, {{0.5f, 0.5f}, {0, 0}, {180, 56}},
+                    palette::kGlassLight, 14);
+  Label(off->gameObject(), "lblOff", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "OFF", 26,
+        palette::kTextSoft);
+}
+
 platform::Dropdown* DropRow(GameObject* parent, const std::string& name, const std::string& caption,
                             std::vector<std::string> options, float y) {
   Label(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
@@ -497,24 +514,16 @@ GameObject* BuildSetPanel(GameObject* canvas) {
   auto* card = Card(root, "SetCard", {{0.5f, 0.5f}, {0, -20}, {720, 600}}, "SETTINGS");
   card->GetComponent<platform::Image>()->color = kSolidGlass;
 
-  Label(card, "lblMirrors", {{0.5f, 0.5f}, {-250, 190}, {220, 40}, {0, 0.5f}}, "MIRRORS", 24,
-        palette::kTextSoft, TextAnchor::MiddleLeft);
-  auto* mirrors =
-      ButtonBox(card, "btnMirrors", {{0.5f, 0.5f}, {20, 190}, {180, 56}}, "", palette::kGlassLight);
-  auto* on = Panel(mirrors->gameObject(), "imgOnmirrors", {{0.5f, 0.5f}, {0, 0}, {180, 56}},
-                   palette::kGo, 14);
-  Label(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "ON", 26);
-  auto* off = Panel(mirrors->gameObject(), "imgOffmirrors", {{0.5f, 0.5f}, {0, 0}, {180, 56}},
-                    palette::kGlassLight, 14);
-  Label(off->gameObject(), "lblOff", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "OFF", 26,
-        palette::kTextSoft);
+  ToggleRow(card, "btnMirrors", "MIRRORS", "imgOnmirrors", "imgOffmirrors", 190);
+  // The best run's ghost in a race (the race's G key switches the same).
+  ToggleRow(card, "btnGhost", "GHOST", "imgOnghost", "imgOffghost", 130);
 
-  DropRow(card, "dropCamera", "CAMERA", {"RIDER VIEW", "CHASE VIEW"}, 120);
-  DropRow(card, "dropControl", "STEERING", {racing::TiltChoiceLabel(), "BUTTONS", "WHEEL"}, 50);
-  SliderRow(card, "volumeSlider", "SOUND", -20);
-  SliderRow(card, "musicSlider", "MUSIC", -80);
-  SliderRow(card, "sensitivitySlider", "SENSITIVITY", -140);
-  Label(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -140}, {80, 40}}, "2", 24, palette::kText);
+  DropRow(card, "dropCamera", "CAMERA", {"RIDER VIEW", "CHASE VIEW"}, 70);
+  DropRow(card, "dropControl", "STEERING", {racing::TiltChoiceLabel(), "BUTTONS", "WHEEL"}, 10);
+  SliderRow(card, "volumeSlider", "SOUND", -50);
+  SliderRow(card, "musicSlider", "MUSIC", -105);
+  SliderRow(card, "sensitivitySlider", "SENSITIVITY", -160);
+  Label(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -160}, {80, 40}}, "2", 24, palette::kText);
 
   ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, "DONE", palette::kGo, 32);
   ButtonBox(card, "btnControls", {{0.5f, 0}, {-250, 60}, {180, 60}}, "CONTROLS",

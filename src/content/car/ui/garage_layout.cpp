@@ -299,9 +299,15 @@ void BuildSettings() {
   GameObject* root = Fill(canvas, "SetRoot");
   set->uiRoot = root;
   Shade(root, "imgShade");
-  auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 560}})->gameObject();
+  auto* panel = Panel(root, "imgSet", {{0.5f, 0.5f}, {0, 0}, {640, 640}})->gameObject();
   set->imgSet = panel;
   SettingsRows(panel, set);
+  // The best run's ghost in a race (the race's G key switches the same).
+  const ToggleRow ghost =
+      SettingsToggle(panel, "btnGhost", -424, "imgonghost", "imgoffghost", "GHOST");
+  set->btnGhost = ghost.button;
+  set->imgonghost = ghost.on;
+  set->imgoffghost = ghost.off;
   // The desktop's own settings, each on its screen (settings_layout.cpp).
   set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
                             L::kCarbonLight, 24);
