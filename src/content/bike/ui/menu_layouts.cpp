@@ -163,8 +163,8 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   // height): the name, PLAY and the best score stand above it, placed by
   // share of the height too, and the services below it.
   Label(root, "txtTitle", {{0.5f, 0.89f}, {0, 0}, {900, 110}}, "REDLINE", 96, palette::kAccent);
-  Label(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}}, "MOTORBIKES ON THE OPEN HIGHWAY", 26,
-        palette::kTextSoft);
+  Label(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}}, "MOTORBIKES ON THE OPEN HIGHWAY",
+        26, palette::kTextSoft);
 
   auto* coins =
       Panel(root, "CoinStrip", {{1, 1}, {-140, -50}, {240, 56}}, palette::kGlass, 16)->gameObject();
