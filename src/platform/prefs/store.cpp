@@ -429,14 +429,19 @@ PrefsOpen OpenReadOnly(State& s, const std::string& why,
   return PrefsOpen::ReadOnly;
 }
 
-PrefsOpen Refuse(State& s, const std::string& error) {
+// Lets go of the file and of what was read from it, and saves nothing more.
+void LetGoUnsaved(State& s, const std::string& why) {
   if (s.db) sqlite3_close(s.db);
   s.db = nullptr;
   s.values.clear();
   s.onDisk.clear();
   s.health.readOnly = true;
   s.loadIncomplete = true;
-  StopSaving(s, "the save file is locked by another program");
+  StopSaving(s, why);
+}
+
+PrefsOpen Refuse(State& s, const std::string& error) {
+  LetGoUnsaved(s, "the save file is locked by another program");
   s.openMessage = "The save file " + s.path + " is locked by another program (" + error +
                   "); close it and start the game again";
   LogError(s.openMessage);
@@ -446,13 +451,7 @@ PrefsOpen Refuse(State& s, const std::string& error) {
 // Something that is not the game's stands where the save belongs: neither
 // read (a link leads out of the folder) nor written.
 PrefsOpen LeaveUntouched(State& s, const std::string& what, const std::string& banner) {
-  if (s.db) sqlite3_close(s.db);
-  s.db = nullptr;
-  s.values.clear();
-  s.onDisk.clear();
-  s.health.readOnly = true;
-  s.loadIncomplete = true;
-  StopSaving(s, banner);
+  LetGoUnsaved(s, banner);
   s.openMessage = "In the data folder " + fs::path(s.path).parent_path().string() + ", " + what +
                   ": it is left untouched; playing on defaults and nothing will be saved "
                   "(move it away to play on your save)";
