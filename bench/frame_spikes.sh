@@ -44,6 +44,6 @@ for variant in ("bike", "car"):
           + "; by wall time " + ", ".join(f"{w['wallMs']:.1f} ({w['scene']})" for w in walls))
     print(f"        floor, the median frame: CPU {statistics.median(f['medianCpuMs'] for f in fw):.2f}"
           f" (99th percentile {statistics.median(f['p99CpuMs'] for f in fw):.2f}); "
-          f"scenes passed: {sorted({r['activeScene']['name'] for r in reports})}; "
+          f"at the end in: {sorted({r['activeScene']['name'] for r in reports})}; "
           f"frames over 50 ms of CPU: {sum(len(f['slow']) for f in fw)}")
 PY

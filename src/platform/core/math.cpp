@@ -1,13 +1,25 @@
 #include "platform/core/math.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 namespace platform {
 
+namespace {
+// angleAxis of a turn of +0 is exactly the identity (cos 0 = 1, sin 0 = +0):
+// most turns are about one axis (a heading, a wheel's spin), so this spares
+// two of the three sines and cosines and gives the same bits. A turn of -0
+// keeps its own signed zeros.
+Quat TurnAbout(float degrees, const Vec3& axis) {
+  if (degrees == 0 && !std::signbit(degrees)) return Quat(1, 0, 0, 0);
+  return glm::angleAxis(degrees * kDegToRad, axis);
+}
+}  // namespace
+
 Quat EulerDegrees(float x, float y, float z) {
-  const Quat qx = glm::angleAxis(x * kDegToRad, Vec3(1, 0, 0));
-  const Quat qy = glm::angleAxis(y * kDegToRad, Vec3(0, 1, 0));
-  const Quat qz = glm::angleAxis(z * kDegToRad, Vec3(0, 0, 1));
+  const Quat qx = TurnAbout(x, Vec3(1, 0, 0));
+  const Quat qy = TurnAbout(y, Vec3(0, 1, 0));
+  const Quat qz = TurnAbout(z, Vec3(0, 0, 1));
   return qy * qx * qz;
 }
 
