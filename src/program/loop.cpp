@@ -88,7 +88,9 @@ void Record(double wallMs, double cpuMs) {
   FrameWork::Frame f{platform::Time::frameCount(), wallMs, cpuMs,
                      platform::SceneManager::GetActiveScene()->name()};
   ++w.iterations;
-  w.cpuMs.push_back(static_cast<float>(cpuMs));
+  const auto bucket =
+      static_cast<std::size_t>(std::clamp(cpuMs, 0.0, 1.0 * FrameWork::kHistogramMs) * 100);
+  ++w.cpuHistogram[std::min(bucket, w.cpuHistogram.size() - 1)];
   if (cpuMs > w.longest.cpuMs) w.longest = f;
   if (wallMs > w.longestWall.wallMs) w.longestWall = f;
   if (cpuMs > FrameWork::kSlowMs && w.over.size() < 32) w.over.push_back(std::move(f));
@@ -158,12 +160,16 @@ nlohmann::json FrameWorkReport() {
     return nlohmann::json{
         {"frame", f.frame}, {"wallMs", ms(f.wallMs)}, {"cpuMs", ms(f.cpuMs)}, {"scene", f.scene}};
   };
-  std::vector<float> sorted = w.cpuMs;
-  std::sort(sorted.begin(), sorted.end());
-  auto at = [&sorted](double q) {
-    if (sorted.empty()) return 0.0;
-    const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1));
-    return std::round(static_cast<double>(sorted[i]) * 100) / 100;
+  // The q-th iteration by CPU time, to the hundredth of a millisecond.
+  auto at = [&w](double q) {
+    if (w.iterations == 0) return 0.0;
+    const auto rank = static_cast<std::uint64_t>(q * static_cast<double>(w.iterations - 1));
+    std::uint64_t seen = 0;
+    for (std::size_t b = 0; b < w.cpuHistogram.size(); ++b) {
+      seen += w.cpuHistogram[b];
+      if (seen > rank) return static_cast<double>(b) / 100;
+    }
+    return 1.0 * FrameWork::kHistogramMs;
   };
   nlohmann::json over = nlohmann::json::array();
   for (const auto& f : w.over) over.push_back(frameJson(f));

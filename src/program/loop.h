@@ -39,10 +39,14 @@ struct FrameWork {
     std::string scene;  // the active scene once it ran
   };
   long iterations = 0;
-  Frame longest;             // by CPU time
-  Frame longestWall;         // by wall time
-  std::vector<float> cpuMs;  // each iteration's, in order
-  std::vector<Frame> over;   // iterations over kSlowMs of CPU time, the first 32
+  Frame longest;      // by CPU time
+  Frame longestWall;  // by wall time
+  // How many iterations took each hundredth of a millisecond of CPU time,
+  // the last bucket holding everything from kHistogramMs on: a long session
+  // keeps a fixed size.
+  static constexpr int kHistogramMs = 100;
+  std::vector<std::uint32_t> cpuHistogram = std::vector<std::uint32_t>(kHistogramMs * 100 + 1);
+  std::vector<Frame> over;  // iterations over kSlowMs of CPU time, the first 32
   static constexpr double kSlowMs = 50;
 };
 

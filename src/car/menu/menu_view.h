@@ -44,14 +44,14 @@ class CarContainerRotate;
 class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
  public:
   static constexpr float kLeaveWait = 2;  // seconds behind the overlay before the garage
-  // The showroom turns 18 degrees a second: eight pictures a second still
-  // show it turning (a little over two degrees a picture) for a seventh of
-  // the work of drawing it at the full rate. Its 3D view keeps the player's
+  // The showroom turns 18 degrees a second: seven pictures a second still
+  // show it turning (under three degrees a picture) for an eighth of the
+  // work of drawing it at the full rate. Its 3D view keeps the player's
   // scale: a smaller one would save a fifth of a picture's work, and keep a
   // picture and a program of its own in the driver for the rest of the run.
   // After half a minute with nobody there the stands come to rest and the
   // window stops drawing; a touch sets them turning again.
-  static constexpr platform::FramePace::Calm kShowroomPace{8, 1.0f};
+  static constexpr platform::FramePace::Calm kShowroomPace{7, 1.0f};
   static constexpr double kRestAfterSeconds = 30;
   static constexpr double kComeToRestSeconds = 2;
 
