@@ -161,10 +161,12 @@ TEST_F(HostileFilesTest, QuittingEndsEveryDownloadRunningOrQueued) {
   SetAnswer(Envelope(list + "</ads></game>"));
   ads::AdsWL::pictureLimits.totalTimeoutSeconds = 10;
   ads::RkAds::AddTo();
-  const auto until = std::chrono::steady_clock::now() + 3s;
-  while (AdsWL::gameWLManager.gameWLS.empty() && std::chrono::steady_clock::now() < until)
+  // Bounds, not timings: a loaded machine may take a while to answer.
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while ((AdsWL::gameWLManager.gameWLS.empty() || platform::Net::activeRequests() == 0) &&
+         std::chrono::steady_clock::now() < until)
     platform::Engine::Get().Frame(1.0 / 60.0);
-  platform::Engine::Get().RunFrames(5);
+  ASSERT_FALSE(AdsWL::gameWLManager.gameWLS.empty()) << "the list arrived";
   ASSERT_GT(platform::Net::activeRequests(), 0) << "downloads are running";
   platform::Application::Quit();
   platform::Engine::Get().Frame(1.0 / 60.0);

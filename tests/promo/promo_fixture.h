@@ -136,6 +136,8 @@ class PromoTest : public ::testing::Test {
   void TearDown() override {
     platform::Net::Shutdown();
     server.Stop();
+    // A cache write still on the worker would race the folder's removal.
+    platform::Worker::Drain();
     platform::Engine::Shutdown();
     platform::SetLogCapture(nullptr);
     platform::Application::SetUrlOpener(nullptr);
