@@ -69,6 +69,15 @@ bool TakeProgressResetRequest() {
 bool ResetSaveKeepingSettings(const std::string& prefsPath, std::string* backupPath,
                               std::string* error) {
   namespace fs = std::filesystem;
+  // The store's own checks come first: a save it would not write (a link, a
+  // second name, a locked or read-only file) is neither copied nor emptied.
+  const platform::PrefsOpen opened = platform::Prefs::OpenFile(prefsPath);
+  if (opened == platform::PrefsOpen::Refused || opened == platform::PrefsOpen::ReadOnly ||
+      opened == platform::PrefsOpen::Untouched) {
+    if (error) *error = "cannot write " + prefsPath + ": " + platform::Prefs::openMessage();
+    platform::Prefs::Close();
+    return false;
+  }
   std::error_code ec;
   std::string backup = prefsPath + ".before-reset-" + Stamp();
   for (int n = 2; fs::exists(backup, ec); ++n)
@@ -81,17 +90,12 @@ bool ResetSaveKeepingSettings(const std::string& prefsPath, std::string* backupP
     if (ec) {
       fs::remove(backup);
       if (error) *error = "cannot copy " + prefsPath + " to " + backup + ": " + ec.message();
+      platform::Prefs::Close();
       return false;
     }
   }
   if (backupPath) *backupPath = backup;
   // The settings a player made are not progress: they outlive the reset.
-  const platform::PrefsOpen opened = platform::Prefs::OpenFile(prefsPath);
-  if (opened == platform::PrefsOpen::Refused || opened == platform::PrefsOpen::ReadOnly) {
-    if (error) *error = "cannot write " + prefsPath + ": " + platform::Prefs::openMessage();
-    platform::Prefs::Close();
-    return false;
-  }
   DisplaySettings display;
   display.Load();
   Bindings bindings;

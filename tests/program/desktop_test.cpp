@@ -17,6 +17,7 @@
 #include "program/options.h"
 #include "program/program.h"
 #include "program/run_program.h"
+#include "racing/progress_reset.h"
 #include "variants/variants.h"
 
 namespace {
@@ -142,6 +143,32 @@ TEST(ProgressReset, TheResetKeepsABackupOfTheSaveAndTheSettings) {
   ASSERT_EQ(platform::Prefs::OpenFile(db), platform::PrefsOpen::Ok);
   EXPECT_FALSE(platform::Prefs::HasKey("PROGRESS_MARK"));
   EXPECT_EQ(platform::Prefs::GetInt("INT_UI_SCALE"), 125) << "a setting did not outlive the reset";
+  platform::Prefs::Close();
+}
+
+// A save the store will not write (here a link to a file elsewhere) is not
+// reset: its target stays as it was and no copy is made beside it.
+TEST(ProgressReset, ASaveThatIsALinkIsNeitherCopiedNorEmptied) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TempDir()) / "linked";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  const std::string victim = (dir / "elsewhere.db").string();
+  ASSERT_EQ(platform::Prefs::OpenFile(victim), platform::PrefsOpen::Ok);
+  platform::Prefs::SetInt("PROGRESS_MARK", 7);
+  platform::Prefs::Close();
+  const auto before = fs::file_size(victim);
+  fs::create_symlink(victim, dir / "data" / "prefs.db");
+
+  std::string backup, error;
+  EXPECT_FALSE(
+      racing::ResetSaveKeepingSettings((dir / "data" / "prefs.db").string(), &backup, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(fs::file_size(victim), before);
+  for (const auto& e : fs::directory_iterator(dir / "data"))
+    EXPECT_EQ(e.path().filename().string().find("before-reset"), std::string::npos) << e.path();
+  ASSERT_EQ(platform::Prefs::OpenFile(victim), platform::PrefsOpen::Ok);
+  EXPECT_EQ(platform::Prefs::GetInt("PROGRESS_MARK"), 7) << "the link's target was emptied";
   platform::Prefs::Close();
 }
 
