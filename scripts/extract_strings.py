@@ -25,10 +25,10 @@ import sys
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-KEYWORDS = ["Tr", "TrC:1c,2", "TrN:1,2", "TrNC:1c,2,3", "TrNoop"]
+KEYWORDS = ["Tr", "TrC:1c,2", "TrN:1,2", "TrNC:1c,2,3", "TrNoop", "TrNoopC:1c,2"]
 # Where the functions are declared and defined: their parameters are not texts.
 DEFINITIONS = os.path.join("src", "platform", "i18n")
-CALL = re.compile(r"(?<![\w.>])(?:platform::|::)?(TrNC|TrN|TrC|TrNoop|Tr)\s*\(\s*")
+CALL = re.compile(r"(?<![\w.>])(?:platform::|::)?(TrNC|TrN|TrC|TrNoopC|TrNoop|Tr)\s*\(\s*")
 LITERAL_START = re.compile(r'(?:u8)?"')
 
 

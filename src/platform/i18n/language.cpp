@@ -31,6 +31,7 @@ struct State {
   std::string catalogueLanguage;  // whose catalogue is loaded, so a repeated choice reads no file
   std::string folder;
   std::size_t nextListener = 1;
+  std::uint64_t serial = 0;  // counts the choices made, so a text knows it is behind
   std::vector<std::pair<std::size_t, std::function<void()>>> listeners;
 };
 State& S() {
@@ -160,6 +161,7 @@ std::string SetLanguage(std::string_view code) {
     if (!s.catalogue) chosen = kEnglish;
   }
   s.current = chosen;
+  ++s.serial;
   // A snapshot: a listener may add or remove listeners (a screen rebuilt).
   auto listeners = s.listeners;
   for (auto& [id, changed] : listeners) {
@@ -168,6 +170,10 @@ std::string SetLanguage(std::string_view code) {
     if (stillThere && changed) changed();
   }
   return s.current;
+}
+
+std::uint64_t LanguageSerial() {
+  return S().serial;
 }
 
 const std::string& CurrentLanguage() {
@@ -214,6 +220,10 @@ std::string TrNC(std::string_view context, std::string_view singular, std::strin
 }
 std::string TrRuntime(std::string_view msgid) {
   return Lookup({}, msgid);
+}
+std::string TrKey(TextKey key) {
+  if (!key.msgid) return {};
+  return Lookup(key.context ? std::string_view(key.context) : std::string_view(), key.msgid);
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 // was chosen before.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ const std::vector<LanguageInfo>& Languages();
 std::string SetLanguage(std::string_view code);
 // The language shown ("en", "de", "qps"...).
 const std::string& CurrentLanguage();
+// Grows by one at every SetLanguage: a text translated under an older value
+// is in a language no longer shown.
+std::uint64_t LanguageSerial();
 // What was asked for last: "" for the environment's choice.
 const std::string& RequestedLanguage();
 // The language the environment asks for, among those shipped ("en" when none).

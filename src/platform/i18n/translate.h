@@ -33,4 +33,22 @@ constexpr const char* TrNoop(const char* msgid) {
 // Translates a text that was marked elsewhere with TrNoop.
 std::string TrRuntime(std::string_view msgid);
 
+// A marked text with its context, for a caption that is translated where it
+// is shown and again at every change of language (platform::Text::SetKey):
+//
+//   title->SetKey(platform::TrNoop("GARAGE"));
+//   back->SetKey(platform::TrNoopC("navigation", "BACK"));
+struct TextKey {
+  const char* context = nullptr;  // none: the plain msgid
+  const char* msgid = nullptr;
+  constexpr TextKey() = default;
+  constexpr TextKey(const char* id) : msgid(id) {}  // NOLINT: a plain TrNoop text is a key
+  constexpr TextKey(const char* ctx, const char* id) : context(ctx), msgid(id) {}
+};
+constexpr TextKey TrNoopC(const char* context, const char* msgid) {
+  return {context, msgid};
+}
+// The translation of a key (a null msgid gives "").
+std::string TrKey(TextKey key);
+
 }  // namespace platform

@@ -1,9 +1,33 @@
 #include "platform/ui/text.h"
 
+#include "platform/core/engine.h"
+#include "platform/i18n/language.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/text/font.h"
 
 namespace platform {
+
+void Text::SetKey(TextKey key) {
+  // Made once, at the first keyed text; a change of language reaches every
+  // live text from here.
+  static LanguageListener relabel(&Text::RelabelAll);
+  key_ = key;
+  keyed_ = TrKey(key);
+  keyedSerial_ = LanguageSerial();
+  text = keyed_;
+}
+
+void Text::Relabel() {
+  if (!key_.msgid || keyedSerial_ == LanguageSerial()) return;
+  keyedSerial_ = LanguageSerial();
+  if (text != keyed_) return;  // written over since: not ours to change
+  keyed_ = TrKey(key_);
+  text = keyed_;
+}
+
+void Text::RelabelAll() {
+  for (Text* t : FindObjectsOfType<Text>(true)) t->Relabel();
+}
 
 TextLayout Text::Layout(const UiRect& rect) const {
   TextLayoutOptions o;

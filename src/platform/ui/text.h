@@ -2,9 +2,11 @@
 // Texts: a string drawn in the element's rectangle, with colour tags, wrapping,
 // alignment and optional best-fit shrinking (see text_layout.h).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/i18n/translate.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_layout.h"
 
@@ -29,6 +31,17 @@ class Text : public Graphic {
   Vec2 shadowOffset{2, -2};  // canvas units
 
   void SetText(std::string t) { text = std::move(t); }
+  // Shows a marked text in the player's language and keeps it there: a change
+  // of language translates it again, as does the text's enabling (a copy made
+  // from a template before the change). A text later written over by hand
+  // keeps what was written until the next SetKey.
+  //   title->SetKey(platform::TrNoop("GARAGE"));
+  void SetKey(TextKey key);
+  // The key's English text; "" for a text that was never keyed.
+  const char* key() const { return key_.msgid ? key_.msgid : ""; }
+  // Translates every keyed text that is not written over (done for you on
+  // every change of language).
+  static void RelabelAll();
   // The text without colour tags.
   std::string PlainText() const { return StripRichText(text); }
   // The layout for this element's rectangle now.
@@ -38,6 +51,14 @@ class Text : public Graphic {
   std::optional<UiRect> GlyphBounds(const UiFrame& frame) const;
 
   void Paint(UiPaint& paint) const override;
+  void OnEnabled() override { Relabel(); }
+
+ private:
+  void Relabel();
+
+  TextKey key_;
+  std::string keyed_;  // what the key gave, so a hand-written text is told apart
+  std::uint64_t keyedSerial_ = 0;
 };
 
 }  // namespace platform
