@@ -26,6 +26,10 @@ class Text : public Graphic {
   int maxSize = 40;
   float lineSpacing = 1;
   bool richText = true;
+  // Shown as written in every language: a name, a code, a number. Every other
+  // text with words in it comes from the catalogue, and the text-fit tests
+  // check it does.
+  bool verbatim = false;
   // A drop shadow under the glyphs; alpha 0 draws none.
   Color shadowColor{0, 0, 0, 0};
   Vec2 shadowOffset{2, -2};  // canvas units
