@@ -17,6 +17,7 @@
 #include "car/screens/screens_autopilot.h"
 #include "car/screens/screens_report.h"
 #include "car_screens/screens_fixture.h"
+#include "platform/i18n/number_format.h"
 #include "platform/java/simulator/device_simulator.h"
 
 namespace car_test {
@@ -89,13 +90,13 @@ TEST_F(CarJourney, FromTheMenuThroughTheGarageAndTheMapIntoARace) {
   // Free coins for an advert, with the coin shower.
   const int freeCoins = PressUntilCoins(1);
   EXPECT_GT(freeCoins, 0);
-  EXPECT_EQ(Text("txtPlayerCoin"), std::to_string(players().Coins()));
+  EXPECT_EQ(Text("txtPlayerCoin"), platform::FormatInteger(players().Coins()));
 
   // A car for coins: the price, the wallet, the way on.
   car::Car& mistral = cars().cars[1];
   ShowCar(1);
   EXPECT_EQ(State(), "GARAGE");
-  EXPECT_EQ(Text("txtCarCoinC"), "12000");
+  EXPECT_EQ(Text("txtCarCoinC"), "12,000");
   players().AddCoins(12000 + 400 + 1000 - players().Coins());
   ASSERT_TRUE(Press("btnBuyCar"));
   EXPECT_FALSE(mistral.Locked());
@@ -279,7 +280,7 @@ TEST_P(CarJourneyRefused, AdvertsThatNeverPayLeaveEverythingAsItWas) {
   ASSERT_TRUE(Press("btnGetFree"));
   Loop(6);
   EXPECT_EQ(players().Coins(), coins);
-  EXPECT_EQ(Text("txtPlayerCoin"), std::to_string(coins));
+  EXPECT_EQ(Text("txtPlayerCoin"), platform::FormatInteger(coins));
 
   car::Car& vortex = cars().cars[2];
   ShowCar(2);

@@ -61,7 +61,7 @@ TEST_F(GameInfoTest, TheIndicatorShownFirstTakesTheFirstSlotAndTheOtherMovesUpWh
   EXPECT_EQ(At(info().imgHighSpeed), pos0);
   info().UpdateErrorRoad(1.25f);
   EXPECT_EQ(At(info().imgErrorRoad), pos1);
-  EXPECT_EQ(info().txtErrorRoadTime->text, "1.2");
+  EXPECT_EQ(info().txtErrorRoadTime->text, "1.3");  // halves round away from zero
   info().ShowOrHideHighSpeed(false);
   EXPECT_FALSE(Shown(info().imgHighSpeed));
   EXPECT_EQ(At(info().imgErrorRoad), pos0);
@@ -86,9 +86,9 @@ TEST_F(GameInfoTest, TheRaceWritesTheDistanceToBothDistanceTexts) {
     const char* distance;
     const char* dis;
   } cases[] = {{0, "0.00", "0 M"},
-               {1.2346f, "1.23", "1234 M"},
+               {1.2346f, "1.23", "1,234 M"},
                {-0.01f, "-0.01", "0 M"},
-               {12.5f, "12.50", "12500 M"}};
+               {12.5f, "12.50", "12,500 M"}};
   for (const Case& c : cases) {
     link->UpdateDistance(c.km);
     EXPECT_EQ(info().txtDistance->text, c.distance) << c.km;

@@ -50,7 +50,7 @@ TEST_F(PauseTest, PausingSilencesEverySourceButTheButtonsAndTheCountdownResumesO
 
   pause().UpdatePauseInfo(4321, 2.345f, 9, 17.25f);
   EXPECT_EQ(Text("txtDistance"), "2.3KM");
-  EXPECT_EQ(Text("txtHightSpeed"), "17.2SEC");
+  EXPECT_EQ(Text("txtHightSpeed"), "17.3SEC");  // halves round away from zero
 
   ASSERT_TRUE(Press("btnResume"));
   EXPECT_FALSE(pause().uiRoot->activeSelf());

@@ -82,7 +82,7 @@ TEST_F(ResultsTest, TheCrashOffersToContinueThenTheDeclineShowsTheTableAndPays) 
   EXPECT_EQ(State(), "CONTINUE");
   ASSERT_TRUE(Press("btnCancel"));
   ASSERT_TRUE(LoopUntil([&] { return over().stage() == OverViewPresenter::Stage::Results; }, 10));
-  EXPECT_EQ(Text("txtScore"), "12345");
+  EXPECT_EQ(Text("txtScore"), "12,345");
   // Each figure as far as it was paid for: 3.45 km for 345 coins, 4.9 s for 20.
   EXPECT_EQ(Text("txtDistance"), "3.45");
   EXPECT_EQ(Text("txtDistanceCoins"), "345");

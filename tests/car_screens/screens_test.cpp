@@ -336,7 +336,7 @@ TEST_F(GarageTest, ACoinCarCostsItsPriceTruncatedAndTheThirdFifthAndEighthReport
   car::Car& mistral = cars().cars[1];
   mistral.price = 2500.9f;
   ShowCar(1);
-  EXPECT_EQ(Text("txtCarCoinC"), "2500.9");
+  EXPECT_EQ(Text("txtCarCoinC"), "2,500.9");
   EXPECT_TRUE(garage().objLock->activeSelf());
   players().AddCoins(2499);
   ASSERT_TRUE(Press("btnBuyCar"));
@@ -624,7 +624,7 @@ TEST_F(MapTest, BackWalksThePagesAndPlayLoadsTheChosenRace) {
   ASSERT_TRUE(Press("btnType1"));
   EXPECT_EQ(maps().currentMap->type, car::ModeType::Two);
   map().ShowType(false);
-  EXPECT_EQ(map().txtTypeScores[1]->text, "4321");
+  EXPECT_EQ(map().txtTypeScores[1]->text, "4,321");
   ASSERT_TRUE(Press("btnPlay"));
   EXPECT_FALSE(map().btnBack->interactable());
   EXPECT_EQ(Text("txtTypeName1"), "TWO WAY");
@@ -639,7 +639,7 @@ TEST_F(MapTest, EachPriceCarriesItsUnit) {
     car::UnLockType type;
     float price;
     const char* shown;
-  } cases[] = {{"coins", car::UnLockType::Coin, 6000, "6000 COINS"},
+  } cases[] = {{"coins", car::UnLockType::Coin, 6000, "6,000 COINS"},
                {"one advert", car::UnLockType::Ads, 1, "1 VIDEO"},
                {"adverts", car::UnLockType::Ads, 3, "3 VIDEOS"},
                {"store", car::UnLockType::Money, 1.99f, "$1.99"}};

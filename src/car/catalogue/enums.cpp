@@ -3,17 +3,28 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/i18n/translate.h"
+
 namespace car {
 
 namespace {
 
 // Indexed by the enumerations' numbers.
 constexpr const char* kModeTypeNames[] = {"One", "Two", "Timer", "No"};
-constexpr const char* kModeTitles[] = {"ONE WAY", "TWO WAY", "AGAINST TIME", "FREE RIDE"};
+constexpr const char* kModeTitles[] = {
+    // TRANSLATORS: a race mode: all the traffic drives the player's way
+    platform::TrNoop("ONE WAY"),
+    // TRANSLATORS: a race mode: traffic in both directions
+    platform::TrNoop("TWO WAY"),
+    // TRANSLATORS: a race mode: a timer runs down, passing cars adds time
+    platform::TrNoop("AGAINST TIME"),
+    // TRANSLATORS: a race mode: a crash does not end the drive
+    platform::TrNoop("FREE RIDE")};
 // A free ride scores on the HUD like any race, but a crash does not end it and
 // no best is kept: the hint says what the player will see.
-constexpr const char* kModeHints[] = {"Traffic with you", "Traffic both ways", "Beat the clock",
-                                      "Crashes don't stop you"};
+constexpr const char* kModeHints[] = {
+    platform::TrNoop("Traffic with you"), platform::TrNoop("Traffic both ways"),
+    platform::TrNoop("Beat the clock"), platform::TrNoop("Crashes don't stop you")};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),

@@ -15,7 +15,8 @@ enum class ModeType { One = 0, Two = 1, Timer = 2, No = 3 };
 
 const char* ModeTypeName(ModeType m);
 // What a player reads for each mode, on the mode page and the loading
-// screen alike ("ONE WAY"), and the line under it.
+// screen alike ("ONE WAY"), and the line under it: the English, marked for
+// the catalogue (car/catalogue/car_words.h shows them translated).
 const char* ModeTitle(ModeType m);
 const char* ModeHint(ModeType m);
 // "One", "two", "TIMER"... any case; empty when the text names no mode.

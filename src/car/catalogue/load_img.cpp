@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "car/catalogue/car_words.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/map.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -24,8 +27,8 @@ void LoadImg::OnStart() {
     image->sprite = mapSprite[id];
   const MapManager* maps = MapManager::Instance;
   const Map* map = maps ? maps->currentMap : nullptr;
-  if (auto* text = txtMapName.get(); text && map) text->text = map->MapName;
-  if (auto* text = txtMode.get(); text && map) text->text = ModeTitle(map->type);
+  if (auto* text = txtMapName.get(); text && map) text->text = MapTitleText(map->MapName);
+  if (auto* text = txtMode.get(); text && map) text->text = ModeTitleText(map->type);
   mProgress = 0;
   mCur = 0;
   loading = false;
@@ -53,7 +56,9 @@ void LoadImg::OnFrame() {
 
 void LoadImg::ShowProgress() {
   if (auto* bar = imgload.get()) bar->SetFillAmount(static_cast<float>(mProgress) / 100.0f);
-  if (auto* text = txtProgress.get()) text->text = std::to_string(mProgress) + "%";
+  if (auto* text = txtProgress.get())
+    // TRANSLATORS: how much of the race is loaded, as in "45%"
+    text->text = platform::FormatText(platform::TrC("loading progress", "%d%%"), {mProgress});
 }
 
 }  // namespace car

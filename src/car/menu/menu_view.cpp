@@ -11,6 +11,7 @@
 #include "car/screens/sign.h"
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
+#include "platform/i18n/number_format.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
@@ -35,16 +36,16 @@ void ShareViewPresenter::ShowPanel() {
   if (uiRoot) uiRoot->SetActive(true);
   if (btnYes) btnYes->gameObject()->SetActive(true);
   if (btnNo) btnNo->gameObject()->SetActive(true);
-  if (txtTitle) txtTitle->text = kQuit;
-  if (txtBody) txtBody->text = kQuitBody;
+  if (txtTitle) txtTitle->SetKey(kQuit);
+  if (txtBody) txtBody->SetKey(kQuitBody);
 }
 
 void ShareViewPresenter::ShowPanelAndMore() {
   ShowPanel();
   if (btnYes) btnYes->gameObject()->SetActive(false);
   if (btnNo) btnNo->gameObject()->SetActive(false);
-  if (txtTitle) txtTitle->text = kMore;
-  if (txtBody) txtBody->text = kMoreBody;
+  if (txtTitle) txtTitle->SetKey(kMore);
+  if (txtBody) txtBody->SetKey(kMoreBody);
 }
 
 void ShareViewPresenter::HidePanel() {
@@ -68,16 +69,22 @@ void MenuViewPresenter::OnStart() {
   app::GameManager::GameStart();
   if (uiRoot) uiRoot->SetActive(true);
   platform::Time::SetTimeScale(1);
-  if (const PlayerManager* players = PlayerManager::Instance) {
-    if (platform::Text* coins = Txt("txtCoins")) coins->text = std::to_string(players->Coins());
-    if (platform::Text* best = Txt("txtBest")) best->text = std::to_string(players->BasetScore());
-  }
+  ShowProfile();
   if (SoundManager* sound = SoundManager::Instance.get())
     if (!sound->isBGMPlaying()) sound->PlayBGM(MusicName::BGM0);
   if (PopularizeViewPresenter* promo = PopularizeViewPresenter::Instance.get()) promo->ShowPanel();
   stands_.clear();
   for (CarContainerRotate* turn : platform::FindObjectsOfType<CarContainerRotate>())
     stands_.push_back({turn, turn->speed});
+}
+
+void MenuViewPresenter::ShowProfile() {
+  const PlayerManager* players = PlayerManager::Instance;
+  if (!players) return;
+  if (platform::Text* coins = Txt("txtCoins"))
+    coins->text = platform::FormatInteger(players->Coins());
+  if (platform::Text* best = Txt("txtBest"))
+    best->text = platform::FormatInteger(players->BasetScore());
 }
 
 void MenuViewPresenter::OnFrame() {

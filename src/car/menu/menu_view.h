@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "car/screens/panel_base.h"
+#include "platform/i18n/translate.h"
 #include "platform/routine/routine.h"
 #include "platform/time/frame_pace.h"
 
@@ -19,11 +20,14 @@ namespace car {
 
 class ShareViewPresenter : public PanelBase<ShareViewPresenter> {
  public:
-  static constexpr const char* kQuit = "QUIT";
-  static constexpr const char* kMore = "MORE";
+  static constexpr const char* kQuit = platform::TrNoop("QUIT");
+  // TRANSLATORS: the title of the window that points to the maker's other games
+  static constexpr const char* kMore = platform::TrNoop("MORE");
   // What each use of the dialog is for, under its title.
-  static constexpr const char* kQuitBody = "Quit the game? Your cars and coins are saved.";
-  static constexpr const char* kMoreBody = "More of our racing games are in the store.";
+  static constexpr const char* kQuitBody =
+      platform::TrNoop("Quit the game? Your cars and coins are saved.");
+  static constexpr const char* kMoreBody =
+      platform::TrNoop("More of our racing games are in the store.");
 
   platform::Ref<platform::Button> btnYes, btnNo, btnClose;
   platform::Ref<platform::Text> txtTitle, txtBody;
@@ -63,6 +67,7 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void Relabel() override { ShowProfile(); }
 
   void Play();
   void More();
@@ -77,6 +82,7 @@ class MenuViewPresenter : public PanelBase<MenuViewPresenter> {
  private:
   platform::Routine Leave();
   void PaceShowroom();
+  void ShowProfile();
   std::shared_ptr<platform::AsyncOperation> operation_;
   bool leaving_ = false;
   struct Stand {

@@ -7,6 +7,7 @@
 #include "app/gateway/game_manager.h"
 #include "app/player_prefs.h"
 #include "car/catalogue/car.h"
+#include "car/catalogue/car_words.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
@@ -17,6 +18,9 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/store.h"
 #include "platform/render/material.h"
@@ -226,8 +230,20 @@ void CarsViewPresenter::DestroyCar() {
 }
 
 void CarsViewPresenter::UpdateInfo(Car& car) {
-  if (txtCarName) txtCarName->text = car.CarnName;
-  const std::string price = ShortNumber(car.Price());
+  ShowFigures(car);
+  SetLock(car.Locked());
+}
+
+void CarsViewPresenter::ShowFigures(const Car& car) {
+  if (txtCarName) {
+    txtCarName->text = car.CarnName;  // a car's own name, in every language
+    txtCarName->verbatim = true;
+  }
+  if (txtApplyColor)
+    txtApplyColor->text = platform::FormatText(
+        // TRANSLATORS: the paint shop's button, with the price of a new paint
+        platform::TrN("APPLY  -  %'d COIN", "APPLY  -  %'d COINS", kPaintPrice), {kPaintPrice});
+  const std::string price = NumberText(car.Price());
   for (auto& t : txtCarCoin)
     if (t) t->text = price;
   const float values[kStats] = {car.CurrentMaxSpeed(), car.CurrentBrake(), car.CurrentFuel(),
@@ -237,12 +253,20 @@ void CarsViewPresenter::UpdateInfo(Car& car) {
                             car.NextAccCoins()};
   const float full[kStats] = {200, 20, 10, 10};
   for (int s = 0; s < kStats; ++s) {
-    if (txtStat[s]) txtStat[s]->text = ShortNumber(values[s]);
-    if (txtUpCoins[s]) txtUpCoins[s]->text = maxed[s] ? Max : std::to_string(next[s]);
+    if (txtStat[s]) txtStat[s]->text = NumberText(values[s]);
+    if (txtUpCoins[s])
+      // TRANSLATORS: on an upgrade button once the stat is fully upgraded (English "Max")
+      txtUpCoins[s]->text =
+          maxed[s] ? platform::TrC("upgrade button", "Max") : platform::FormatInteger(next[s]);
     SetShown(imgMax[s], maxed[s]);
     if (imgBar[s]) imgBar[s]->SetFillAmount(values[s] / full[s]);
   }
-  SetLock(car.Locked());
+}
+
+void CarsViewPresenter::Relabel() {
+  UpdateCoins(false);
+  CarManager* cars = Cars();
+  if (cars && cars->currentCar) ShowFigures(*cars->currentCar);
 }
 
 void CarsViewPresenter::SetLock(bool locked) {

@@ -49,6 +49,7 @@ class CarsViewPresenter : public PanelBase<CarsViewPresenter>, public IGetCoinsU
   std::array<platform::Ref<platform::Text>, 3> txtCarCoin;  // C, A, M (by unlock type)
   std::array<platform::Ref<platform::Text>, kStats> txtStat;
   std::array<platform::Ref<platform::Text>, kStats> txtUpCoins;
+  platform::Ref<platform::Text> txtApplyColor;  // the paint's button, with its price
   platform::Ref<platform::GameObject> objLock, objNext, CarPos, unLockAni, imgdown, goldCoinsPF;
   platform::Ref<CameraRotate> cameraRotate;
   platform::Ref<platform::GameObject> biggift, removeAds;  // popup templates (inactive)
@@ -75,6 +76,7 @@ class CarsViewPresenter : public PanelBase<CarsViewPresenter>, public IGetCoinsU
   void DestroyCar();
   void UpdateInfo(Car& car);
   void SetLock(bool locked);
+  void Relabel() override;
   platform::GameObject* CreateBigGift(platform::GameObject* g);
 
   // The buttons' handlers.
@@ -101,6 +103,8 @@ class CarsViewPresenter : public PanelBase<CarsViewPresenter>, public IGetCoinsU
   platform::Routine FirstFrame();
   platform::Routine Leave();
   void Highlight(platform::Button* btn);
+  // The shown car's name, price and stats (UpdateInfo also slides the rows).
+  void ShowFigures(const Car& car);
   void PlayUnlock();
   std::shared_ptr<platform::AsyncOperation> operation_;
   bool ready_ = false;

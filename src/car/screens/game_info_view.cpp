@@ -1,10 +1,14 @@
 #include "car/screens/game_info_view.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -12,10 +16,12 @@
 namespace car {
 
 namespace {
-std::string Format(const char* f, double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, f, v);
-  return buffer;
+// The dial's speed keeps two figures at least, "07", as the needle's face
+// always has.
+std::string SpeedText(float speed) {
+  const auto whole = static_cast<std::int64_t>(std::lround(speed));
+  const std::string text = platform::FormatInteger(whole);
+  return whole >= 0 && whole < 10 ? "0" + text : text;
 }
 }  // namespace
 
@@ -36,28 +42,31 @@ void GameInfoViewPresenter::TakeSlots() {
 }
 
 void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
-  if (txtCurrentSpeed) txtCurrentSpeed->text = Format("%02.0f", static_cast<double>(speed));
+  if (txtCurrentSpeed) txtCurrentSpeed->text = SpeedText(speed);
   const float k = std::clamp(speed / kNeedleSpeed, 0.0f, 1.0f);
   temp = {0, 0, kNeedleRest + (kNeedleFull - kNeedleRest) * k};
   if (imgIndic) imgIndic->transform()->SetLocalEulerAngles(temp);
 }
 
 void GameInfoViewPresenter::UpdateHighSpeed(float f) {
-  if (txtHighSpeed) txtHighSpeed->text = Format("%.1f", static_cast<double>(f));
+  if (txtHighSpeed) txtHighSpeed->text = platform::FormatDecimal(f, 1);
 }
 
 void GameInfoViewPresenter::UpdateScore(int score) {
-  if (txtScore) txtScore->text = std::to_string(score);
+  if (txtScore) txtScore->text = platform::FormatInteger(score);
 }
 
 void GameInfoViewPresenter::UpdateDistance(float distance) {
-  if (txtDistance) txtDistance->text = Format("%.2f", static_cast<double>(distance));
+  if (txtDistance) txtDistance->text = platform::FormatDecimal(distance, 2);
 }
 
 void GameInfoViewPresenter::UpdateDis(float distanceKm) {
   // Whole metres driven: the figure only counts up as the car covers them.
   if (txtDis)
-    txtDis->text = std::to_string(static_cast<int>(std::max(0.0f, distanceKm) * 1000)) + " M";
+    txtDis->text = platform::FormatText(
+        // TRANSLATORS: metres driven, under the score plate, in capitals as in "350 M"
+        platform::TrC("distance in metres", "%'d M"),
+        {static_cast<int>(std::max(0.0f, distanceKm) * 1000)});
 }
 
 void GameInfoViewPresenter::UpdateComboTime(float f) {
@@ -133,8 +142,7 @@ void GameInfoViewPresenter::UpdateErrorRoad(float errorRoadTime) {
       imgErrorRoad->gameObject()->SetActive(true);
       Place(imgErrorRoad, Showing(imgHighSpeed) ? pos1 : pos0);
     }
-    if (txtErrorRoadTime)
-      txtErrorRoadTime->text = Format("%.1f", static_cast<double>(errorRoadTime));
+    if (txtErrorRoadTime) txtErrorRoadTime->text = platform::FormatDecimal(errorRoadTime, 1);
   } else if (Showing(imgErrorRoad)) {
     imgErrorRoad->gameObject()->SetActive(false);
     if (Showing(imgHighSpeed)) Place(imgHighSpeed, pos0);

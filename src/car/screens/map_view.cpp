@@ -1,5 +1,9 @@
 #include "car/screens/map_view.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "car/catalogue/car_words.h"
 #include "car/catalogue/enums.h"
 #include "car/catalogue/map.h"
 #include "car/catalogue/player.h"
@@ -8,6 +12,9 @@
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -80,7 +87,7 @@ void MapViewPresenter::HidePanel() {
 }
 
 void MapViewPresenter::ShowScene(bool showAni) {
-  if (txtBiaoTi) txtBiaoTi->text = kMapTitle;
+  if (txtBiaoTi) txtBiaoTi->SetKey(kMapTitle);
   UpdateCoins(false);
   UpdateMapbg();
   SetShown(imgScene, true);
@@ -93,7 +100,7 @@ void MapViewPresenter::ShowScene(bool showAni) {
 }
 
 void MapViewPresenter::ShowType(bool showAni) {
-  if (txtBiaoTi) txtBiaoTi->text = kModeTitle;
+  if (txtBiaoTi) txtBiaoTi->SetKey(kModeTitle);
   UpdateTextScore();
   UpdateMapbg2();
   SetShown(imgType, true);
@@ -273,12 +280,17 @@ void MapViewPresenter::UpdateTextScore() {
   PlayerManager* players = PlayerManager::Instance;
   for (int m = 0; m < 3; ++m)
     if (txtTypeScores[m])
-      txtTypeScores[m]->text = std::to_string(players ? players->player.Score(m) : 0);
+      txtTypeScores[m]->text = platform::FormatInteger(players ? players->player.Score(m) : 0);
 }
 
 void MapViewPresenter::UpdateMapinfo() {
   for (int i = 0; i < kMaps; ++i) {
     Map* map = MapOf(i);
+    if (txtMapNames[i])
+      txtMapNames[i]->text = map && !map->MapName.empty()
+                                 ? MapTitleText(map->MapName)
+                                 // TRANSLATORS: a map without a name of its own, by its number
+                                 : platform::FormatText(platform::Tr("MAP %d"), {i + 1});
     if (!map) continue;
     if (!map->Locked()) {
       SetShown(btnLockeds[i], false);
@@ -286,15 +298,24 @@ void MapViewPresenter::UpdateMapinfo() {
       continue;
     }
     SetShown(btnLockeds[i], true);
-    const std::string price = ShortNumber(map->Price());
-    if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = price + " COINS";
-    if (txtMapPricesAd[i])
-      txtMapPricesAd[i]->text = price + (map->Price() == 1 ? " VIDEO" : " VIDEOS");
-    if (txtMapPricesIap[i]) txtMapPricesIap[i]->text = "$" + price;
+    const auto price = static_cast<std::int64_t>(std::lround(map->Price()));
+    if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = CoinPriceText(price);
+    if (txtMapPricesAd[i]) txtMapPricesAd[i]->text = VideoPriceText(price);
+    if (txtMapPricesIap[i]) {
+      // The store's price, in dollars as the store sets it.
+      txtMapPricesIap[i]->text = "$" + ShortNumber(map->Price());
+      txtMapPricesIap[i]->verbatim = true;
+    }
     ParentShown(txtMapPricesCoin[i], map->unLockType == UnLockType::Coin);
     ParentShown(txtMapPricesAd[i], map->unLockType == UnLockType::Ads);
     ParentShown(txtMapPricesIap[i], map->unLockType == UnLockType::Money);
   }
+}
+
+void MapViewPresenter::Relabel() {
+  UpdateMapinfo();
+  UpdateTextScore();
+  UpdateCoins(false);
 }
 
 bool MapViewPresenter::modePage() const {

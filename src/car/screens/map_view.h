@@ -10,6 +10,7 @@
 #include "car/catalogue/game_context.h"
 #include "car/screens/panel_base.h"
 #include "platform/core/math.h"
+#include "platform/i18n/translate.h"
 
 namespace ui {
 class AttentionAni;
@@ -23,8 +24,8 @@ class MapViewPresenter : public PanelBase<MapViewPresenter>, public IGetCoinsUpd
  public:
   static constexpr int kMaps = 4;
   static constexpr int kModes = 4;
-  static constexpr const char* kMapTitle = "MAP SELECTION";
-  static constexpr const char* kModeTitle = "MODE SELECTION";
+  static constexpr const char* kMapTitle = platform::TrNoop("MAP SELECTION");
+  static constexpr const char* kModeTitle = platform::TrNoop("MODE SELECTION");
 
   std::array<platform::Ref<platform::Button>, kMaps> btnMap;
   std::array<platform::Ref<platform::Button>, kMaps> btnLockeds;
@@ -35,6 +36,7 @@ class MapViewPresenter : public PanelBase<MapViewPresenter>, public IGetCoinsUpd
   platform::Ref<platform::Text> txtBiaoTi, txtPlayerCoin;
   std::array<platform::Ref<platform::Text>, kMaps> txtMapPricesCoin, txtMapPricesAd,
       txtMapPricesIap;
+  std::array<platform::Ref<platform::Text>, kMaps> txtMapNames;  // on the cards
   std::array<platform::Ref<platform::Text>, 3> txtTypeScores;
   platform::Ref<platform::GameObject> carContatiner, load, goldCoinsPF;
   platform::Ref<ui::FadeAni> colorAni;
@@ -62,6 +64,7 @@ class MapViewPresenter : public PanelBase<MapViewPresenter>, public IGetCoinsUpd
   void UpdateMapbg2();
   void UpdateTextScore();
   void UpdateMapinfo();
+  void Relabel() override;
 
   bool modePage() const;
   bool playing() const { return playing_; }

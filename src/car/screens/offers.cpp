@@ -11,6 +11,7 @@
 #include "car/catalogue/set.h"
 #include "car/catalogue/sound_manager.h"
 #include "car/screens/cars_view.h"
+#include "car/screens/choice_words.h"
 #include "car/screens/controls_view.h"
 #include "car/screens/display_view.h"
 #include "platform/core/random.h"
@@ -156,6 +157,11 @@ void SetViewPresenter::ToggleGhost() {
   ShowToggles();
 }
 
+void SetViewPresenter::Relabel() {
+  ShowChoices(dropCamera.get(), CameraViewWords());
+  ShowChoices(dropControl.get(), SteeringWords());
+}
+
 void SetViewPresenter::HidePanel() {
   Play(MusicName::ButtonClick);
   openedFrom_.clear();
@@ -254,7 +260,11 @@ void PopularizeViewPresenter::ShowPanel() {
   if (icons.empty()) return;
   index_ = platform::Random::Range(0, static_cast<int>(icons.size()));
   if (TGIcon) TGIcon->sprite = icons[index_];
-  if (TGXc) TGXc->text = index_ < static_cast<int>(xcs.size()) ? xcs[index_] : "";
+  if (TGXc) {
+    // The game's own name, as its maker writes it.
+    TGXc->text = index_ < static_cast<int>(xcs.size()) ? xcs[index_] : "";
+    TGXc->verbatim = true;
+  }
   SetShown(uiRoot, true);
 }
 

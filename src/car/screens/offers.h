@@ -33,6 +33,7 @@ class SetViewPresenter : public PanelBase<SetViewPresenter> {
   void ToggleMirrors();
   // The best run's ghost in races, as the race's G key switches it.
   void ToggleGhost();
+  void Relabel() override;
 
   // The window's own screens (controls, display) stand in for it: the window
   // hides while one is up and comes back when it goes, with the focus on the

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/gateway/game_manager.h"
 #include "car/catalogue/car.h"
 #include "car/catalogue/car_build_settings.h"
+#include "car/catalogue/car_words.h"
 #include "car/catalogue/game_context.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/player.h"
@@ -15,6 +15,7 @@
 #include "car/screens/cars_view.h"
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
 #include "platform/resources/prefab.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -35,9 +36,7 @@ std::string Truncated(float v, int decimals) {
   // In float, as the coins are reckoned: 12.9f * 10 is 129 there.
   const float scale = decimals == 2 ? 100.0f : 10.0f;
   const double cut = static_cast<double>(std::trunc(v * scale)) / static_cast<double>(scale);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, decimals == 2 ? "%.2f" : "%.1f", cut);
-  return buffer;
+  return platform::FormatDecimal(cut, decimals == 2 ? 2 : 1);
 }
 std::string OneDecimal(float v) {
   return Truncated(v, 1);
@@ -115,8 +114,16 @@ void OverTanKuang::Init(int carid) {
     RegisterBtn(btnBuy.get(), RegisterNull([this] { OnBtnBuyClick(); }));
   }
   if (!car || !carPrice) return;
+  ShowPrice();
+}
+
+void OverTanKuang::ShowPrice() {
+  if (!car || !carPrice) return;
+  // The store's price in dollars, or the adverts left to watch: signs and
+  // figures, the same in every language but for the figure's own writing.
   if (car->UnLockType_() == UnLockType::Money) carPrice->text = "$" + ShortNumber(car->Price());
-  if (car->UnLockType_() == UnLockType::Ads) carPrice->text = "x " + ShortNumber(car->Price());
+  if (car->UnLockType_() == UnLockType::Ads) carPrice->text = "x " + NumberText(car->Price());
+  carPrice->verbatim = true;
 }
 
 void OverTanKuang::OnBtnBuyClick() {
@@ -158,8 +165,8 @@ void OverTanKuang::UpdateInfoByAds() {
   if (car->Price() <= 0) {
     car->SetLocked(false);
     gameObject()->SetActive(false);
-  } else if (carPrice) {
-    carPrice->text = "x " + ShortNumber(car->Price());
+  } else {
+    ShowPrice();
   }
 }
 
@@ -274,7 +281,10 @@ void OverViewPresenter::ShowOver() {
   stage_ = Stage::Results;
   ShowTelemetry();
   const racing::replay::Session& replay = racing::replay::Session::Get();
-  if (txtChallengeCode) txtChallengeCode->text = replay.RaceCode();
+  if (txtChallengeCode) {
+    txtChallengeCode->text = replay.RaceCode();  // a code, the same in every language
+    txtChallengeCode->verbatim = true;
+  }
   if (btnWatchReplay) btnWatchReplay->gameObject()->SetActive(replay.CanWatch());
   if (!overArgs || replay.watching()) return;
   if (overArgs->showRate) {
@@ -329,15 +339,16 @@ void OverViewPresenter::Revived() {
 void OverViewPresenter::UpdateOverInfo() {
   if (!overArgs) return;
   const OverArgs& a = *overArgs;
-  SetText(txtScore, std::to_string(a.score()));
-  SetText(txtScoreCoins, std::to_string(a.scoreCoins()));
+  using platform::FormatInteger;
+  SetText(txtScore, FormatInteger(a.score()));
+  SetText(txtScoreCoins, FormatInteger(a.scoreCoins()));
   SetText(txtDistance, Truncated(a.distance(), 2));
-  SetText(txtDistanceCoins, std::to_string(a.distanceCoins()));
-  SetText(txtMiss, std::to_string(a.miss()));
-  SetText(txtMissCoins, std::to_string(a.missCoins()));
+  SetText(txtDistanceCoins, FormatInteger(a.distanceCoins()));
+  SetText(txtMiss, FormatInteger(a.miss()));
+  SetText(txtMissCoins, FormatInteger(a.missCoins()));
   SetText(txtHighSpeedTime, OneDecimal(a.highSpeedTime()));
-  SetText(txtHighSpeedCoins, std::to_string(a.highSppedTimeCoins()));
-  SetText(txtTotalCoins, std::to_string(a.totalCoins()));
+  SetText(txtHighSpeedCoins, FormatInteger(a.highSppedTimeCoins()));
+  SetText(txtTotalCoins, FormatInteger(a.totalCoins()));
   platform::Transform* errorRow =
       txtErrorRoadTime ? txtErrorRoadTime->transform()->parent() : nullptr;
   platform::Transform* totalRow = txtTotalCoins ? txtTotalCoins->transform()->parent() : nullptr;
@@ -350,7 +361,7 @@ void OverViewPresenter::UpdateOverInfo() {
   if (a.modeType() == ModeType::Two) {
     errorRow->gameObject()->SetActive(true);
     SetText(txtErrorRoadTime, OneDecimal(a.errorRoadTime()));
-    SetText(txtErrorRoadCoins, std::to_string(a.errorRoadTimeCoins()));
+    SetText(txtErrorRoadCoins, FormatInteger(a.errorRoadTimeCoins()));
     if (totalRow) totalRow->SetLocalPosition(totalRestPos_);
   } else {
     errorRow->gameObject()->SetActive(false);

@@ -89,6 +89,7 @@ class OverTanKuang : public PanelBase<OverTanKuang> {
   void OnBtnBuyClick();
   void UpdateInfoByAds();
   void UpdateInfoByMoney();
+  void Relabel() override { ShowPrice(); }
 
   bool Shown() const override;
   int Layer() const override { return 20; }
@@ -97,6 +98,7 @@ class OverTanKuang : public PanelBase<OverTanKuang> {
   std::string StateName() const override { return "OFFER"; }
 
  private:
+  void ShowPrice();
   void Close();
   bool closed_ = false;
   bool bound_ = false;
@@ -145,6 +147,7 @@ class OverViewPresenter : public PanelBase<OverViewPresenter> {
   // The race revived the car: the screen goes and the game runs again.
   void Revived();
   void UpdateOverInfo();
+  void Relabel() override { UpdateOverInfo(); }
 
   enum class Stage { Hidden, Crashed, Continue, Results };
   Stage stage() const { return stage_; }

@@ -5,6 +5,8 @@
 #include "car/catalogue/enums.h"
 #include "car/catalogue/player.h"
 #include "car/catalogue/sound_manager.h"
+#include "platform/i18n/language.h"
+#include "platform/i18n/number_format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -93,6 +95,14 @@ ScreenBase* ScreenBase::Top() {
 }
 
 void ScreenBase::Enlist() {
+  // Made with the first screen; lives as long as the program, as the
+  // screens come and go with their scenes.
+  static platform::LanguageListener relabel([] {
+    // A copy: a screen's relabel may make or end screens.
+    const std::vector<platform::Ref<ScreenBase>> screens = Live();
+    for (const auto& s : screens)
+      if (s) s->Relabel();
+  });
   for (const auto& r : Registry())
     if (r.get() == this) return;
   Registry().emplace_back(this);
@@ -111,7 +121,7 @@ void ScreenBase::OnDestroyed() {
 
 void ShowCoinBalance(platform::Text* txtPlayerCoin, platform::GameObject* goldCoinsPF, bool burst) {
   if (txtPlayerCoin && PlayerManager::Instance)
-    txtPlayerCoin->text = std::to_string(PlayerManager::Instance->Coins());
+    txtPlayerCoin->text = platform::FormatInteger(PlayerManager::Instance->Coins());
   if (!burst) return;
   if (goldCoinsPF) {
     if (auto* effect = goldCoinsPF->GetComponent<ui::BurstAni>())

@@ -68,6 +68,11 @@ class ScreenBase : public platform::Component {
   virtual void Back() {}
   // The screen's name in the run report.
   virtual std::string StateName() const { return "NONE"; }
+  // Writes again, in the language now chosen, the texts the screen made at
+  // run time (figures, prices, names from tables). Called on every live
+  // screen, shown or not, when the language changes; captions keyed in the
+  // layout follow by themselves.
+  virtual void Relabel() {}
 
   // Every live screen, in creation order.
   static const std::vector<platform::Ref<ScreenBase>>& Live();

@@ -1,15 +1,18 @@
 #include "car/screens/pause_view.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "car/catalogue/enums.h"
 #include "car/catalogue/game_mgr.h"
 #include "car/catalogue/set.h"
 #include "car/catalogue/sound_manager.h"
+#include "car/screens/choice_words.h"
 #include "car/screens/offers.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
 #include "platform/render/texture.h"
 #include "platform/resources/prefab.h"
 #include "platform/scene/scene.h"
@@ -23,11 +26,6 @@
 namespace car {
 
 namespace {
-std::string OneDecimal(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
-  return buffer;
-}
 void SetShown(const platform::Ref<platform::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -40,8 +38,19 @@ const platform::AudioSource* ButtonSource() {
 // --- the countdown --------------------------------------------------------------
 
 void PauseAni::Picture(int index) {
-  if (caption && index >= 0 && index < static_cast<int>(captions.size()))
-    caption->text = captions[index];
+  if (caption && index >= 0 && index < static_cast<int>(captions.size())) {
+    const platform::TextKey& key = captions[index];
+    const std::string_view word = key.msgid ? key.msgid : "";
+    const bool number =
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (number) {
+      caption->text = std::string(word);
+      caption->verbatim = true;
+    } else {
+      caption->SetKey(key);
+      caption->verbatim = false;
+    }
+  }
   if (!img || index < 0 || index >= static_cast<int>(daosu.size())) return;
   img->sprite = daosu[index];
   // At the picture's own size.
@@ -163,10 +172,29 @@ void PauseViewPresenter::ShowPanel() {
 }
 
 void PauseViewPresenter::UpdatePauseInfo(int score, float dis, int miss, float high) {
-  if (txtScore) txtScore->text = std::to_string(score);
-  if (txtDistance) txtDistance->text = OneDecimal(dis) + "KM";
-  if (txtMiss) txtMiss->text = std::to_string(miss);
-  if (txtHightSpeed) txtHightSpeed->text = OneDecimal(high) + "SEC";
+  figures_ = Figures{score, dis, miss, high};
+  ShowPauseInfo();
+}
+
+void PauseViewPresenter::ShowPauseInfo() {
+  if (!figures_) return;
+  const Figures& f = *figures_;
+  if (txtScore) txtScore->text = platform::FormatInteger(f.score);
+  if (txtDistance)
+    // TRANSLATORS: the distance driven, in kilometres, in capitals as in "12.3KM"
+    txtDistance->text =
+        platform::FormatText(platform::TrC("pause figures", "%.1fKM"), {f.distance});
+  if (txtMiss) txtMiss->text = platform::FormatInteger(f.miss);
+  if (txtHightSpeed)
+    // TRANSLATORS: seconds driven at high speed, in capitals as in "8.5SEC"
+    txtHightSpeed->text =
+        platform::FormatText(platform::TrC("pause figures", "%.1fSEC"), {f.highSpeed});
+}
+
+void PauseViewPresenter::Relabel() {
+  ShowPauseInfo();
+  ShowChoices(dropCamera.get(), CameraViewWords());
+  ShowChoices(dropControl.get(), SteeringWords());
 }
 
 void PauseViewPresenter::ResumeGame() {

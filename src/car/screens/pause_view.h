@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "car/screens/panel_base.h"
 #include "platform/core/hook.h"
+#include "platform/i18n/translate.h"
 
 namespace platform {
 class Dropdown;
@@ -26,9 +28,10 @@ class PauseAni : public platform::Component {
  public:
   platform::Ref<platform::Image> img;
   std::vector<std::shared_ptr<platform::Sprite>> daosu;  // 0..3; 3 shows first
-  // Drawn in type instead of (or over) the pictures, by the same index.
+  // Drawn in type instead of (or over) the pictures, by the same index: a
+  // word from the catalogue, in the player's language; a number as written.
   platform::Ref<platform::Text> caption;
-  std::vector<std::string> captions;
+  std::vector<platform::TextKey> captions;
   float t = 0;
   int num = 0;
   std::function<void()> action;
@@ -66,6 +69,7 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
   void Resume();
   void ShowPanel();
   void UpdatePauseInfo(int score, float dis, int miss, float high);
+  void Relabel() override;
   void ResumeGame();
   void HidePanel() { ResumeGame(); }
   void OnBtnQuitClick();
@@ -87,7 +91,16 @@ class PauseViewPresenter : public PanelBase<PauseViewPresenter> {
   std::string pageOpenedFrom_;  // the link that opened a page, focused after
   void ShowToggles();
   void EnableSources(bool restartLoops);
+  void ShowPauseInfo();
   bool paused_ = false;
+  // The race's figures last handed over, written again at a change of language.
+  struct Figures {
+    int score = 0;
+    float distance = 0;
+    int miss = 0;
+    float highSpeed = 0;
+  };
+  std::optional<Figures> figures_;
 };
 
 }  // namespace car

@@ -1,10 +1,14 @@
 #include "car/screens/sign.h"
 
+#include <cstddef>
 #include <ctime>
 
 #include "platform/core/transform.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/prefs/store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "ui/anim/ui_animation.h"
 
 namespace car {
@@ -134,6 +138,13 @@ platform::Routine Sign::UpdateTime() {
   waiting_ = false;
   Recompute();
   if (btnSign && canSign) btnSign->gameObject()->SetActive(true);
+}
+
+void Sign::Relabel() {
+  for (std::size_t i = 0; i < txtDays.size(); ++i)
+    if (txtDays[i])
+      // TRANSLATORS: a day's card on the sign-in board, in capitals
+      txtDays[i]->text = platform::FormatText(platform::Tr("DAY %d"), {static_cast<int>(i + 1)});
 }
 
 }  // namespace car

@@ -34,6 +34,7 @@ class Sign : public PanelBase<Sign> {
   platform::Ref<platform::Button> btnSign, btnClose;
   std::vector<platform::Ref<platform::GameObject>> Geteds;  // the days collected
   std::vector<platform::Ref<platform::GameObject>> Locked;  // the days still locked
+  std::vector<platform::Ref<platform::Text>> txtDays;       // "DAY 1" .. "DAY 7"
 
   int signNum = 0;
   SignTime lastSign;
@@ -46,6 +47,8 @@ class Sign : public PanelBase<Sign> {
   // seven days are.
   bool DoSign();
   void Close();
+  // The days' captions, in the player's language.
+  void Relabel() override;
 
   // The same calendar day as lastSign, and no more than one day after it.
   bool SameDay(const SignTime& t) const;

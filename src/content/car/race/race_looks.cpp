@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/i18n/translate.h"
+
 namespace content::car_race {
 
 namespace {
@@ -14,7 +16,8 @@ Color Rgb(int r, int g, int b) {
 RaceLook CityNight() {
   RaceLook l;
   l.name = "Play0";
-  l.title = "Neon Night";
+  // TRANSLATORS: a map's name on its card and the loading screen
+  l.title = platform::TrNoop("Neon Night");
   l.scenery = Scenery::City;
   l.lamps = true;
   auto& e = l.environment;
@@ -44,7 +47,8 @@ RaceLook CityNight() {
 RaceLook CoastNoon() {
   RaceLook l;
   l.name = "Play1";
-  l.title = "Palm Coast";
+  // TRANSLATORS: a map's name on its card and the loading screen
+  l.title = platform::TrNoop("Palm Coast");
   l.lockType = 0;
   l.price = 6000;
   l.scenery = Scenery::Coast;
@@ -75,7 +79,8 @@ RaceLook CoastNoon() {
 RaceLook ForestFog() {
   RaceLook l;
   l.name = "Play2";
-  l.title = "Misty Pines";
+  // TRANSLATORS: a map's name on its card and the loading screen
+  l.title = platform::TrNoop("Misty Pines");
   l.lockType = 1;
   l.price = 3;
   l.scenery = Scenery::Forest;
@@ -108,7 +113,8 @@ RaceLook ForestFog() {
 RaceLook CanyonSunset() {
   RaceLook l;
   l.name = "Play3";
-  l.title = "Canyon Sunset";
+  // TRANSLATORS: a map's name on its card and the loading screen
+  l.title = platform::TrNoop("Canyon Sunset");
   l.lockType = 2;
   l.price = 1.99;
   l.scenery = Scenery::Canyon;

@@ -69,6 +69,24 @@ platform::Text* Label(GameObject* parent, const std::string& name, const At& at,
   return t;
 }
 
+platform::Text* Caption(GameObject* parent, const std::string& name, const At& at,
+                        platform::TextKey key, int size, platform::Color color,
+                        platform::TextAnchor align) {
+  platform::Text* t = Label(parent, name, at, "", size, color, align);
+  t->SetKey(key);
+  return t;
+}
+
+platform::Button* CaptionButton(GameObject* parent, const std::string& name, const At& at,
+                                platform::TextKey caption, platform::Color color, int size) {
+  platform::Button* button = Button(parent, name, at, "", color, size);
+  const bool light = color.r + color.g + color.b > 1.6f;
+  auto* t = Caption(button->gameObject(), name + "Caption", {{0.5f, 0.5f}, {0, 0}, at.size},
+                    caption, size, light ? look::kInk : look::kWhite);
+  if (light) t->shadowColor = {0, 0, 0, 0};
+  return button;
+}
+
 platform::Button* Button(GameObject* parent, const std::string& name, const At& at,
                          const std::string& caption, platform::Color color, int size) {
   GameObject* go = Rect(parent, name, at);
@@ -88,30 +106,33 @@ platform::Button* Button(GameObject* parent, const std::string& name, const At& 
 
 ToggleRow SettingsToggle(GameObject* panel, const std::string& name, float y,
                          const std::string& onName, const std::string& offName,
-                         const std::string& caption) {
+                         platform::TextKey caption) {
   auto* b = Button(panel, name, {{0.5f, 1}, {0, y}, {520, 66}}, "", look::kCarbonLight);
-  Label(b->gameObject(), name + "Caption", {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption, 26,
-        look::kWhite, platform::TextAnchor::MiddleLeft);
+  Caption(b->gameObject(), name + "Caption", {{0, 0.5f}, {24, 0}, {300, 40}, {0, 0.5f}}, caption,
+          26, look::kWhite, platform::TextAnchor::MiddleLeft);
   auto* on =
       Plate(b->gameObject(), onName, {{1, 0.5f}, {-70, 0}, {110, 44}}, look::kCyan)->gameObject();
-  Label(on, onName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "ON", 24, look::kInk)
+  Caption(on, onName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, platform::TrNoop("ON"), 24,
+          look::kInk)
       ->shadowColor = {0, 0, 0, 0};
   auto* off =
       Plate(b->gameObject(), offName, {{1, 0.5f}, {-70, 0}, {110, 44}}, look::kShade)->gameObject();
-  Label(off, offName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, "OFF", 24, look::kGrey);
+  Caption(off, offName + "Text", {{0.5f, 0.5f}, {0, 0}, {110, 40}}, platform::TrNoop("OFF"), 24,
+          look::kGrey);
   return {b, on, off};
 }
 
 platform::Dropdown* SettingsChoice(GameObject* panel, const std::string& name, float y,
-                                   const std::string& caption, std::vector<std::string> options) {
-  Label(panel, name + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24, look::kGrey,
-        platform::TextAnchor::MiddleLeft);
+                                   platform::TextKey caption,
+                                   const std::vector<platform::TextKey>& options) {
+  Caption(panel, name + "Caption", {{0.5f, 1}, {-140, y}, {240, 40}}, caption, 24, look::kGrey,
+          platform::TextAnchor::MiddleLeft);
   auto* box = Plate(panel, name, {{0.5f, 1}, {120, y}, {280, 56}}, look::kCarbonLight);
   box->raycastTarget = true;
   auto* d = box->gameObject()->AddComponent<platform::Dropdown>();
-  d->options = std::move(options);
   d->captionText = Label(box->gameObject(), name + "Value", {{0.5f, 0.5f}, {0, 0}, {260, 40}}, "",
                          24, look::kCyan);
+  car::ShowChoices(d, options);
   d->listColor = look::kWindow;
   d->itemColor = look::kCarbonLight;
   return d;

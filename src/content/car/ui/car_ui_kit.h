@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "car/screens/choice_words.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/text_layout.h"
 
 namespace platform {
@@ -55,12 +57,21 @@ platform::Image* Plate(platform::GameObject* parent, const std::string& name, co
 platform::Image* Panel(platform::GameObject* parent, const std::string& name, const At& at);
 // A full-screen shade that takes the pointer, so a popup cannot be pressed through.
 platform::Image* Shade(platform::GameObject* parent, const std::string& name);
+// A text the screen writes (a figure, a name): shown as given.
 platform::Text* Label(platform::GameObject* parent, const std::string& name, const At& at,
                       const std::string& text, int size, platform::Color color = look::kWhite,
                       platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+// A caption from the catalogue, in the player's language and following a
+// change of it: Caption(panel, "txtTitle", at, platform::TrNoop("RESULTS"), 40).
+platform::Text* Caption(platform::GameObject* parent, const std::string& name, const At& at,
+                        platform::TextKey key, int size, platform::Color color = look::kWhite,
+                        platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
 // A hard-edged button with its caption; the cyan ones carry a dark caption.
 platform::Button* Button(platform::GameObject* parent, const std::string& name, const At& at,
                          const std::string& caption, platform::Color color, int size = 28);
+// The same with its caption from the catalogue.
+platform::Button* CaptionButton(platform::GameObject* parent, const std::string& name, const At& at,
+                                platform::TextKey caption, platform::Color color, int size = 28);
 
 // The settings windows' rows (the garage's and the pause menu's), y from the
 // panel's top. A switch: the button with its caption and its ON and OFF
@@ -72,31 +83,35 @@ struct ToggleRow {
 };
 ToggleRow SettingsToggle(platform::GameObject* panel, const std::string& name, float y,
                          const std::string& onName, const std::string& offName,
-                         const std::string& caption);
-// A choice of one of options, with its caption on the left.
+                         platform::TextKey caption);
+// A choice of one of options, with its caption on the left; the options are
+// shown in the player's language (the screen that runs the choice relabels
+// them when the language changes: car::ShowChoices).
 platform::Dropdown* SettingsChoice(platform::GameObject* panel, const std::string& name, float y,
-                                   const std::string& caption, std::vector<std::string> options);
-inline const std::vector<std::string> kCameraViews = {"CHASE", "FAR CHASE", "BUMPER", "COCKPIT"};
-inline const std::vector<std::string> kSteeringSchemes = {"TILT", "ARROWS", "WHEEL"};
+                                   platform::TextKey caption,
+                                   const std::vector<platform::TextKey>& options);
 
 // The rows both settings windows have, under their title: sound and mirror
 // switches, camera and steering choices, handed to the screen that runs them
 // (the garage's settings and the pause menu name the same fields).
 template <class Screen>
 void SettingsRows(platform::GameObject* panel, Screen* screen) {
-  Label(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, "SETTINGS", 40);
-  const ToggleRow sound =
-      SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound", "SOUND");
-  const ToggleRow mirrors =
-      SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors", "MIRRORS");
+  Caption(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, platform::TrNoop("SETTINGS"), 40);
+  const ToggleRow sound = SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound",
+                                         platform::TrNoop("SOUND"));
+  // TRANSLATORS: the switch for the car's rear-view mirrors in a race
+  const ToggleRow mirrors = SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors",
+                                           "imgoffmirrors", platform::TrNoop("MIRRORS"));
   screen->btnSound = sound.button;
   screen->imgonsound = sound.on;
   screen->imgoffsound = sound.off;
   screen->btnMirrors = mirrors.button;
   screen->imgonmirrors = mirrors.on;
   screen->imgoffmirrors = mirrors.off;
-  screen->dropCamera = SettingsChoice(panel, "dropCamera", -280, "CAMERA", kCameraViews);
-  screen->dropControl = SettingsChoice(panel, "dropControl", -346, "STEERING", kSteeringSchemes);
+  screen->dropCamera =
+      SettingsChoice(panel, "dropCamera", -280, platform::TrNoop("CAMERA"), car::CameraViewWords());
+  screen->dropControl = SettingsChoice(panel, "dropControl", -346, platform::TrNoop("STEERING"),
+                                       car::SteeringWords());
 }
 
 }  // namespace content::car_ui

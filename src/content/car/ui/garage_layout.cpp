@@ -49,10 +49,10 @@ void Solid(GameObject* parent, const std::string& name, Mesh mesh, const Vec3& a
 }
 
 // A text that pops up by itself and goes: coins, upgrades, unlocks.
-GameObject* Burst(GameObject* parent, const std::string& name, const At& at,
-                  const std::string& text, platform::Color color, int size) {
+GameObject* Burst(GameObject* parent, const std::string& name, const At& at, platform::TextKey text,
+                  platform::Color color, int size) {
   GameObject* go = Rect(parent, name, at);
-  Label(go, name + "Text", {{0.5f, 0.5f}, {0, 0}, at.size}, text, size, color);
+  Caption(go, name + "Text", {{0.5f, 0.5f}, {0, 0}, at.size}, text, size, color);
   go->AddComponent<ui::BurstAni>();
   go->SetActive(false);
   return go;
@@ -115,10 +115,10 @@ void BuildBay(car::CarsViewPresenter* garage, GameObject*& container, GameObject
 }
 
 GameObject* StatRow(car::CarsViewPresenter* g, GameObject* panel, int stat, const char* row,
-                    const char* caption, const char* key, float y) {
+                    platform::TextKey caption, const char* key, float y) {
   GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {310, 60}, {0, 0.5f}});
-  Label(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {160, 26}, {0, 0.5f}}, caption,
-        20, L::kGrey, platform::TextAnchor::MiddleLeft);
+  Caption(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {160, 26}, {0, 0.5f}}, caption,
+          20, L::kGrey, platform::TextAnchor::MiddleLeft);
   g->txtStat[stat] = Label(r, std::string("txt") + key, {{1, 0.5f}, {0, 12}, {120, 28}, {1, 0.5f}},
                            "0", 24, L::kWhite, platform::TextAnchor::MiddleRight);
   Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}},
@@ -135,21 +135,35 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   GameObject* root = Fill(canvas, "GarageRoot");
   g->uiRoot = root;
   // Top bar: back, the coins and the way to more, the tools.
-  g->btnBack = Button(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}}, "BACK", L::kCarbonLight, 26);
+  g->btnBack = CaptionButton(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}},
+                             platform::TrNoop("BACK"), L::kCarbonLight, 26);
   auto* coins = Panel(root, "imgCoins", {{0, 1}, {320, -48}, {260, 64}})->gameObject();
-  Label(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}}, "COINS", 18, L::kGrey,
-        platform::TextAnchor::MiddleLeft);
+  Caption(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}},
+          platform::TrNoop("COINS"), 18, L::kGrey, platform::TextAnchor::MiddleLeft);
   g->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {160, 40}, {1, 0.5f}}, "0",
                            30, L::kAmber, platform::TextAnchor::MiddleRight);
-  g->btnGetFree =
-      Button(root, "btnGetFree", {{0, 1}, {526, -48}, {130, 64}}, "+ FREE", L::kAmber, 24);
-  const char* tools[][2] = {{"btnRank", "RANK"},   {"btnLevel", "AWARDS"},
-                            {"btnShare", "SHARE"}, {"btnSet", "SETUP"},
-                            {"btnGift", "GIFT"},   {"btnRemoveAds", "NO ADS"}};
+  // TRANSLATORS: a short button: free coins for watching an advert
+  g->btnGetFree = CaptionButton(root, "btnGetFree", {{0, 1}, {526, -48}, {130, 64}},
+                                platform::TrNoop("+ FREE"), L::kAmber, 24);
+  // The tools are small buttons: their words are short in every language.
+  const char* toolNames[] = {"btnRank", "btnLevel", "btnShare",
+                             "btnSet",  "btnGift",  "btnRemoveAds"};
+  const platform::TextKey toolWords[] = {
+      // TRANSLATORS: a small button, at most 7 letters: the best runs kept
+      platform::TrNoopC("garage tool", "RANK"),
+      // TRANSLATORS: a small button, at most 7 letters: the achievements
+      platform::TrNoopC("garage tool", "AWARDS"), platform::TrNoopC("garage tool", "SHARE"),
+      // TRANSLATORS: a small button, at most 7 letters: the settings
+      platform::TrNoopC("garage tool", "SETUP"),
+      // TRANSLATORS: a small button, at most 7 letters: the special offer
+      platform::TrNoopC("garage tool", "GIFT"),
+      // TRANSLATORS: a small button, at most 7 letters: pay to remove the adverts
+      platform::TrNoopC("garage tool", "NO ADS")};
   platform::Button* made[6];
   for (int i = 0; i < 6; ++i)
-    made[i] = Button(root, tools[i][0], {{1, 1}, {-60.0f - 104.0f * (5 - i), -48}, {96, 56}},
-                     tools[i][1], i == 4 ? L::kAmber : L::kCarbonLight, 18);
+    made[i] =
+        CaptionButton(root, toolNames[i], {{1, 1}, {-60.0f - 104.0f * (5 - i), -48}, {96, 56}},
+                      toolWords[i], i == 4 ? L::kAmber : L::kCarbonLight, 18);
   g->btnRank = made[0];
   g->btnLevel = made[1];
   g->btnShare = made[2];
@@ -168,7 +182,9 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   g->txtCarName = Label(data, "txtCarName", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "", 30,
                         L::kWhite, platform::TextAnchor::MiddleLeft);
   const char* rows[] = {"SPD", "BRAKE", "FUEL", "ACC"};
-  const char* captions[] = {"TOP SPEED", "BRAKES", "NITRO", "ACCELERATION"};
+  const platform::TextKey captions[] = {platform::TrNoop("TOP SPEED"), platform::TrNoop("BRAKES"),
+                                        platform::TrNoop("NITRO"),
+                                        platform::TrNoop("ACCELERATION")};
   const char* keys[] = {"Speed", "Brake", "Fuel", "Acc"};
   for (int s = 0; s < car::CarsViewPresenter::kStats; ++s) {
     const float y = -96.0f - 66.0f * static_cast<float>(s);
@@ -181,17 +197,19 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
     auto* max = Plate(up->gameObject(), std::string("imgMax") + keys[s],
                       {{1, 1}, {-6, -6}, {44, 18}, {1, 1}}, L::kRed, 3)
                     ->gameObject();
-    Label(max, std::string("txtMax") + keys[s], {{0.5f, 0.5f}, {0, 0}, {44, 18}}, "TOP", 13);
+    // TRANSLATORS: a tiny badge, at most 4 letters: the stat is fully upgraded
+    Caption(max, std::string("txtMax") + keys[s], {{0.5f, 0.5f}, {0, 0}, {44, 18}},
+            platform::TrNoopC("upgrade badge", "TOP"), 13);
     g->imgMax[s] = max;
     g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {420, y + 40}, {140, 30}},
-                           "UPGRADED", L::kGreen, 20);
+                           platform::TrNoop("UPGRADED"), L::kGreen, 20);
   }
 
   // Paint: the swatches and the price, where the stats were.
   auto* paint = Panel(root, "imgColor", {{0, 0.5f}, {40, 10}, {520, 340}, {0, 0.5f}})->gameObject();
   g->imgColor = paint;
-  Label(paint, "txtPaintTitle", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}}, "PAINT SHOP", 30,
-        L::kWhite, platform::TextAnchor::MiddleLeft);
+  Caption(paint, "txtPaintTitle", {{0, 1}, {24, -34}, {500, 40}, {0, 0.5f}},
+          platform::TrNoop("PAINT SHOP"), 30, L::kWhite, platform::TextAnchor::MiddleLeft);
   const platform::Color swatches[] = {
       platform::Color::Rgb(232, 28, 40),  platform::Color::Rgb(250, 250, 252),
       platform::Color::Rgb(20, 22, 26),   platform::Color::Rgb(255, 190, 20),
@@ -213,8 +231,12 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
   select->transform().SetSiblingIndex(1);
   select->SetActive(false);
   g->imgColorSelect = select;
-  g->btnApplyColor = Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 42}, {320, 58}},
-                            "APPLY  -  1000 COINS", L::kAmber, 24);
+  // The price is the garage's to write (car::CarsViewPresenter::PaintPriceText).
+  g->btnApplyColor =
+      Button(paint, "btnApplyColor", {{0.5f, 0}, {0, 42}, {320, 58}}, "", L::kAmber, 24);
+  g->txtApplyColor = Label(g->btnApplyColor->gameObject(), "btnApplyColorCaption",
+                           {{0.5f, 0.5f}, {0, 0}, {320, 58}}, "", 24, L::kInk);
+  g->txtApplyColor->shadowColor = {0, 0, 0, 0};
   paint->SetActive(false);
 
   // The car switchers either side of the stand.
@@ -222,51 +244,64 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
       Button(root, "btnPreCar", {{0.5f, 0.5f}, {-46, -10}, {64, 120}}, "<", L::kCarbonLight, 44);
   g->btnNextCar =
       Button(root, "btnNextCar", {{1, 0.5f}, {-60, -10}, {72, 120}}, ">", L::kCarbonLight, 44);
+  for (platform::Button* arrow : {g->btnPreCar.get(), g->btnNextCar.get()})
+    arrow->gameObject()->GetComponentInChildren<platform::Text>()->verbatim = true;
 
   // Bottom right: buy the car, or paint it and drive on.
   GameObject* lock = Rect(root, "objLock", {{1, 0}, {-250, 80}, {460, 110}});
   g->objLock = lock;
   const char* priceNames[] = {"CoinPrice", "AdPrice", "MoneyPrice"};
   const char* priceTexts[] = {"txtCarCoinC", "txtCarCoinA", "txtCarCoinM"};
-  const char* priceUnits[] = {"COINS", "VIDEOS", "STORE"};
+  const platform::TextKey priceUnits[] = {
+      platform::TrNoop("COINS"),
+      // TRANSLATORS: under a car's price: how many adverts unlock it
+      platform::TrNoop("VIDEOS"),
+      // TRANSLATORS: under a car's price: bought in the store with money
+      platform::TrNoopC("price unit", "STORE")};
   for (int i = 0; i < 3; ++i) {
     auto* plate =
         Panel(lock, priceNames[i], {{0, 0.5f}, {0, 0}, {200, 90}, {0, 0.5f}})->gameObject();
-    Label(plate, std::string(priceNames[i]) + "Unit", {{0.5f, 0}, {0, 22}, {190, 24}},
-          priceUnits[i], 18, L::kGrey);
+    Caption(plate, std::string(priceNames[i]) + "Unit", {{0.5f, 0}, {0, 22}, {190, 24}},
+            priceUnits[i], 18, L::kGrey);
     g->txtCarCoin[i] = Label(plate, priceTexts[i], {{0.5f, 1}, {0, -34}, {190, 40}}, "0", 32,
                              i == 0 ? L::kAmber : L::kWhite);
   }
-  g->btnBuyCar = Button(lock, "btnBuyCar", {{1, 0.5f}, {-120, 0}, {230, 90}}, "BUY", L::kRed, 36);
+  g->btnBuyCar = CaptionButton(lock, "btnBuyCar", {{1, 0.5f}, {-120, 0}, {230, 90}},
+                               platform::TrNoop("BUY"), L::kRed, 36);
   GameObject* next = Rect(root, "objNext", {{1, 0}, {-250, 80}, {460, 110}});
   g->objNext = next;
-  g->btnColor = Button(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}}, "PAINT",
-                       {0.24f, 0.25f, 0.30f, 1}, 30);
+  // TRANSLATORS: the button that opens the paint shop
+  g->btnColor = CaptionButton(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}},
+                              platform::TrNoopC("garage", "PAINT"), {0.24f, 0.25f, 0.30f, 1}, 30);
   Plate(g->btnColor->gameObject(), "imgColorEdge", {{0.5f, 0}, {0, 2}, {190, 4}}, L::kCyan, 0);
-  g->btnNext = Button(next, "btnNext", {{1, 0.5f}, {-120, 0}, {230, 90}}, "DRIVE", L::kCyan, 38);
+  g->btnNext = CaptionButton(next, "btnNext", {{1, 0.5f}, {-120, 0}, {230, 90}},
+                             platform::TrNoop("DRIVE"), L::kCyan, 38);
 
-  g->unLockAni =
-      Burst(root, "imgUnlock", {{0.5f, 0.5f}, {0, 200}, {500, 70}}, "UNLOCKED!", L::kCyan, 54);
-  g->goldCoinsPF =
-      Burst(root, "imgCoinBurst", {{0, 1}, {320, -110}, {300, 50}}, "+ COINS", L::kAmber, 34);
+  g->unLockAni = Burst(root, "imgUnlock", {{0.5f, 0.5f}, {0, 200}, {500, 70}},
+                       platform::TrNoop("UNLOCKED!"), L::kCyan, 54);
+  g->goldCoinsPF = Burst(root, "imgCoinBurst", {{0, 1}, {320, -110}, {300, 50}},
+                         platform::TrNoop("+ COINS"), L::kAmber, 34);
 }
 
 // The offers' popup, kept inactive as the template the garage copies.
-GameObject* OfferTemplate(GameObject* parent, const std::string& name, const std::string& title,
-                          const std::string& body, const std::string& product,
+GameObject* OfferTemplate(GameObject* parent, const std::string& name, platform::TextKey title,
+                          platform::TextKey body, const std::string& product,
                           const std::string& price) {
   GameObject* root = Fill(parent, name);
   auto* offer = root->AddComponent<car::BigGiftPanel>();
   offer->iapname = product;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgOffer", {{0.5f, 0.5f}, {0, 0}, {620, 340}})->gameObject();
-  Label(panel, "txtOfferTitle", {{0.5f, 1}, {0, -50}, {560, 56}}, title, 40, L::kAmber);
-  Label(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 34}, {560, 36}}, body, 24, L::kGrey);
-  Label(panel, "txtOfferPrice", {{0.5f, 0.5f}, {0, -18}, {560, 50}}, price, 38, L::kWhite);
-  offer->btnGetGift =
-      Button(panel, "btnGetGift", {{0.5f, 0}, {-140, 60}, {250, 74}}, "GET IT", L::kCyan);
-  offer->btnCanel = Button(panel, "btnCanel", {{0.5f, 0}, {140, 60}, {250, 74}}, "NO THANKS",
-                           L::kCarbonLight, 24);
+  Caption(panel, "txtOfferTitle", {{0.5f, 1}, {0, -50}, {560, 56}}, title, 40, L::kAmber);
+  Caption(panel, "txtOfferBody", {{0.5f, 0.5f}, {0, 34}, {560, 36}}, body, 24, L::kGrey);
+  // The store's price, as the store writes it.
+  Label(panel, "txtOfferPrice", {{0.5f, 0.5f}, {0, -18}, {560, 50}}, price, 38, L::kWhite)
+      ->verbatim = true;
+  // TRANSLATORS: accept an offer
+  offer->btnGetGift = CaptionButton(panel, "btnGetGift", {{0.5f, 0}, {-140, 60}, {250, 74}},
+                                    platform::TrNoop("GET IT"), L::kCyan);
+  offer->btnCanel = CaptionButton(panel, "btnCanel", {{0.5f, 0}, {140, 60}, {250, 74}},
+                                  platform::TrNoop("NO THANKS"), L::kCarbonLight, 24);
   root->SetActive(false);
   return root;
 }
@@ -277,13 +312,15 @@ void BuildMessageWindow(car::CarsViewPresenter* g) {
   auto* message = window->AddComponent<car::MessageWindow>();
   Shade(window, "imgShade");
   auto* tan = Panel(window, "tanchang", {{0.5f, 0.5f}, {0, 0}, {600, 320}})->gameObject();
-  Label(tan, "txtMessageTitle", {{0.5f, 1}, {0, -50}, {540, 50}}, "NOT ENOUGH COINS", 38, L::kRed);
-  message->txtMessageTanKuang = Label(tan, "txtMessageTanKuang", {{0.5f, 0.5f}, {0, 14}, {540, 36}},
-                                      "Watch a short video for free coins", 24, L::kGrey);
-  message->btnFree =
-      Button(tan, "btnFree", {{0.5f, 0}, {-130, 58}, {240, 72}}, "FREE COINS", L::kAmber);
-  message->btnCanel =
-      Button(tan, "btnCanel", {{0.5f, 0}, {130, 58}, {240, 72}}, "CLOSE", L::kCarbonLight);
+  Caption(tan, "txtMessageTitle", {{0.5f, 1}, {0, -50}, {540, 50}},
+          platform::TrNoop("NOT ENOUGH COINS"), 38, L::kRed);
+  message->txtMessageTanKuang =
+      Caption(tan, "txtMessageTanKuang", {{0.5f, 0.5f}, {0, 14}, {540, 36}},
+              platform::TrNoop("Watch a short video for free coins"), 24, L::kGrey);
+  message->btnFree = CaptionButton(tan, "btnFree", {{0.5f, 0}, {-130, 58}, {240, 72}},
+                                   platform::TrNoop("FREE COINS"), L::kAmber);
+  message->btnCanel = CaptionButton(tan, "btnCanel", {{0.5f, 0}, {130, 58}, {240, 72}},
+                                    platform::TrNoop("CLOSE"), L::kCarbonLight);
   auto* tusi = Panel(window, "tusi", {{0.5f, 0}, {0, 150}, {640, 80}})->gameObject();
   message->txtMessageTuSi =
       Label(tusi, "txtMessageTuSi", {{0.5f, 0.5f}, {0, 0}, {600, 40}}, "", 26);
@@ -303,17 +340,19 @@ void BuildSettings() {
   set->imgSet = panel;
   SettingsRows(panel, set);
   // The best run's ghost in a race (the race's G key switches the same).
-  const ToggleRow ghost =
-      SettingsToggle(panel, "btnGhost", -424, "imgonghost", "imgoffghost", "GHOST");
+  // TRANSLATORS: a switch: the best run's car shown as a see-through ghost in races
+  const ToggleRow ghost = SettingsToggle(panel, "btnGhost", -424, "imgonghost", "imgoffghost",
+                                         platform::TrNoop("GHOST"));
   set->btnGhost = ghost.button;
   set->imgonghost = ghost.on;
   set->imgoffghost = ghost.off;
   // The desktop's own settings, each on its screen (settings_layout.cpp).
-  set->btnControls = Button(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}}, "CONTROLS",
-                            L::kCarbonLight, 24);
-  set->btnDisplay = Button(panel, "btnDisplay", {{0.5f, 0}, {135, 132}, {250, 62}}, "DISPLAY",
-                           L::kCarbonLight, 24);
-  set->btnClose = Button(panel, "btnClose", {{0.5f, 0}, {0, 50}, {260, 66}}, "CLOSE", L::kCyan);
+  set->btnControls = CaptionButton(panel, "btnControls", {{0.5f, 0}, {-135, 132}, {250, 62}},
+                                   platform::TrNoop("CONTROLS"), L::kCarbonLight, 24);
+  set->btnDisplay = CaptionButton(panel, "btnDisplay", {{0.5f, 0}, {135, 132}, {250, 62}},
+                                  platform::TrNoop("DISPLAY"), L::kCarbonLight, 24);
+  set->btnClose = CaptionButton(panel, "btnClose", {{0.5f, 0}, {0, 50}, {260, 66}},
+                                platform::TrNoop("CLOSE"), L::kCyan);
   root->SetActive(false);
 }
 
@@ -325,17 +364,18 @@ void BuildMapPage(GameObject* container) {
   map->carContatiner = container;
   auto* backdrop = Fill(root, "imgMapBackdrop")->AddComponent<platform::Image>();
   backdrop->color = {0.05f, 0.055f, 0.07f, 0.94f};
-  map->txtBiaoTi = Label(root, "txtBiaoTi", {{0.5f, 1}, {0, -48}, {700, 56}}, "MAP SELECTION", 40);
+  map->txtBiaoTi = Caption(root, "txtBiaoTi", {{0.5f, 1}, {0, -48}, {700, 56}},
+                           car::MapViewPresenter::kMapTitle, 40);
   Plate(root, "imgTitleStrip", {{0.5f, 1}, {0, -84}, {360, 5}}, L::kRed, 0);
-  map->btnBack =
-      Button(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}}, "BACK", L::kCarbonLight, 26);
+  map->btnBack = CaptionButton(root, "btnBack", {{0, 1}, {90, -48}, {150, 64}},
+                               platform::TrNoop("BACK"), L::kCarbonLight, 26);
   auto* coins = Panel(root, "imgCoins", {{1, 1}, {-290, -48}, {220, 64}})->gameObject();
-  Label(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}}, "COINS", 18, L::kGrey,
-        platform::TextAnchor::MiddleLeft);
+  Caption(coins, "txtCoinCaption", {{0, 0.5f}, {18, 0}, {70, 30}, {0, 0.5f}},
+          platform::TrNoop("COINS"), 18, L::kGrey, platform::TextAnchor::MiddleLeft);
   map->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {110, 40}, {1, 0.5f}},
                              "0", 30, L::kAmber, platform::TextAnchor::MiddleRight);
-  map->btnGetFree =
-      Button(root, "btnGetFree", {{1, 1}, {-100, -48}, {130, 64}}, "+ FREE", L::kAmber, 24);
+  map->btnGetFree = CaptionButton(root, "btnGetFree", {{1, 1}, {-100, -48}, {130, 64}},
+                                  platform::TrNoop("+ FREE"), L::kAmber, 24);
 
   GameObject* scene = Fill(root, "imgScene");
   map->imgScene = scene;
@@ -348,12 +388,9 @@ void BuildMapPage(GameObject* container) {
     auto* picture = Plate(card->gameObject(), "imgMapPicture" + std::to_string(i),
                           {{0.5f, 1}, {0, -110}, {250, 200}}, L::kWhite, 3);
     picture->sprite = car_scene::MapPicture(i);
-    Label(
-        card->gameObject(), "txtMapName" + std::to_string(i), {{0.5f, 0}, {0, 146}, {250, 40}},
-        car::MapManager::Instance && i < static_cast<int>(car::MapManager::Instance->mapList.size())
-            ? car::MapManager::Instance->mapList[i].MapName
-            : "MAP " + std::to_string(i + 1),
-        26);
+    // The name is the page's to write, in the player's language.
+    map->txtMapNames[i] = Label(card->gameObject(), "txtMapName" + std::to_string(i),
+                                {{0.5f, 0}, {0, 146}, {250, 40}}, "", 26);
     // The lock over the card, with the way to buy the map.
     GameObject* lock = Fill(card->gameObject(), "Lock" + std::to_string(i));
     auto* effect = lock->AddComponent<ui::MapUnLockAni>();
@@ -361,8 +398,8 @@ void BuildMapPage(GameObject* container) {
                      {{0.5f, 1}, {0, 0}, {270, 380}, {0.5f, 1}}, {0, 0, 0, 0.55f}, 0);
     auto* downPart =
         Plate(lock, "imgLockDown" + std::to_string(i), {{0.5f, 0}, {0, 96}, {120, 26}}, L::kRed, 3);
-    Label(downPart->gameObject(), "txtLocked" + std::to_string(i),
-          {{0.5f, 0.5f}, {0, 0}, {120, 26}}, "LOCKED", 18);
+    Caption(downPart->gameObject(), "txtLocked" + std::to_string(i),
+            {{0.5f, 0.5f}, {0, 0}, {120, 26}}, platform::TrNoop("LOCKED"), 18);
     effect->UpRectTransform = up->gameObject()->GetComponent<platform::RectTransform>();
     effect->DownRectTransform = downPart->gameObject()->GetComponent<platform::RectTransform>();
     // The price with its unit in one line ("6000 COINS"), on a dark plate
@@ -388,10 +425,12 @@ void BuildMapPage(GameObject* container) {
     }
   }
   map->imgMapbg = highlight;
-  map->btnNext = Button(scene, "btnNext", {{0.5f, 0}, {0, 70}, {300, 84}}, "NEXT", L::kCyan, 36);
+  map->btnNext = CaptionButton(scene, "btnNext", {{0.5f, 0}, {0, 70}, {300, 84}},
+                               platform::TrNoop("NEXT"), L::kCyan, 36);
   // A friend's road by its code, or the day's challenge.
-  map->btnChallenge = Button(scene, "btnChallenge", {{0, 0}, {170, 70}, {260, 84}}, "CHALLENGE",
-                             L::kCarbonLight, 28);
+  // TRANSLATORS: a button: race a friend's road by its code, or the day's challenge
+  map->btnChallenge = CaptionButton(scene, "btnChallenge", {{0, 0}, {170, 70}, {260, 84}},
+                                    platform::TrNoop("CHALLENGE"), L::kCarbonLight, 28);
   map->positionAni = map->btnNext->gameObject()->AddComponent<ui::AttentionAni>();
 
   GameObject* type = Fill(root, "imgType");
@@ -402,18 +441,21 @@ void BuildMapPage(GameObject* container) {
     auto* b = Button(type, "btnType" + std::to_string(i), {{0.5f, 0.5f}, {x, 30}, {270, 300}}, "",
                      L::kCarbonLight);
     map->btnType[i] = b;
-    Label(b->gameObject(), "txtTypeName" + std::to_string(i), {{0.5f, 1}, {0, -60}, {250, 44}},
-          car::ModeTitle(static_cast<car::ModeType>(i)), 30);
-    Label(b->gameObject(), "txtTypeHint" + std::to_string(i), {{0.5f, 1}, {0, -104}, {250, 30}},
-          car::ModeHint(static_cast<car::ModeType>(i)), 18, L::kGrey);
+    Caption(b->gameObject(), "txtTypeName" + std::to_string(i), {{0.5f, 1}, {0, -60}, {250, 44}},
+            car::ModeTitle(static_cast<car::ModeType>(i)), 30);
+    Caption(b->gameObject(), "txtTypeHint" + std::to_string(i), {{0.5f, 1}, {0, -104}, {250, 30}},
+            car::ModeHint(static_cast<car::ModeType>(i)), 18, L::kGrey);
     if (i < 3) {
-      Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 92}, {250, 26}},
-            "BEST", 18, L::kGrey);
+      // TRANSLATORS: over the best score of a mode
+      Caption(b->gameObject(), "txtBestCaption" + std::to_string(i),
+              {{0.5f, 0}, {0, 92}, {250, 26}}, platform::TrNoopC("best score", "BEST"), 18,
+              L::kGrey);
       map->txtTypeScores[i] = Label(b->gameObject(), "txtTypeScore" + std::to_string(i),
                                     {{0.5f, 0}, {0, 56}, {250, 40}}, "0", 32, L::kAmber);
     } else {
-      Label(b->gameObject(), "txtBestCaption" + std::to_string(i), {{0.5f, 0}, {0, 76}, {250, 26}},
-            "NO BEST KEPT", 18, L::kGrey);
+      // TRANSLATORS: on the free ride's card: no best score is kept for it
+      Caption(b->gameObject(), "txtBestCaption" + std::to_string(i),
+              {{0.5f, 0}, {0, 76}, {250, 26}}, platform::TrNoop("NO BEST KEPT"), 18, L::kGrey);
     }
     if (i == 0) {
       highlight2 = Plate(b->gameObject(), "imgMapbg2", {{0.5f, 0.5f}, {0, 0}, {270, 300}},
@@ -423,7 +465,9 @@ void BuildMapPage(GameObject* container) {
     }
   }
   map->imgMapbg2 = highlight2;
-  map->btnPlay = Button(type, "btnPlay", {{0.5f, 0}, {0, 70}, {300, 84}}, "RACE", L::kCyan, 40);
+  // TRANSLATORS: the button that starts the race
+  map->btnPlay = CaptionButton(type, "btnPlay", {{0.5f, 0}, {0, 70}, {300, 84}},
+                               platform::TrNoopC("start the race", "RACE"), L::kCyan, 40);
   map->positionPlayAni = map->btnPlay->gameObject()->AddComponent<ui::AttentionAni>();
   type->SetActive(false);
 
@@ -472,14 +516,16 @@ void BuildGarageScene() {
   GameObject* camera = nullptr;
   BuildBay(garage, container, camera);
   BuildGarageCanvas(garage, canvas);
-  garage->biggift =
-      OfferTemplate(canvas, "BigGiftTemplate", "SPECIAL OFFER",
-                    "Every car unlocked, and no more adverts", "special.offer", "$4.99");
-  garage->removeAds = OfferTemplate(canvas, "RemoveAdsTemplate", "NO ADVERTS",
-                                    "Race without interruptions", "remove.ads", "$1.99");
+  garage->biggift = OfferTemplate(canvas, "BigGiftTemplate", platform::TrNoop("SPECIAL OFFER"),
+                                  platform::TrNoop("Every car unlocked, and no more adverts"),
+                                  "special.offer", "$4.99");
+  garage->removeAds =
+      OfferTemplate(canvas, "RemoveAdsTemplate", platform::TrNoop("NO ADVERTS"),
+                    platform::TrNoop("Race without interruptions"), "remove.ads", "$1.99");
   GameObject* overlay = Fill(canvas, "imgLeaving");
   overlay->AddComponent<platform::Image>()->color = L::kInk;
-  Label(overlay, "txtLeaving", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, "LOADING", 40, L::kCyan);
+  Caption(overlay, "txtLeaving", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, platform::TrNoop("LOADING"), 40,
+          L::kCyan);
   overlay->SetActive(false);
   garage->ggo = overlay;
   BuildMessageWindow(garage);

@@ -32,18 +32,22 @@ void BuildRaceInfoCanvas() {
   needle->transform()->SetLocalEulerAngles({0, 0, car::GameInfoViewPresenter::kNeedleRest});
   info->txtCurrentSpeed =
       Label(dial, "txtCurrentSpeed", {{0.5f, 0.5f}, {0, -44}, {160, 50}}, "00", 44);
-  Label(dial, "txtSpeedUnit", {{0.5f, 0.5f}, {0, -82}, {160, 24}}, "KM/H", 18, L::kGrey);
+  // TRANSLATORS: the speed's unit under the dial, in capitals
+  Caption(dial, "txtSpeedUnit", {{0.5f, 0.5f}, {0, -82}, {160, 24}},
+          platform::TrNoopC("speed unit", "KM/H"), 18, L::kGrey);
   info->txtCurrentGear =
       Label(dial, "txtCurrentGear", {{0.5f, 0.5f}, {0, 40}, {60, 36}}, "1", 30, L::kCyan);
 
   // Score and distance, top middle.
   auto* top = Panel(root, "imgScorePanel", {{0.5f, 1}, {0, -50}, {520, 80}})->gameObject();
-  Label(top, "txtScoreCaption", {{0, 0.5f}, {20, 16}, {200, 24}, {0, 0.5f}}, "SCORE", 16, L::kGrey,
-        platform::TextAnchor::MiddleLeft);
+  Caption(top, "txtScoreCaption", {{0, 0.5f}, {20, 16}, {200, 24}, {0, 0.5f}},
+          platform::TrNoop("SCORE"), 16, L::kGrey, platform::TextAnchor::MiddleLeft);
   info->txtScore = Label(top, "txtScore", {{0, 0.5f}, {20, -12}, {240, 40}, {0, 0.5f}}, "0", 34,
                          L::kWhite, platform::TextAnchor::MiddleLeft);
-  Label(top, "txtDistanceCaption", {{1, 0.5f}, {-20, 16}, {200, 24}, {1, 0.5f}}, "KM", 16, L::kGrey,
-        platform::TextAnchor::MiddleRight);
+  // TRANSLATORS: the distance's unit over the figure, in capitals
+  Caption(top, "txtDistanceCaption", {{1, 0.5f}, {-20, 16}, {200, 24}, {1, 0.5f}},
+          platform::TrNoopC("distance unit", "KM"), 16, L::kGrey,
+          platform::TextAnchor::MiddleRight);
   info->txtDistance = Label(top, "txtDistance", {{1, 0.5f}, {-20, -12}, {200, 40}, {1, 0.5f}},
                             "0.00", 34, L::kAmber, platform::TextAnchor::MiddleRight);
   // The metres and the Timer clock in the plate's middle: under it hangs the
@@ -54,8 +58,10 @@ void BuildRaceInfoCanvas() {
   // The combo badge and its timer, right.
   auto* combo = Plate(root, "imgOverTake", {{1, 0.5f}, {-120, 120}, {180, 90}}, L::kRed);
   info->imgOverTake = combo;
+  // The combo as a multiplier sign, "X4", in every language.
   info->txtCombo =
       Label(combo->gameObject(), "txtCombo", {{0.5f, 0.5f}, {0, 8}, {170, 50}}, "X1", 40);
+  info->txtCombo->verbatim = true;
   auto* bar =
       Plate(combo->gameObject(), "imgComboTime", {{0.5f, 0}, {0, 10}, {150, 8}}, L::kWhite, 2);
   bar->type = platform::Image::Type::Filled;
@@ -64,8 +70,8 @@ void BuildRaceInfoCanvas() {
 
   // The two indicators in their slots, left under the top edge.
   auto* high = Plate(root, "imgHighSpeed", {{0, 1}, {150, -150}, {240, 56}}, L::kCyan);
-  Label(high->gameObject(), "txtHighSpeedCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
-        "HIGH SPEED", 18, L::kInk, platform::TextAnchor::MiddleLeft)
+  Caption(high->gameObject(), "txtHighSpeedCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
+          platform::TrNoop("HIGH SPEED"), 18, L::kInk, platform::TextAnchor::MiddleLeft)
       ->shadowColor = {0, 0, 0, 0};
   info->txtHighSpeed =
       Label(high->gameObject(), "txtHighSpeed", {{1, 0.5f}, {-14, 0}, {80, 30}, {1, 0.5f}}, "0.0",
@@ -73,8 +79,8 @@ void BuildRaceInfoCanvas() {
   info->txtHighSpeed->shadowColor = {0, 0, 0, 0};
   info->imgHighSpeed = high;
   auto* wrong = Plate(root, "imgErrorRoad", {{0, 1}, {150, -214}, {240, 56}}, L::kRed);
-  Label(wrong->gameObject(), "txtErrorRoadCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
-        "WRONG SIDE", 18, L::kWhite, platform::TextAnchor::MiddleLeft);
+  Caption(wrong->gameObject(), "txtErrorRoadCaption", {{0, 0.5f}, {14, 0}, {130, 30}, {0, 0.5f}},
+          platform::TrNoop("WRONG SIDE"), 18, L::kWhite, platform::TextAnchor::MiddleLeft);
   info->txtErrorRoadTime = Label(wrong->gameObject(), "txtErrorRoadTime",
                                  {{1, 0.5f}, {-14, 0}, {80, 30}, {1, 0.5f}}, "0.0", 24);
   info->imgErrorRoad = wrong;
@@ -116,15 +122,20 @@ void BuildGameViewCanvas() {
   view->uiRoot = root;
 
   // Horn, camera and pause along the top right.
+  // The pause sign, two bars drawn in type.
   view->btnPause =
       Button(root, "btnPause", {{1, 1}, {-60, -50}, {84, 64}}, "II", L::kCarbonLight, 30);
-  view->btnCamera =
-      Button(root, "btnCamera", {{1, 1}, {-160, -50}, {100, 64}}, "VIEW", L::kCarbonLight, 22);
-  view->btnHorn =
-      Button(root, "btnHorn", {{1, 1}, {-276, -50}, {116, 64}}, "HORN", L::kCarbonLight, 22);
+  view->btnPause->gameObject()->GetComponentInChildren<platform::Text>()->verbatim = true;
+  // TRANSLATORS: a small race button that changes the camera view, at most 6 letters
+  view->btnCamera = CaptionButton(root, "btnCamera", {{1, 1}, {-160, -50}, {100, 64}},
+                                  platform::TrNoopC("camera button", "VIEW"), L::kCarbonLight, 22);
+  // TRANSLATORS: a small race button that sounds the car's horn, at most 6 letters
+  view->btnHorn = CaptionButton(root, "btnHorn", {{1, 1}, {-276, -50}, {116, 64}},
+                                platform::TrNoop("HORN"), L::kCarbonLight, 22);
 
   // The nitro, above the pedals on the right, with its gauge.
-  view->btnFull = Button(root, "btnFull", {{1, 0}, {-110, 330}, {150, 70}}, "NITRO", L::kAmber, 26);
+  view->btnFull = CaptionButton(root, "btnFull", {{1, 0}, {-110, 330}, {150, 70}},
+                                platform::TrNoop("NITRO"), L::kAmber, 26);
   auto* gaugeBack = Plate(root, "imgFullBack", {{1, 0}, {-110, 282}, {150, 12}}, L::kCarbon, 3);
   auto* gauge =
       Plate(gaugeBack->gameObject(), "imgFull", {{0.5f, 0.5f}, {0, 0}, {146, 8}}, L::kCyan, 2);
@@ -137,8 +148,12 @@ void BuildGameViewCanvas() {
   auto pedals = [&](const std::string& group, const std::string& brake,
                     const std::string& throttle) {
     GameObject* g = Fill(root, group);
-    auto* b = Button(g, brake, {{1, 0}, {-290, 130}, {150, 150}}, "BRAKE", L::kRed, 26);
-    auto* t = Button(g, throttle, {{1, 0}, {-110, 150}, {150, 190}}, "GAS", L::kCyan, 30);
+    // TRANSLATORS: the brake pedal's button in a race
+    auto* b = CaptionButton(g, brake, {{1, 0}, {-290, 130}, {150, 150}},
+                            platform::TrNoopC("pedal", "BRAKE"), L::kRed, 26);
+    // TRANSLATORS: the accelerator pedal's button in a race
+    auto* t = CaptionButton(g, throttle, {{1, 0}, {-110, 150}, {150, 190}},
+                            platform::TrNoopC("pedal", "GAS"), L::kCyan, 30);
     return std::make_tuple(g, b, t);
   };
   auto [wheel, brakeW, throttleW] = pedals("wControll", "btnBrakeW", "btnThrottleW");

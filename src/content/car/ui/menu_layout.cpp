@@ -33,12 +33,17 @@ void BuildQuitDialog() {
   share->uiRoot = root;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgShare", {{0.5f, 0.5f}, {0, 0}, {560, 300}})->gameObject();
-  share->txtTitle = Label(panel, "txtTitle", {{0.5f, 1}, {0, -52}, {500, 60}}, "QUIT", 44);
-  share->txtBody = Label(panel, "txtShareBody", {{0.5f, 0.5f}, {0, 10}, {520, 40}},
-                         car::ShareViewPresenter::kQuitBody, 22, L::kGrey);
-  share->btnYes = Button(panel, "btnYes", {{0.5f, 0}, {-120, 60}, {200, 70}}, "YES", L::kRed);
-  share->btnNo = Button(panel, "btnNo", {{0.5f, 0}, {120, 60}, {200, 70}}, "NO", L::kCyan);
+  share->txtTitle = Caption(panel, "txtTitle", {{0.5f, 1}, {0, -52}, {500, 60}},
+                            car::ShareViewPresenter::kQuit, 44);
+  share->txtBody = Caption(panel, "txtShareBody", {{0.5f, 0.5f}, {0, 10}, {520, 40}},
+                           car::ShareViewPresenter::kQuitBody, 22, L::kGrey);
+  share->btnYes = CaptionButton(panel, "btnYes", {{0.5f, 0}, {-120, 60}, {200, 70}},
+                                platform::TrNoop("YES"), L::kRed);
+  share->btnNo = CaptionButton(panel, "btnNo", {{0.5f, 0}, {120, 60}, {200, 70}},
+                               platform::TrNoop("NO"), L::kCyan);
+  // The close cross, a sign in every language.
   share->btnClose = Button(panel, "btnClose", {{1, 1}, {-34, -34}, {52, 52}}, "X", L::kCarbonLight);
+  share->btnClose->gameObject()->GetComponentInChildren<platform::Text>()->verbatim = true;
   root->SetActive(false);
 }
 
@@ -49,32 +54,40 @@ void BuildSignBoard() {
   sign->uiRoot = root;
   Shade(root, "imgShade");
   auto* board = Panel(root, "imgSignBoard", {{0.5f, 0.5f}, {0, 0}, {1120, 470}})->gameObject();
-  Label(board, "txtSignTitle", {{0.5f, 1}, {0, -48}, {900, 56}}, "DAILY SIGN-IN", 42);
-  Label(board, "txtSignHint", {{0.5f, 1}, {0, -96}, {900, 30}},
-        "Come back every day: seven days, seven stamps", 22, L::kGrey);
+  // TRANSLATORS: a reward board: a stamp for each day the player comes back
+  Caption(board, "txtSignTitle", {{0.5f, 1}, {0, -48}, {900, 56}},
+          platform::TrNoop("DAILY SIGN-IN"), 42);
+  Caption(board, "txtSignHint", {{0.5f, 1}, {0, -96}, {900, 30}},
+          platform::TrNoop("Come back every day: seven days, seven stamps"), 22, L::kGrey);
   for (int i = 0; i < car::Sign::kDays; ++i) {
     const float x = -450.0f + 150.0f * static_cast<float>(i);
     GameObject* card =
         Plate(board, "Day" + std::to_string(i), {{0.5f, 0.5f}, {x, 0}, {132, 170}}, L::kCarbonLight)
             ->gameObject();
-    Label(card, "txtDay" + std::to_string(i), {{0.5f, 1}, {0, -26}, {120, 30}},
-          "DAY " + std::to_string(i + 1), 24, i == 6 ? L::kAmber : L::kWhite);
+    sign->txtDays.emplace_back(Label(card, "txtDay" + std::to_string(i),
+                                     {{0.5f, 1}, {0, -26}, {120, 30}}, "", 24,
+                                     i == 6 ? L::kAmber : L::kWhite));
     GameObject* got =
         Plate(card, "Geted" + std::to_string(i), {{0.5f, 0.5f}, {0, -18}, {96, 96}}, L::kGreen, 48)
             ->gameObject();
-    Label(got, "txtGot" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {96, 40}}, "OK", 32, L::kInk)
+    // TRANSLATORS: the stamp on a day of the sign-in board already collected
+    Caption(got, "txtGot" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {96, 40}},
+            platform::TrNoop("OK"), 32, L::kInk)
         ->shadowColor = {0, 0, 0, 0};
     GameObject* locked =
         Plate(card, "Locked" + std::to_string(i), {{0.5f, 0.5f}, {0, -18}, {96, 96}}, L::kShade)
             ->gameObject();
-    Label(locked, "txtLocked" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {96, 30}}, "LOCKED", 18,
-          L::kGrey);
+    Caption(locked, "txtLocked" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {96, 30}},
+            platform::TrNoop("LOCKED"), 18, L::kGrey);
     sign->Geteds.emplace_back(got);
     sign->Locked.emplace_back(locked);
   }
-  sign->btnSign = Button(board, "btnSign", {{0.5f, 0}, {-130, 58}, {240, 72}}, "SIGN IN", L::kCyan);
-  sign->btnClose =
-      Button(board, "btnClose", {{0.5f, 0}, {130, 58}, {240, 72}}, "CLOSE", L::kCarbonLight);
+  // TRANSLATORS: a button: collect today's stamp on the sign-in board
+  sign->btnSign = CaptionButton(board, "btnSign", {{0.5f, 0}, {-130, 58}, {240, 72}},
+                                platform::TrNoop("SIGN IN"), L::kCyan);
+  sign->btnClose = CaptionButton(board, "btnClose", {{0.5f, 0}, {130, 58}, {240, 72}},
+                                 platform::TrNoop("CLOSE"), L::kCarbonLight);
+  sign->Relabel();
 }
 
 void BuildPromotion() {
@@ -84,16 +97,17 @@ void BuildPromotion() {
   promo->uiRoot = root;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgPromotion", {{0.5f, 0.5f}, {0, 0}, {620, 470}})->gameObject();
-  Label(panel, "txtPromotionTitle", {{0.5f, 1}, {0, -44}, {560, 50}}, "MORE FROM THE GARAGE", 32,
-        L::kAmber);
+  // TRANSLATORS: the title of the window that shows the maker's other games
+  Caption(panel, "txtPromotionTitle", {{0.5f, 1}, {0, -44}, {560, 50}},
+          platform::TrNoop("MORE FROM THE GARAGE"), 32, L::kAmber);
   auto* icon = Plate(panel, "TGIcon", {{0.5f, 0.5f}, {0, 24}, {300, 220}}, L::kWhite, 0);
   icon->preserveAspect = true;
   promo->TGIcon = icon;
   promo->TGXc = Label(panel, "TGXc", {{0.5f, 0.5f}, {0, -112}, {560, 36}}, "", 26);
-  promo->btnGame3 =
-      Button(panel, "btnGame3", {{0.5f, 0}, {-130, 52}, {230, 66}}, "GET IT", L::kCyan);
-  promo->btnClose =
-      Button(panel, "btnClose", {{0.5f, 0}, {130, 52}, {230, 66}}, "CLOSE", L::kCarbonLight);
+  promo->btnGame3 = CaptionButton(panel, "btnGame3", {{0.5f, 0}, {-130, 52}, {230, 66}},
+                                  platform::TrNoop("GET IT"), L::kCyan);
+  promo->btnClose = CaptionButton(panel, "btnClose", {{0.5f, 0}, {130, 52}, {230, 66}},
+                                  platform::TrNoop("CLOSE"), L::kCarbonLight);
   root->SetActive(false);
 }
 
@@ -107,38 +121,42 @@ void BuildMenuCanvases() {
   menu->uiRoot = root;
   // The name block, top left, on a slanted red strip.
   Plate(root, "imgTitleStrip", {{0, 1}, {0, -128}, {560, 8}, {0, 0.5f}}, L::kRed, 0);
+  // The game's name, the same in every language.
   Label(root, "txtTitle", {{0, 1}, {60, -76}, {600, 96}, {0, 0.5f}}, "REDLINE", 88, L::kWhite,
-        platform::TextAnchor::MiddleLeft);
-  Label(root, "txtSubtitle", {{0, 1}, {64, -156}, {600, 36}, {0, 0.5f}}, "STREET CARS", 28,
-        L::kCyan, platform::TextAnchor::MiddleLeft);
+        platform::TextAnchor::MiddleLeft)
+      ->verbatim = true;
+  // TRANSLATORS: under the game's name on the car variant's menu
+  Caption(root, "txtSubtitle", {{0, 1}, {64, -156}, {600, 36}, {0, 0.5f}},
+          platform::TrNoop("STREET CARS"), 28, L::kCyan, platform::TextAnchor::MiddleLeft);
   // The profile, bottom left.
   auto* profile = Panel(root, "imgProfile", {{0, 0}, {40, 40}, {420, 110}, {0, 0}})->gameObject();
-  Label(profile, "txtCoinsCaption", {{0, 1}, {24, -34}, {160, 30}, {0, 0.5f}}, "COINS", 20,
-        L::kGrey, platform::TextAnchor::MiddleLeft);
+  Caption(profile, "txtCoinsCaption", {{0, 1}, {24, -34}, {160, 30}, {0, 0.5f}},
+          platform::TrNoop("COINS"), 20, L::kGrey, platform::TextAnchor::MiddleLeft);
   Label(profile, "txtCoins", {{0, 1}, {24, -72}, {190, 40}, {0, 0.5f}}, "0", 34, L::kAmber,
         platform::TextAnchor::MiddleLeft);
-  Label(profile, "txtBestCaption", {{0, 1}, {220, -34}, {180, 30}, {0, 0.5f}}, "BEST", 20, L::kGrey,
-        platform::TextAnchor::MiddleLeft);
+  Caption(profile, "txtBestCaption", {{0, 1}, {220, -34}, {180, 30}, {0, 0.5f}},
+          platform::TrNoopC("best score", "BEST"), 20, L::kGrey, platform::TextAnchor::MiddleLeft);
   Label(profile, "txtBest", {{0, 1}, {220, -72}, {190, 40}, {0, 0.5f}}, "0", 34, L::kWhite,
         platform::TextAnchor::MiddleLeft);
   // The actions, a column on the right.
-  menu->btnPlay =
-      Button(root, "btnPlay", {{1, 0.5f}, {-210, 110}, {340, 110}}, "PLAY", L::kCyan, 48);
-  menu->btnSign = Button(root, "btnDaily", {{1, 0.5f}, {-210, -10}, {340, 74}}, "DAILY SIGN-IN",
-                         L::kCarbonLight, 26);
-  menu->btnMore = Button(root, "btnMore", {{1, 0.5f}, {-210, -100}, {340, 74}}, "MORE GAMES",
-                         L::kCarbonLight, 26);
-  menu->btnExit =
-      Button(root, "btnExit", {{1, 0.5f}, {-210, -190}, {340, 74}}, "QUIT", L::kRed, 26);
+  menu->btnPlay = CaptionButton(root, "btnPlay", {{1, 0.5f}, {-210, 110}, {340, 110}},
+                                platform::TrNoop("PLAY"), L::kCyan, 48);
+  menu->btnSign = CaptionButton(root, "btnDaily", {{1, 0.5f}, {-210, -10}, {340, 74}},
+                                platform::TrNoop("DAILY SIGN-IN"), L::kCarbonLight, 26);
+  menu->btnMore = CaptionButton(root, "btnMore", {{1, 0.5f}, {-210, -100}, {340, 74}},
+                                platform::TrNoop("MORE GAMES"), L::kCarbonLight, 26);
+  menu->btnExit = CaptionButton(root, "btnExit", {{1, 0.5f}, {-210, -190}, {340, 74}},
+                                platform::TrNoop("QUIT"), L::kRed, 26);
   // The desktop's settings pages, also reachable from the pause menu.
-  menu->btnControls = Button(root, "btnMenuControls", {{1, 0.5f}, {-297, -280}, {166, 62}},
-                             "CONTROLS", L::kCarbonLight, 22);
-  menu->btnDisplay = Button(root, "btnMenuDisplay", {{1, 0.5f}, {-123, -280}, {166, 62}}, "DISPLAY",
-                            L::kCarbonLight, 22);
+  menu->btnControls = CaptionButton(root, "btnMenuControls", {{1, 0.5f}, {-297, -280}, {166, 62}},
+                                    platform::TrNoop("CONTROLS"), L::kCarbonLight, 22);
+  menu->btnDisplay = CaptionButton(root, "btnMenuDisplay", {{1, 0.5f}, {-123, -280}, {166, 62}},
+                                   platform::TrNoop("DISPLAY"), L::kCarbonLight, 22);
   // The overlay while the garage loads.
   GameObject* overlay = Fill(canvas, "imgLoading");
   overlay->AddComponent<platform::Image>()->color = L::kInk;
-  Label(overlay, "txtLoading", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, "LOADING GARAGE", 40, L::kCyan);
+  Caption(overlay, "txtLoading", {{0.5f, 0.5f}, {0, 0}, {600, 60}},
+          platform::TrNoop("LOADING GARAGE"), 40, L::kCyan);
   menu->go = overlay;
   overlay->SetActive(false);
 

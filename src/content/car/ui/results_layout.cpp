@@ -19,13 +19,13 @@ namespace L = look;
 namespace {
 
 // One line of the results table: what, how much, the coins it earned.
-void Line(car::OverViewPresenter* over, GameObject* table, int row, const char* caption,
+void Line(car::OverViewPresenter* over, GameObject* table, int row, platform::TextKey caption,
           platform::Ref<platform::Text>& value, platform::Ref<platform::Text>& coins,
           const char* valueName, const char* coinsName) {
   const float y = -96.0f - 52.0f * static_cast<float>(row);
   GameObject* line = Rect(table, std::string("row") + valueName, {{0.5f, 1}, {0, y}, {640, 46}});
-  Label(line, std::string(valueName) + "Caption", {{0, 0.5f}, {24, 0}, {260, 36}, {0, 0.5f}},
-        caption, 24, L::kGrey, platform::TextAnchor::MiddleLeft);
+  Caption(line, std::string(valueName) + "Caption", {{0, 0.5f}, {24, 0}, {260, 36}, {0, 0.5f}},
+          caption, 24, L::kGrey, platform::TextAnchor::MiddleLeft);
   if (valueName[0]) {
     value = Label(line, valueName, {{0.5f, 0.5f}, {60, 0}, {180, 36}}, "0", 26, L::kWhite,
                   platform::TextAnchor::MiddleRight);
@@ -35,16 +35,17 @@ void Line(car::OverViewPresenter* over, GameObject* table, int row, const char* 
   (void)over;
 }
 
-GameObject* CarOffer(GameObject* parent, const std::string& name, const std::string& title) {
+GameObject* CarOffer(GameObject* parent, const std::string& name, platform::TextKey title) {
   GameObject* root = Fill(parent, name);
   auto* offer = root->AddComponent<car::OverTanKuang>();
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgCarOffer", {{0.5f, 0.5f}, {0, 0}, {600, 320}})->gameObject();
-  Label(panel, "txtCarOfferTitle", {{0.5f, 1}, {0, -50}, {540, 50}}, title, 36, L::kAmber);
+  Caption(panel, "txtCarOfferTitle", {{0.5f, 1}, {0, -50}, {540, 50}}, title, 36, L::kAmber);
   offer->carPrice = Label(panel, "carPrice", {{0.5f, 0.5f}, {0, 14}, {540, 44}}, "", 34);
-  offer->btnBuy = Button(panel, "btnBuy", {{0.5f, 0}, {-130, 58}, {240, 72}}, "GET IT", L::kCyan);
-  offer->btnCanel =
-      Button(panel, "btnCanel", {{0.5f, 0}, {130, 58}, {240, 72}}, "LATER", L::kCarbonLight);
+  offer->btnBuy = CaptionButton(panel, "btnBuy", {{0.5f, 0}, {-130, 58}, {240, 72}},
+                                platform::TrNoop("GET IT"), L::kCyan);
+  offer->btnCanel = CaptionButton(panel, "btnCanel", {{0.5f, 0}, {130, 58}, {240, 72}},
+                                  platform::TrNoop("LATER"), L::kCarbonLight);
   root->SetActive(false);
   return root;
 }
@@ -54,12 +55,16 @@ GameObject* RateTemplate(GameObject* parent) {
   auto* rate = root->AddComponent<car::RatePanel>();
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgRate", {{0.5f, 0.5f}, {0, 0}, {600, 300}})->gameObject();
-  Label(panel, "txtRateTitle", {{0.5f, 1}, {0, -50}, {540, 50}}, "ENJOYING THE DRIVE?", 34);
-  Label(panel, "txtRateBody", {{0.5f, 0.5f}, {0, 10}, {540, 36}}, "A rating helps a lot", 24,
-        L::kGrey);
-  rate->btnRate = Button(panel, "btnRate", {{0.5f, 0}, {-130, 56}, {240, 72}}, "RATE", L::kCyan);
-  rate->btnCanel =
-      Button(panel, "btnCanel", {{0.5f, 0}, {130, 56}, {240, 72}}, "LATER", L::kCarbonLight);
+  Caption(panel, "txtRateTitle", {{0.5f, 1}, {0, -50}, {540, 50}},
+          platform::TrNoop("ENJOYING THE DRIVE?"), 34);
+  // TRANSLATORS: asks the player to rate the game in the store
+  Caption(panel, "txtRateBody", {{0.5f, 0.5f}, {0, 10}, {540, 36}},
+          platform::TrNoop("A rating helps a lot"), 24, L::kGrey);
+  // TRANSLATORS: a button: rate the game in the store
+  rate->btnRate = CaptionButton(panel, "btnRate", {{0.5f, 0}, {-130, 56}, {240, 72}},
+                                platform::TrNoopC("rate the game", "RATE"), L::kCyan);
+  rate->btnCanel = CaptionButton(panel, "btnCanel", {{0.5f, 0}, {130, 56}, {240, 72}},
+                                 platform::TrNoop("LATER"), L::kCarbonLight);
   root->SetActive(false);
   return root;
 }
@@ -73,7 +78,9 @@ car::Bonus* LuckyStrip(GameObject* parent) {
   auto* plate = Panel(root, "imgBonusPanel", {{0.5f, 0.5f}, {0, 20}, {1120, 420}});
   plate->color.a = 1;  // the table's lines would show through and muddle the strip
   GameObject* panel = plate->gameObject();
-  Label(panel, "txtBonusTitle", {{0.5f, 1}, {0, -42}, {800, 50}}, "LUCKY STRIP", 36, L::kAmber);
+  // TRANSLATORS: a fruit-machine strip of tiles after a race, for fun only
+  Caption(panel, "txtBonusTitle", {{0.5f, 1}, {0, -42}, {800, 50}}, platform::TrNoop("LUCKY STRIP"),
+          36, L::kAmber);
   // The strip's window, its centre at the panel's: x from -424 to 424 shows.
   GameObject* window = Rect(panel, "imgBonusWindow", {{0.5f, 0.5f}, {0, 10}, {0, 0}});
   Plate(window, "imgBonusTrack", {{0.5f, 0.5f}, {0, 0}, {848, 132}}, L::kInk, 0);
@@ -95,6 +102,7 @@ car::Bonus* LuckyStrip(GameObject* parent) {
     auto* face = Label(tile->gameObject(), "txtBonus" + n, {{0.5f, 0.5f}, {0, 0}, {96, 60}},
                        kFaces[i], 34, light ? L::kInk : L::kWhite);
     if (light) face->shadowColor = {0, 0, 0, 0};
+    face->verbatim = true;  // the tiles' faces are pictures drawn in type
     bonus->imgBonus.push_back(tile);
   }
   // The posts hide the tiles as they wrap round.
@@ -110,10 +118,11 @@ car::Bonus* LuckyStrip(GameObject* parent) {
   Plate(check, "imgCheckTop", {{0.5f, 0.5f}, {0, 78}, {20, 22}}, L::kCyan, 2);
   Plate(check, "imgCheckBottom", {{0.5f, 0.5f}, {0, -78}, {20, 22}}, L::kCyan, 2);
   bonus->check = check;
-  bonus->btnBonusStart =
-      Button(panel, "btnBonusStart", {{0.5f, 0}, {-150, 46}, {260, 76}}, "SPIN", L::kCyan, 28);
-  bonus->btnBonusBack =
-      Button(panel, "btnBonusBack", {{0.5f, 0}, {150, 46}, {260, 76}}, "BACK", L::kCarbonLight, 28);
+  // TRANSLATORS: a button: sets the lucky strip's tiles rolling
+  bonus->btnBonusStart = CaptionButton(panel, "btnBonusStart", {{0.5f, 0}, {-150, 46}, {260, 76}},
+                                       platform::TrNoop("SPIN"), L::kCyan, 28);
+  bonus->btnBonusBack = CaptionButton(panel, "btnBonusBack", {{0.5f, 0}, {150, 46}, {260, 76}},
+                                      platform::TrNoop("BACK"), L::kCarbonLight, 28);
   root->SetActive(false);
   return bonus;
 }
@@ -130,7 +139,8 @@ void BuildResultsCanvas() {
   GameObject* crashed = Fill(root, "imgCrashed");
   over->imgCrashed = crashed;
   Shade(crashed, "imgCrashShade");
-  Label(crashed, "txtCrashed", {{0.5f, 1}, {0, -120}, {800, 90}}, "CRASHED", 80, L::kRed);
+  Caption(crashed, "txtCrashed", {{0.5f, 1}, {0, -120}, {800, 90}}, platform::TrNoop("CRASHED"), 80,
+          L::kRed);
   auto* ring =
       Plate(crashed, "imgCountdown", {{0.5f, 0.5f}, {0, 20}, {180, 180}}, L::kCarbonLight, 90)
           ->gameObject();
@@ -145,14 +155,17 @@ void BuildResultsCanvas() {
   fill->sprite = kRing;
   fill->type = platform::Image::Type::Filled;
   fill->fillMethod = platform::Image::FillMethod::Radial360;
-  Label(ring, "txtContinue", {{0.5f, 0.5f}, {0, 0}, {160, 40}}, "CONTINUE?", 22, L::kWhite);
+  // TRANSLATORS: inside the countdown ring after a crash: go on with the race? At most 10 letters
+  Caption(ring, "txtContinue", {{0.5f, 0.5f}, {0, 0}, {160, 40}}, platform::TrNoop("CONTINUE?"), 22,
+          L::kWhite);
   auto* countdown = ring->AddComponent<car::TangkuangAni>();
   countdown->img = fill;
   over->tangkuangAni = countdown;
-  over->btnFree = Button(crashed, "btnFree", {{0.5f, 0}, {-150, 120}, {280, 84}}, "WATCH & GO ON",
-                         L::kAmber, 26);
-  over->btnCancel = Button(crashed, "btnCancel", {{0.5f, 0}, {150, 120}, {280, 84}}, "NO THANKS",
-                           L::kCarbonLight, 26);
+  // TRANSLATORS: a button: watch an advert and go on with the race after a crash
+  over->btnFree = CaptionButton(crashed, "btnFree", {{0.5f, 0}, {-150, 120}, {280, 84}},
+                                platform::TrNoop("WATCH & GO ON"), L::kAmber, 26);
+  over->btnCancel = CaptionButton(crashed, "btnCancel", {{0.5f, 0}, {150, 120}, {280, 84}},
+                                  platform::TrNoop("NO THANKS"), L::kCarbonLight, 26);
   crashed->SetActive(false);
 
   // The results table.
@@ -160,17 +173,23 @@ void BuildResultsCanvas() {
   over->imgOver = results;
   Shade(results, "imgOverShade");
   auto* table = Panel(results, "imgTable", {{0.5f, 0.5f}, {0, 15}, {680, 530}})->gameObject();
-  Label(table, "txtOverTitle", {{0.5f, 1}, {0, -44}, {600, 50}}, "RESULTS", 40);
+  Caption(table, "txtOverTitle", {{0.5f, 1}, {0, -44}, {600, 50}}, platform::TrNoop("RESULTS"), 40);
   platform::Ref<platform::Text> none;
-  Line(over, table, 0, "SCORE", over->txtScore, over->txtScoreCoins, "txtScore", "txtScoreCoins");
-  Line(over, table, 1, "DISTANCE KM", over->txtDistance, over->txtDistanceCoins, "txtDistance",
-       "txtDistanceCoins");
-  Line(over, table, 2, "NEAR MISSES", over->txtMiss, over->txtMissCoins, "txtMiss", "txtMissCoins");
-  Line(over, table, 3, "HIGH SPEED S", over->txtHighSpeedTime, over->txtHighSpeedCoins,
-       "txtHighSpeedTime", "txtHighSpeedCoins");
-  Line(over, table, 4, "WRONG SIDE S", over->txtErrorRoadTime, over->txtErrorRoadCoins,
-       "txtErrorRoadTime", "txtErrorRoadCoins");
-  Line(over, table, 5, "TOTAL COINS", none, over->txtTotalCoins, "", "txtTotalCoins");
+  Line(over, table, 0, platform::TrNoop("SCORE"), over->txtScore, over->txtScoreCoins, "txtScore",
+       "txtScoreCoins");
+  // TRANSLATORS: a results line's caption: the distance, in kilometres
+  Line(over, table, 1, platform::TrNoop("DISTANCE KM"), over->txtDistance, over->txtDistanceCoins,
+       "txtDistance", "txtDistanceCoins");
+  Line(over, table, 2, platform::TrNoop("NEAR MISSES"), over->txtMiss, over->txtMissCoins,
+       "txtMiss", "txtMissCoins");
+  // TRANSLATORS: a results line's caption: time at high speed, in seconds
+  Line(over, table, 3, platform::TrNoop("HIGH SPEED S"), over->txtHighSpeedTime,
+       over->txtHighSpeedCoins, "txtHighSpeedTime", "txtHighSpeedCoins");
+  // TRANSLATORS: a results line's caption: time on the wrong side of the road, in seconds
+  Line(over, table, 4, platform::TrNoop("WRONG SIDE S"), over->txtErrorRoadTime,
+       over->txtErrorRoadCoins, "txtErrorRoadTime", "txtErrorRoadCoins");
+  Line(over, table, 5, platform::TrNoop("TOTAL COINS"), none, over->txtTotalCoins, "",
+       "txtTotalCoins");
   // The race's speed and score under the coin lines, in the car's colours.
   ui::PlotLook plotLook;
   plotLook.back = {0.02f, 0.025f, 0.03f, 0.75f};
@@ -179,22 +198,25 @@ void BuildResultsCanvas() {
   plotLook.text = L::kGrey;
   over->plotRace = ui::TelemetryPlot::Build(table, "plotRace", {0.5f, 0}, {0, 14}, {632, 176},
                                             {0.5f, 0}, plotLook);
-  over->btnMenu =
-      Button(results, "btnMenu", {{0.5f, 0}, {-300, 60}, {260, 76}}, "GARAGE", L::kCarbonLight, 28);
-  over->btnBonus =
-      Button(results, "btnBonus", {{0.5f, 0}, {0, 60}, {260, 76}}, "LUCKY STRIP", L::kAmber, 26);
-  over->btnRestart =
-      Button(results, "btnRestart", {{0.5f, 0}, {300, 60}, {260, 76}}, "RACE AGAIN", L::kCyan, 28);
-  over->btnWatchReplay = Button(results, "btnWatchReplay", {{1, 1}, {-30, -30}, {250, 64}, {1, 1}},
-                                "WATCH REPLAY", L::kCarbonLight, 24);
+  over->btnMenu = CaptionButton(results, "btnMenu", {{0.5f, 0}, {-300, 60}, {260, 76}},
+                                platform::TrNoop("GARAGE"), L::kCarbonLight, 28);
+  over->btnBonus = CaptionButton(results, "btnBonus", {{0.5f, 0}, {0, 60}, {260, 76}},
+                                 platform::TrNoop("LUCKY STRIP"), L::kAmber, 26);
+  over->btnRestart = CaptionButton(results, "btnRestart", {{0.5f, 0}, {300, 60}, {260, 76}},
+                                   platform::TrNoop("RACE AGAIN"), L::kCyan, 28);
+  over->btnWatchReplay =
+      CaptionButton(results, "btnWatchReplay", {{1, 1}, {-30, -30}, {250, 64}, {1, 1}},
+                    platform::TrNoop("WATCH REPLAY"), L::kCarbonLight, 24);
   over->txtChallengeCode = Label(results, "txtChallengeCode",
                                  {{1, 1}, {-30, -100}, {250, 36}, {1, 1}}, "", 22, L::kAmber);
   over->bonus = LuckyStrip(results);
   results->SetActive(false);
 
   over->rate = RateTemplate(root);
-  over->car3 = CarOffer(root, "Car3Template", "A FASTER RIDE");
-  over->car7 = CarOffer(root, "Car7Template", "THE TOP OF THE RANGE");
+  // TRANSLATORS: the title of an offer of a faster car after a race
+  over->car3 = CarOffer(root, "Car3Template", platform::TrNoop("A FASTER RIDE"));
+  // TRANSLATORS: the title of an offer of the best car after a race
+  over->car7 = CarOffer(root, "Car7Template", platform::TrNoop("THE TOP OF THE RANGE"));
   root->SetActive(false);
 }
 
