@@ -117,9 +117,11 @@ void BuildBay(car::CarsViewPresenter* garage, GameObject*& container, GameObject
 GameObject* StatRow(car::CarsViewPresenter* g, GameObject* panel, int stat, const char* row,
                     platform::TextKey caption, const char* key, float y) {
   GameObject* r = Rect(panel, row, {{0, 1}, {24, y}, {310, 60}, {0, 0.5f}});
-  Caption(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {160, 26}, {0, 0.5f}}, caption,
+  // The caption takes what the figure (at most "11.9" or "265") leaves of the
+  // row: the stats' names run long in some languages.
+  Caption(r, std::string("txt") + key + "Name", {{0, 0.5f}, {0, 12}, {226, 26}, {0, 0.5f}}, caption,
           20, L::kGrey, platform::TextAnchor::MiddleLeft);
-  g->txtStat[stat] = Label(r, std::string("txt") + key, {{1, 0.5f}, {0, 12}, {120, 28}, {1, 0.5f}},
+  g->txtStat[stat] = Label(r, std::string("txt") + key, {{1, 0.5f}, {0, 12}, {80, 28}, {1, 0.5f}},
                            "0", 24, L::kWhite, platform::TextAnchor::MiddleRight);
   Plate(r, std::string("img") + key + "Back", {{0, 0.5f}, {0, -14}, {310, 12}, {0, 0.5f}},
         L::kCarbonLight, 3);
