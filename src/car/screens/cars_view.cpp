@@ -255,8 +255,8 @@ void CarsViewPresenter::ShowFigures(const Car& car) {
   for (int s = 0; s < kStats; ++s) {
     if (txtStat[s]) txtStat[s]->text = NumberText(values[s]);
     if (txtUpCoins[s])
-      // TRANSLATORS: on an upgrade button once the stat is fully upgraded (English "Max")
       txtUpCoins[s]->text =
+          // TRANSLATORS: on an upgrade button once the stat is fully upgraded (English "Max")
           maxed[s] ? platform::TrC("upgrade button", "Max") : platform::FormatInteger(next[s]);
     SetShown(imgMax[s], maxed[s]);
     if (imgBar[s]) imgBar[s]->SetFillAmount(values[s] / full[s]);

@@ -181,13 +181,13 @@ void PauseViewPresenter::ShowPauseInfo() {
   const Figures& f = *figures_;
   if (txtScore) txtScore->text = platform::FormatInteger(f.score);
   if (txtDistance)
-    // TRANSLATORS: the distance driven, in kilometres, in capitals as in "12.3KM"
     txtDistance->text =
+        // TRANSLATORS: the distance driven, in kilometres, in capitals as in "12.3KM"
         platform::FormatText(platform::TrC("pause figures", "%.1fKM"), {f.distance});
   if (txtMiss) txtMiss->text = platform::FormatInteger(f.miss);
   if (txtHightSpeed)
-    // TRANSLATORS: seconds driven at high speed, in capitals as in "8.5SEC"
     txtHightSpeed->text =
+        // TRANSLATORS: seconds driven at high speed, in capitals as in "8.5SEC"
         platform::FormatText(platform::TrC("pause figures", "%.1fSEC"), {f.highSpeed});
 }
 

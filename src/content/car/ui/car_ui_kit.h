@@ -99,9 +99,10 @@ void SettingsRows(platform::GameObject* panel, Screen* screen) {
   Caption(panel, "txtSetTitle", {{0.5f, 1}, {0, -46}, {560, 50}}, platform::TrNoop("SETTINGS"), 40);
   const ToggleRow sound = SettingsToggle(panel, "btnSound", -120, "imgonsound", "imgoffsound",
                                          platform::TrNoop("SOUND"));
-  // TRANSLATORS: the switch for the car's rear-view mirrors in a race
-  const ToggleRow mirrors = SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors",
-                                           "imgoffmirrors", platform::TrNoop("MIRRORS"));
+  const ToggleRow mirrors =
+      SettingsToggle(panel, "btnMirrors", -196, "imgonmirrors", "imgoffmirrors",
+                     // TRANSLATORS: the switch for the rear-view mirrors
+                     platform::TrNoop("MIRRORS"));
   screen->btnSound = sound.button;
   screen->imgonsound = sound.on;
   screen->imgoffsound = sound.off;

@@ -144,8 +144,8 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
           platform::TrNoop("COINS"), 18, L::kGrey, platform::TextAnchor::MiddleLeft);
   g->txtPlayerCoin = Label(coins, "txtPlayerCoin", {{1, 0.5f}, {-18, 0}, {160, 40}, {1, 0.5f}}, "0",
                            30, L::kAmber, platform::TextAnchor::MiddleRight);
-  // TRANSLATORS: a short button: free coins for watching an advert
   g->btnGetFree = CaptionButton(root, "btnGetFree", {{0, 1}, {526, -48}, {130, 64}},
+                                // TRANSLATORS: a short button: free coins for watching an advert
                                 platform::TrNoop("+ FREE"), L::kAmber, 24);
   // The tools are small buttons: their words are short in every language.
   const char* toolNames[] = {"btnRank", "btnLevel", "btnShare",
@@ -199,8 +199,8 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
     auto* max = Plate(up->gameObject(), std::string("imgMax") + keys[s],
                       {{1, 1}, {-6, -6}, {44, 18}, {1, 1}}, L::kRed, 3)
                     ->gameObject();
-    // TRANSLATORS: a tiny badge, at most 4 letters: the stat is fully upgraded
     Caption(max, std::string("txtMax") + keys[s], {{0.5f, 0.5f}, {0, 0}, {44, 18}},
+            // TRANSLATORS: a tiny badge, at most 4 letters: the stat is fully upgraded
             platform::TrNoopC("upgrade badge", "TOP"), 13);
     g->imgMax[s] = max;
     g->upEffect[s] = Burst(data, std::string("up") + keys[s], {{0, 1}, {420, y + 40}, {140, 30}},
@@ -272,8 +272,8 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
                                platform::TrNoop("BUY"), L::kRed, 36);
   GameObject* next = Rect(root, "objNext", {{1, 0}, {-250, 80}, {460, 110}});
   g->objNext = next;
-  // TRANSLATORS: the button that opens the paint shop
   g->btnColor = CaptionButton(next, "btnColor", {{0, 0.5f}, {100, 0}, {190, 80}},
+                              // TRANSLATORS: the button that opens the paint shop
                               platform::TrNoopC("garage", "PAINT"), {0.24f, 0.25f, 0.30f, 1}, 30);
   Plate(g->btnColor->gameObject(), "imgColorEdge", {{0.5f, 0}, {0, 2}, {190, 4}}, L::kCyan, 0);
   g->btnNext = CaptionButton(next, "btnNext", {{1, 0.5f}, {-120, 0}, {230, 90}},
@@ -299,8 +299,8 @@ GameObject* OfferTemplate(GameObject* parent, const std::string& name, platform:
   // The store's price, as the store writes it.
   Label(panel, "txtOfferPrice", {{0.5f, 0.5f}, {0, -18}, {560, 50}}, price, 38, L::kWhite)
       ->verbatim = true;
-  // TRANSLATORS: accept an offer
   offer->btnGetGift = CaptionButton(panel, "btnGetGift", {{0.5f, 0}, {-140, 60}, {250, 74}},
+                                    // TRANSLATORS: accept an offer
                                     platform::TrNoop("GET IT"), L::kCyan);
   offer->btnCanel = CaptionButton(panel, "btnCanel", {{0.5f, 0}, {140, 60}, {250, 74}},
                                   platform::TrNoop("NO THANKS"), L::kCarbonLight, 24);
@@ -342,9 +342,10 @@ void BuildSettings() {
   set->imgSet = panel;
   SettingsRows(panel, set);
   // The best run's ghost in a race (the race's G key switches the same).
-  // TRANSLATORS: a switch: the best run's car shown as a see-through ghost in races
-  const ToggleRow ghost = SettingsToggle(panel, "btnGhost", -424, "imgonghost", "imgoffghost",
-                                         platform::TrNoop("GHOST"));
+  const ToggleRow ghost = SettingsToggle(
+      panel, "btnGhost", -424, "imgonghost", "imgoffghost",
+      // TRANSLATORS: a switch: the best run's car shown as a see-through ghost in races
+      platform::TrNoop("GHOST"));
   set->btnGhost = ghost.button;
   set->imgonghost = ghost.on;
   set->imgoffghost = ghost.off;
@@ -430,9 +431,10 @@ void BuildMapPage(GameObject* container) {
   map->btnNext = CaptionButton(scene, "btnNext", {{0.5f, 0}, {0, 70}, {300, 84}},
                                platform::TrNoop("NEXT"), L::kCyan, 36);
   // A friend's road by its code, or the day's challenge.
-  // TRANSLATORS: a button: race a friend's road by its code, or the day's challenge
-  map->btnChallenge = CaptionButton(scene, "btnChallenge", {{0, 0}, {170, 70}, {260, 84}},
-                                    platform::TrNoop("CHALLENGE"), L::kCarbonLight, 28);
+  map->btnChallenge = CaptionButton(
+      scene, "btnChallenge", {{0, 0}, {170, 70}, {260, 84}},
+      // TRANSLATORS: a button: race a friend's road by its code, or the day's challenge
+      platform::TrNoop("CHALLENGE"), L::kCarbonLight, 28);
   map->positionAni = map->btnNext->gameObject()->AddComponent<ui::AttentionAni>();
 
   GameObject* type = Fill(root, "imgType");
@@ -448,15 +450,15 @@ void BuildMapPage(GameObject* container) {
     Caption(b->gameObject(), "txtTypeHint" + std::to_string(i), {{0.5f, 1}, {0, -104}, {250, 30}},
             car::ModeHint(static_cast<car::ModeType>(i)), 18, L::kGrey);
     if (i < 3) {
-      // TRANSLATORS: over the best score of a mode
       Caption(b->gameObject(), "txtBestCaption" + std::to_string(i),
+              // TRANSLATORS: over the best score of a mode
               {{0.5f, 0}, {0, 92}, {250, 26}}, platform::TrNoopC("best score", "BEST"), 18,
               L::kGrey);
       map->txtTypeScores[i] = Label(b->gameObject(), "txtTypeScore" + std::to_string(i),
                                     {{0.5f, 0}, {0, 56}, {250, 40}}, "0", 32, L::kAmber);
     } else {
-      // TRANSLATORS: on the free ride's card: no best score is kept for it
       Caption(b->gameObject(), "txtBestCaption" + std::to_string(i),
+              // TRANSLATORS: on the free ride's card: no best score is kept for it
               {{0.5f, 0}, {0, 76}, {250, 26}}, platform::TrNoop("NO BEST KEPT"), 18, L::kGrey);
     }
     if (i == 0) {
@@ -467,8 +469,8 @@ void BuildMapPage(GameObject* container) {
     }
   }
   map->imgMapbg2 = highlight2;
-  // TRANSLATORS: the button that starts the race
   map->btnPlay = CaptionButton(type, "btnPlay", {{0.5f, 0}, {0, 70}, {300, 84}},
+                               // TRANSLATORS: the button that starts the race
                                platform::TrNoopC("start the race", "RACE"), L::kCyan, 40);
   map->positionPlayAni = map->btnPlay->gameObject()->AddComponent<ui::AttentionAni>();
   type->SetActive(false);

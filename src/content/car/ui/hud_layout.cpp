@@ -32,8 +32,8 @@ void BuildRaceInfoCanvas() {
   needle->transform()->SetLocalEulerAngles({0, 0, car::GameInfoViewPresenter::kNeedleRest});
   info->txtCurrentSpeed =
       Label(dial, "txtCurrentSpeed", {{0.5f, 0.5f}, {0, -44}, {160, 50}}, "00", 44);
-  // TRANSLATORS: the speed's unit under the dial, in capitals
   Caption(dial, "txtSpeedUnit", {{0.5f, 0.5f}, {0, -82}, {160, 24}},
+          // TRANSLATORS: the speed's unit under the dial, in capitals
           platform::TrNoopC("speed unit", "KM/H"), 18, L::kGrey);
   info->txtCurrentGear =
       Label(dial, "txtCurrentGear", {{0.5f, 0.5f}, {0, 40}, {60, 36}}, "1", 30, L::kCyan);
@@ -44,8 +44,8 @@ void BuildRaceInfoCanvas() {
           platform::TrNoop("SCORE"), 16, L::kGrey, platform::TextAnchor::MiddleLeft);
   info->txtScore = Label(top, "txtScore", {{0, 0.5f}, {20, -12}, {240, 40}, {0, 0.5f}}, "0", 34,
                          L::kWhite, platform::TextAnchor::MiddleLeft);
-  // TRANSLATORS: the distance's unit over the figure, in capitals
   Caption(top, "txtDistanceCaption", {{1, 0.5f}, {-20, 16}, {200, 24}, {1, 0.5f}},
+          // TRANSLATORS: the distance's unit over the figure, in capitals
           platform::TrNoopC("distance unit", "KM"), 16, L::kGrey,
           platform::TextAnchor::MiddleRight);
   info->txtDistance = Label(top, "txtDistance", {{1, 0.5f}, {-20, -12}, {200, 40}, {1, 0.5f}},
@@ -126,12 +126,14 @@ void BuildGameViewCanvas() {
   view->btnPause =
       Button(root, "btnPause", {{1, 1}, {-60, -50}, {84, 64}}, "II", L::kCarbonLight, 30);
   view->btnPause->gameObject()->GetComponentInChildren<platform::Text>()->verbatim = true;
-  // TRANSLATORS: a small race button that changes the camera view, at most 6 letters
-  view->btnCamera = CaptionButton(root, "btnCamera", {{1, 1}, {-160, -50}, {100, 64}},
-                                  platform::TrNoopC("camera button", "VIEW"), L::kCarbonLight, 22);
-  // TRANSLATORS: a small race button that sounds the car's horn, at most 6 letters
-  view->btnHorn = CaptionButton(root, "btnHorn", {{1, 1}, {-276, -50}, {116, 64}},
-                                platform::TrNoop("HORN"), L::kCarbonLight, 22);
+  view->btnCamera = CaptionButton(
+      root, "btnCamera", {{1, 1}, {-160, -50}, {100, 64}},
+      // TRANSLATORS: a small race button that changes the camera view, at most 6 letters
+      platform::TrNoopC("camera button", "VIEW"), L::kCarbonLight, 22);
+  view->btnHorn = CaptionButton(
+      root, "btnHorn", {{1, 1}, {-276, -50}, {116, 64}},
+      // TRANSLATORS: a small race button that sounds the car's horn, at most 6 letters
+      platform::TrNoop("HORN"), L::kCarbonLight, 22);
 
   // The nitro, above the pedals on the right, with its gauge.
   view->btnFull = CaptionButton(root, "btnFull", {{1, 0}, {-110, 330}, {150, 70}},
@@ -148,11 +150,11 @@ void BuildGameViewCanvas() {
   auto pedals = [&](const std::string& group, const std::string& brake,
                     const std::string& throttle) {
     GameObject* g = Fill(root, group);
-    // TRANSLATORS: the brake pedal's button in a race
     auto* b = CaptionButton(g, brake, {{1, 0}, {-290, 130}, {150, 150}},
+                            // TRANSLATORS: the brake pedal's button in a race
                             platform::TrNoopC("pedal", "BRAKE"), L::kRed, 26);
-    // TRANSLATORS: the accelerator pedal's button in a race
     auto* t = CaptionButton(g, throttle, {{1, 0}, {-110, 150}, {150, 190}},
+                            // TRANSLATORS: the accelerator pedal's button in a race
                             platform::TrNoopC("pedal", "GAS"), L::kCyan, 30);
     return std::make_tuple(g, b, t);
   };

@@ -54,8 +54,8 @@ void BuildSignBoard() {
   sign->uiRoot = root;
   Shade(root, "imgShade");
   auto* board = Panel(root, "imgSignBoard", {{0.5f, 0.5f}, {0, 0}, {1120, 470}})->gameObject();
-  // TRANSLATORS: a reward board: a stamp for each day the player comes back
   Caption(board, "txtSignTitle", {{0.5f, 1}, {0, -48}, {900, 56}},
+          // TRANSLATORS: a reward board: a stamp for each day the player comes back
           platform::TrNoop("DAILY SIGN-IN"), 42);
   Caption(board, "txtSignHint", {{0.5f, 1}, {0, -96}, {900, 30}},
           platform::TrNoop("Come back every day: seven days, seven stamps"), 22, L::kGrey);
@@ -70,8 +70,8 @@ void BuildSignBoard() {
     GameObject* got =
         Plate(card, "Geted" + std::to_string(i), {{0.5f, 0.5f}, {0, -18}, {96, 96}}, L::kGreen, 48)
             ->gameObject();
-    // TRANSLATORS: the stamp on a day of the sign-in board already collected
     Caption(got, "txtGot" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {96, 40}},
+            // TRANSLATORS: the stamp on a day of the sign-in board already collected
             platform::TrNoop("OK"), 32, L::kInk)
         ->shadowColor = {0, 0, 0, 0};
     GameObject* locked =
@@ -82,8 +82,8 @@ void BuildSignBoard() {
     sign->Geteds.emplace_back(got);
     sign->Locked.emplace_back(locked);
   }
-  // TRANSLATORS: a button: collect today's stamp on the sign-in board
   sign->btnSign = CaptionButton(board, "btnSign", {{0.5f, 0}, {-130, 58}, {240, 72}},
+                                // TRANSLATORS: a button: collect today's stamp on the sign-in board
                                 platform::TrNoop("SIGN IN"), L::kCyan);
   sign->btnClose = CaptionButton(board, "btnClose", {{0.5f, 0}, {130, 58}, {240, 72}},
                                  platform::TrNoop("CLOSE"), L::kCarbonLight);
@@ -97,8 +97,8 @@ void BuildPromotion() {
   promo->uiRoot = root;
   Shade(root, "imgShade");
   auto* panel = Panel(root, "imgPromotion", {{0.5f, 0.5f}, {0, 0}, {620, 470}})->gameObject();
-  // TRANSLATORS: the title of the window that shows the maker's other games
   Caption(panel, "txtPromotionTitle", {{0.5f, 1}, {0, -44}, {560, 50}},
+          // TRANSLATORS: the title of the window that shows the maker's other games
           platform::TrNoop("MORE FROM THE GARAGE"), 32, L::kAmber);
   auto* icon = Plate(panel, "TGIcon", {{0.5f, 0.5f}, {0, 24}, {300, 220}}, L::kWhite, 0);
   icon->preserveAspect = true;
@@ -125,8 +125,8 @@ void BuildMenuCanvases() {
   Label(root, "txtTitle", {{0, 1}, {60, -76}, {600, 96}, {0, 0.5f}}, "REDLINE", 88, L::kWhite,
         platform::TextAnchor::MiddleLeft)
       ->verbatim = true;
-  // TRANSLATORS: under the game's name on the car variant's menu
   Caption(root, "txtSubtitle", {{0, 1}, {64, -156}, {600, 36}, {0, 0.5f}},
+          // TRANSLATORS: under the game's name on the car variant's menu
           platform::TrNoop("STREET CARS"), 28, L::kCyan, platform::TextAnchor::MiddleLeft);
   // The profile, bottom left.
   auto* profile = Panel(root, "imgProfile", {{0, 0}, {40, 40}, {420, 110}, {0, 0}})->gameObject();

@@ -25,8 +25,8 @@ GameObject* TipTemplate(GameObject* canvas, const std::string& name, platform::T
   auto* panel = Panel(root, "imgTip", {{0.5f, 0.5f}, {0, 0}, {620, 300}})->gameObject();
   Caption(panel, "txtTipTitle", {{0.5f, 1}, {0, -50}, {560, 50}}, title, 36, L::kAmber);
   Caption(panel, "txtTipBody", {{0.5f, 0.5f}, {0, 12}, {560, 40}}, body, 22, L::kGrey);
-  // TRANSLATORS: closes a tip shown once during the first races
   tip->btnOk = CaptionButton(panel, "btnOk", {{0.5f, 0}, {0, 56}, {240, 72}},
+                             // TRANSLATORS: closes a tip shown once during the first races
                              platform::TrNoop("GOT IT"), L::kCyan);
   root->SetActive(false);
   return root;
@@ -134,12 +134,12 @@ void BuildPauseCanvas() {
   // TRANSLATORS: passing another car closely at speed
   pause->tsOverTake = TipTemplate(canvas, "TsOverTake", platform::TrNoop("NEAR MISS"),
                                   platform::TrNoop("Pass a car at over 100 km/h for points"));
-  // TRANSLATORS: several near misses in a row
   pause->tsOverTakeCombo =
+      // TRANSLATORS: several near misses in a row
       TipTemplate(canvas, "TsOverTakeCombo", platform::TrNoop("COMBO"),
                   platform::TrNoop("Pass again within 3 seconds: each pass scores more"));
-  // TRANSLATORS: driving in the lanes of the oncoming traffic
   pause->tsErrorRoad =
+      // TRANSLATORS: driving in the lanes of the oncoming traffic
       TipTemplate(canvas, "TsErrorRoad", platform::TrNoop("WRONG SIDE"),
                   platform::TrNoop("Driving against the traffic earns extra coins"));
 }

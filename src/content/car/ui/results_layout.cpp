@@ -57,11 +57,11 @@ GameObject* RateTemplate(GameObject* parent) {
   auto* panel = Panel(root, "imgRate", {{0.5f, 0.5f}, {0, 0}, {600, 300}})->gameObject();
   Caption(panel, "txtRateTitle", {{0.5f, 1}, {0, -50}, {540, 50}},
           platform::TrNoop("ENJOYING THE DRIVE?"), 34);
-  // TRANSLATORS: asks the player to rate the game in the store
   Caption(panel, "txtRateBody", {{0.5f, 0.5f}, {0, 10}, {540, 36}},
+          // TRANSLATORS: asks the player to rate the game in the store
           platform::TrNoop("A rating helps a lot"), 24, L::kGrey);
-  // TRANSLATORS: a button: rate the game in the store
   rate->btnRate = CaptionButton(panel, "btnRate", {{0.5f, 0}, {-130, 56}, {240, 72}},
+                                // TRANSLATORS: a button: rate the game in the store
                                 platform::TrNoopC("rate the game", "RATE"), L::kCyan);
   rate->btnCanel = CaptionButton(panel, "btnCanel", {{0.5f, 0}, {130, 56}, {240, 72}},
                                  platform::TrNoop("LATER"), L::kCarbonLight);
@@ -118,9 +118,10 @@ car::Bonus* LuckyStrip(GameObject* parent) {
   Plate(check, "imgCheckTop", {{0.5f, 0.5f}, {0, 78}, {20, 22}}, L::kCyan, 2);
   Plate(check, "imgCheckBottom", {{0.5f, 0.5f}, {0, -78}, {20, 22}}, L::kCyan, 2);
   bonus->check = check;
-  // TRANSLATORS: a button: sets the lucky strip's tiles rolling
-  bonus->btnBonusStart = CaptionButton(panel, "btnBonusStart", {{0.5f, 0}, {-150, 46}, {260, 76}},
-                                       platform::TrNoop("SPIN"), L::kCyan, 28);
+  bonus->btnBonusStart =
+      CaptionButton(panel, "btnBonusStart", {{0.5f, 0}, {-150, 46}, {260, 76}},
+                    // TRANSLATORS: a button: sets the lucky strip's tiles rolling
+                    platform::TrNoop("SPIN"), L::kCyan, 28);
   bonus->btnBonusBack = CaptionButton(panel, "btnBonusBack", {{0.5f, 0}, {150, 46}, {260, 76}},
                                       platform::TrNoop("BACK"), L::kCarbonLight, 28);
   root->SetActive(false);
@@ -161,9 +162,10 @@ void BuildResultsCanvas() {
   auto* countdown = ring->AddComponent<car::TangkuangAni>();
   countdown->img = fill;
   over->tangkuangAni = countdown;
-  // TRANSLATORS: a button: watch an advert and go on with the race after a crash
-  over->btnFree = CaptionButton(crashed, "btnFree", {{0.5f, 0}, {-150, 120}, {280, 84}},
-                                platform::TrNoop("WATCH & GO ON"), L::kAmber, 26);
+  over->btnFree =
+      CaptionButton(crashed, "btnFree", {{0.5f, 0}, {-150, 120}, {280, 84}},
+                    // TRANSLATORS: a button: watch an advert and go on with the race after a crash
+                    platform::TrNoop("WATCH & GO ON"), L::kAmber, 26);
   over->btnCancel = CaptionButton(crashed, "btnCancel", {{0.5f, 0}, {150, 120}, {280, 84}},
                                   platform::TrNoop("NO THANKS"), L::kCarbonLight, 26);
   crashed->SetActive(false);
