@@ -23,10 +23,12 @@
 #include "car/race/game_controller.h"
 #include "car/race/game_play.h"
 #include "car/screens/cars_view.h"
+#include "car/screens/game_info_view.h"
 #include "car/screens/map_view.h"
 #include "car/screens/offers.h"
 #include "car/screens/over_view.h"
 #include "car_screens/screens_fixture.h"
+#include "content/car/ui/car_screens.h"
 #include "platform/core/engine.h"
 #include "platform/i18n/language.h"
 #include "platform/i18n/pseudo.h"
@@ -330,6 +332,34 @@ TEST_F(CarTranslations, TheSettingsChoicesFollowTheLanguageAndKeepTheirChoice) {
   EXPECT_EQ(items, (std::vector<std::string>{platform::Pseudolocalise("TILT"),
                                              platform::Pseudolocalise("ARROWS"),
                                              platform::Pseudolocalise("WHEEL")}));
+}
+
+// The race information stays up under the pause menu, where the DISPLAY page
+// changes the language: its figures are written again, though the paused
+// race writes none.
+TEST_F(CarTranslations, TheRaceInformationWritesItsLastFiguresAgain) {
+  platform::BeginDeferCreated();
+  content::car_ui::BuildRaceInfoCanvas();
+  platform::EndDeferCreated();
+  Loop(0.1);
+  car::GameInfoViewPresenter& info = *car::GameInfoViewPresenter::Instance;
+  info.UpdateScore(12345);
+  info.UpdateDistance(3.456f);
+  info.UpdateDis(1.2346f);
+  info.UpdateErrorRoad(1.25f);
+  struct Case {
+    const char* name;
+    const platform::Ref<platform::Text>& text;
+    const char* english;
+    const char* german;
+  };
+  const Case figures[] = {{"score", info.txtScore, "12,345", "12.345"},
+                          {"kilometres", info.txtDistance, "3.46", "3,46"},
+                          {"metres", info.txtDis, "1,234 M", "1.234 M"},
+                          {"wrong side", info.txtErrorRoadTime, "1.3", "1,3"}};
+  for (const Case& c : figures) EXPECT_EQ(c.text->text, c.english) << c.name;
+  ASSERT_EQ(platform::SetLanguage("de"), "de");
+  for (const Case& c : figures) EXPECT_EQ(c.text->text, c.german) << c.name;
 }
 
 TEST_F(CarTranslations, PriceCountsTakeTheLanguagesPluralForms) {

@@ -42,6 +42,7 @@ void GameInfoViewPresenter::TakeSlots() {
 }
 
 void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
+  figures_.speed = speed;
   if (txtCurrentSpeed) txtCurrentSpeed->text = SpeedText(speed);
   const float k = std::clamp(speed / kNeedleSpeed, 0.0f, 1.0f);
   temp = {0, 0, kNeedleRest + (kNeedleFull - kNeedleRest) * k};
@@ -49,18 +50,22 @@ void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
 }
 
 void GameInfoViewPresenter::UpdateHighSpeed(float f) {
+  figures_.highSpeed = f;
   if (txtHighSpeed) txtHighSpeed->text = platform::FormatDecimal(f, 1);
 }
 
 void GameInfoViewPresenter::UpdateScore(int score) {
+  figures_.score = score;
   if (txtScore) txtScore->text = platform::FormatInteger(score);
 }
 
 void GameInfoViewPresenter::UpdateDistance(float distance) {
+  figures_.distance = distance;
   if (txtDistance) txtDistance->text = platform::FormatDecimal(distance, 2);
 }
 
 void GameInfoViewPresenter::UpdateDis(float distanceKm) {
+  figures_.distanceKm = distanceKm;
   // Whole metres driven: the figure only counts up as the car covers them.
   if (txtDis)
     txtDis->text = platform::FormatText(
@@ -142,11 +147,23 @@ void GameInfoViewPresenter::UpdateErrorRoad(float errorRoadTime) {
       imgErrorRoad->gameObject()->SetActive(true);
       Place(imgErrorRoad, Showing(imgHighSpeed) ? pos1 : pos0);
     }
+    figures_.errorRoad = errorRoadTime;
     if (txtErrorRoadTime) txtErrorRoadTime->text = platform::FormatDecimal(errorRoadTime, 1);
   } else if (Showing(imgErrorRoad)) {
     imgErrorRoad->gameObject()->SetActive(false);
     if (Showing(imgHighSpeed)) Place(imgHighSpeed, pos0);
   }
+}
+
+void GameInfoViewPresenter::Relabel() {
+  const Figures f = figures_;
+  if (f.speed && txtCurrentSpeed) txtCurrentSpeed->text = SpeedText(*f.speed);
+  if (f.highSpeed) UpdateHighSpeed(*f.highSpeed);
+  if (f.score) UpdateScore(*f.score);
+  if (f.distance) UpdateDistance(*f.distance);
+  if (f.distanceKm) UpdateDis(*f.distanceKm);
+  if (f.errorRoad && txtErrorRoadTime)
+    txtErrorRoadTime->text = platform::FormatDecimal(*f.errorRoad, 1);
 }
 
 void GameInfoViewPresenter::ShowPanel() {

@@ -4,6 +4,7 @@
 // texts, and the high-speed and wrong-side indicators, which share two slots
 // (the one shown first takes the first slot).
 
+#include <optional>
 #include <string>
 
 #include "car/screens/panel_base.h"
@@ -51,6 +52,9 @@ class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
   void HidePanel();
   // The slots' places; taken one frame after the start (public for tests).
   void TakeSlots();
+  // The figures last written, again in the language now chosen (the race
+  // writes them every frame, but not while it is paused).
+  void Relabel() override;
 
   std::string StateName() const override { return "RACE"; }
 
@@ -65,6 +69,11 @@ class GameInfoViewPresenter : public PanelBase<GameInfoViewPresenter> {
   bool Showing(const platform::Ref<platform::Image>& img) const;
   void Place(const platform::Ref<platform::Image>& img, const platform::Vec3& at);
   Floating left_, right_;
+  struct Figures {
+    std::optional<float> speed, highSpeed, distance, distanceKm, errorRoad;
+    std::optional<int> score;
+  };
+  Figures figures_;
 };
 
 }  // namespace car
