@@ -283,14 +283,28 @@ void MapViewPresenter::UpdateTextScore() {
       txtTypeScores[m]->text = platform::FormatInteger(players ? players->player.Score(m) : 0);
 }
 
+void MapViewPresenter::ShowMapTexts(int i) {
+  const Map* map = MapOf(i);
+  if (txtMapNames[i])
+    txtMapNames[i]->text = map && !map->MapName.empty()
+                               ? MapTitleText(map->MapName)
+                               // TRANSLATORS: a map without a name of its own, by its number
+                               : platform::FormatText(platform::Tr("MAP %d"), {i + 1});
+  if (!map) return;
+  const auto price = static_cast<std::int64_t>(std::lround(map->Price()));
+  if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = CoinPriceText(price);
+  if (txtMapPricesAd[i]) txtMapPricesAd[i]->text = VideoPriceText(price);
+  if (txtMapPricesIap[i]) {
+    // The store's price, in dollars as the store sets it.
+    txtMapPricesIap[i]->text = "$" + ShortNumber(map->Price());
+    txtMapPricesIap[i]->verbatim = true;
+  }
+}
+
 void MapViewPresenter::UpdateMapinfo() {
   for (int i = 0; i < kMaps; ++i) {
+    ShowMapTexts(i);
     Map* map = MapOf(i);
-    if (txtMapNames[i])
-      txtMapNames[i]->text = map && !map->MapName.empty()
-                                 ? MapTitleText(map->MapName)
-                                 // TRANSLATORS: a map without a name of its own, by its number
-                                 : platform::FormatText(platform::Tr("MAP %d"), {i + 1});
     if (!map) continue;
     if (!map->Locked()) {
       SetShown(btnLockeds[i], false);
@@ -298,14 +312,6 @@ void MapViewPresenter::UpdateMapinfo() {
       continue;
     }
     SetShown(btnLockeds[i], true);
-    const auto price = static_cast<std::int64_t>(std::lround(map->Price()));
-    if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = CoinPriceText(price);
-    if (txtMapPricesAd[i]) txtMapPricesAd[i]->text = VideoPriceText(price);
-    if (txtMapPricesIap[i]) {
-      // The store's price, in dollars as the store sets it.
-      txtMapPricesIap[i]->text = "$" + ShortNumber(map->Price());
-      txtMapPricesIap[i]->verbatim = true;
-    }
     ParentShown(txtMapPricesCoin[i], map->unLockType == UnLockType::Coin);
     ParentShown(txtMapPricesAd[i], map->unLockType == UnLockType::Ads);
     ParentShown(txtMapPricesIap[i], map->unLockType == UnLockType::Money);
@@ -313,7 +319,7 @@ void MapViewPresenter::UpdateMapinfo() {
 }
 
 void MapViewPresenter::Relabel() {
-  UpdateMapinfo();
+  for (int i = 0; i < kMaps; ++i) ShowMapTexts(i);
   UpdateTextScore();
   UpdateCoins(false);
 }

@@ -77,6 +77,8 @@ class MapViewPresenter : public PanelBase<MapViewPresenter>, public IGetCoinsUpd
 
  private:
   ui::MapUnLockAni* UnlockEffect(int i) const;
+  // A card's name and prices (the lock's state is UpdateMapinfo's).
+  void ShowMapTexts(int i);
   void Unlocked(int i);
   void SlideIn(std::array<platform::Ref<platform::Button>, 4>& buttons,
                const std::array<platform::Vec3, 4>& rest);
