@@ -6,6 +6,7 @@
 // (white, alpha = coverage), so the UI shader draws text like any sprite.
 // Works headless: the atlas lives on the CPU until the renderer uploads it.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ struct FontFile {
   std::string path;
   int index = 0;  // the face inside a collection
   std::string family;
+  // The first letter of the game's languages the face lacks (0: it has them all).
+  char32_t lacking = 0;
 };
 
 class Font {
@@ -62,7 +65,7 @@ class Font {
   float LineHeight(float pixelSize) const;
 
   // The glyph of a code point, or the replacement glyph ('?') when the font
-  // has none. Never null.
+  // has none (the first code point missing is logged). Never null.
   const Glyph& GlyphFor(char32_t codePoint) const;
   bool HasGlyph(char32_t codePoint) const { return glyphs_.count(codePoint) != 0; }
   // Pen advance of one code point at a pixel size.
@@ -93,6 +96,8 @@ class Font {
   Glyph fallback_;
   float ascent_ = 0.8f * kBakeSize, descent_ = 0.2f * kBakeSize, lineGap_ = 0;
   bool loaded_ = false;
+  std::string weight_;  // "regular" or "bold", for the log
+  mutable std::atomic<bool> reportedMissing_{false};
 };
 
 }  // namespace platform
