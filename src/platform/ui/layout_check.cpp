@@ -1,6 +1,8 @@
 #include "platform/ui/layout_check.h"
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
@@ -92,6 +94,88 @@ std::string Describe(const LayoutOverflow& o) {
   std::string line = std::string(what) + ": " + o.path;
   if (!o.text.empty()) line += " \"" + o.text + "\"";
   return line + rects;
+}
+
+bool HasPlainWords(std::string_view text) {
+  // Which bytes lie inside a pseudo mark.
+  std::vector<bool> marked(text.size(), false);
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') {
+      open.push_back(i);
+    } else if (text[i] == ']' && !open.empty()) {
+      const std::size_t from = open.back();
+      open.pop_back();
+      if (i > 0 && text[i - 1] == '~')
+        for (std::size_t k = from; k <= i; ++k) marked[k] = true;
+    }
+  }
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (marked[i]) {
+      run = 0;
+      continue;
+    }
+    if (text[i] == '{') {
+      const std::size_t close = text.find('}', i);
+      if (close != std::string_view::npos) {
+        bool placeholder = close > i + 1;
+        for (std::size_t k = i + 1; k < close; ++k)
+          placeholder = placeholder && (letter(text[k]) || (text[k] >= '0' && text[k] <= '9') ||
+                                        text[k] == '_' || text[k] == ':' || text[k] == '.');
+        if (placeholder) {
+          i = close;
+          run = 0;
+          continue;
+        }
+      }
+    }
+    // Only ASCII letters make an English word; the pseudo-language's letters
+    // are accented, and a UTF-8 byte ends a run.
+    if (letter(text[i])) {
+      if (++run >= 2) return true;
+    } else {
+      run = 0;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+void FindUntranslated(const GameObject& go, const std::string& path,
+                      std::vector<UntranslatedText>& out) {
+  if (!go.activeInHierarchy()) return;
+  const std::string here = path.empty() ? go.name : path + "/" + go.name;
+  for (const Text* t : go.GetComponents<Text>()) {
+    if (!t->isActiveAndEnabled() || t->verbatim || t->color.a * t->tint.a <= 0) continue;
+    std::string plain = t->richText ? t->PlainText() : t->text;
+    if (HasPlainWords(plain)) out.push_back({here, std::move(plain)});
+  }
+  for (const Transform* child : go.transform().children())
+    FindUntranslated(*child->gameObject(), here, out);
+}
+
+}  // namespace
+
+std::vector<UntranslatedText> FindUntranslatedTexts(const Canvas& canvas) {
+  std::vector<UntranslatedText> out;
+  FindUntranslated(*canvas.gameObject(), "", out);
+  return out;
+}
+
+std::vector<UntranslatedText> FindUntranslatedTexts() {
+  std::vector<UntranslatedText> out;
+  for (const Canvas* c : Canvas::ActiveRootCanvases()) {
+    auto found = FindUntranslatedTexts(*c);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
+}
+
+std::string Describe(const UntranslatedText& t) {
+  return "text not from the catalogue: " + t.path + " \"" + t.text + "\"";
 }
 
 }  // namespace platform

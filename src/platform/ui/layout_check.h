@@ -1,10 +1,12 @@
 #pragma once
 // A check of laid-out screens, for tests and tools: texts whose ink leaves
-// the panel they sit on or the window, and buttons that leave the window.
+// the panel they sit on or the window, buttons that leave the window, and
+// texts shown without the catalogue.
 // Whatever the UI scale and window, a player must be able to read every text
 // and press every button.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/rect_transform.h"
@@ -30,5 +32,30 @@ std::vector<LayoutOverflow> FindLayoutOverflow();
 
 // One line a test can print: what leaves what, where.
 std::string Describe(const LayoutOverflow& o);
+
+// Texts shown in English that should have come from the catalogue, found in
+// the pseudo-language (where every catalogue text is marked "[...~]"):
+//
+// A text has plain words when, tags taken out, some run of two or more ASCII
+// letters stands outside every pseudo mark. A mark runs from a '[' to the
+// ']' that closes it, a ']' right after a '~' (the pseudo-language's filler),
+// and may hold others (a translated text filled into a translated pattern).
+// Placeholders ("{0}", "{name}") are not words, nor are single letters (a
+// gear, "x2"), digits or punctuation.
+bool HasPlainWords(std::string_view plainText);
+
+struct UntranslatedText {
+  std::string path;  // object names from the canvas down, joined by '/'
+  std::string text;  // its words, without tags
+};
+
+// The active, visible texts under one canvas with plain words that are not
+// marked verbatim (names, codes and numbers are shown as written). Meaningful
+// in the pseudo-language only: in English every text is plain.
+std::vector<UntranslatedText> FindUntranslatedTexts(const Canvas& canvas);
+// Under every active top-level canvas.
+std::vector<UntranslatedText> FindUntranslatedTexts();
+
+std::string Describe(const UntranslatedText& t);
 
 }  // namespace platform
