@@ -317,7 +317,7 @@ template <class Game>
 void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std::string& screen) {
   platform::SetCatalogueFolder(REDLINE_LOCALE_BUILD_DIR);
   const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
-  std::string overflow;
+  std::string overflow, overlap;
   std::set<std::string> untranslated;
   for (const platform::LanguageInfo& lang : platform::Languages()) {
     ASSERT_EQ(platform::SetLanguage(lang.code), lang.code) << "the build has its catalogue";
@@ -329,6 +329,8 @@ void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std:
                              std::to_string(win.height) + ": ";
       for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
         overflow += "\n  " + at + platform::Describe(o);
+      for (const platform::LayoutOverflow& o : platform::FindTextCollisions())
+        overlap += "\n  " + at + platform::Describe(o);
       if (lang.pseudo)
         for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
           untranslated.insert("\n  " + platform::Describe(t));
@@ -343,6 +345,7 @@ void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std:
   const bool strict = std::getenv("REDLINE_TEXT_FIT_STRICT") != nullptr;
   for (const auto& [what, lines] :
        {std::pair<std::string, const std::string&>{"overflow", overflow},
+        std::pair<std::string, const std::string&>{"overlap", overlap},
         std::pair<std::string, const std::string&>{"untranslated", notFromCatalogue}}) {
     const std::string key = gameName + "/" + screen + "/" + what;
     if (!strict && kKnownTextFitFailures.count(key)) {

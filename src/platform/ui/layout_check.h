@@ -14,12 +14,12 @@
 namespace platform {
 
 struct LayoutOverflow {
-  enum class Kind { TextOutsidePanel, TextOutsideWindow, ButtonOutsideWindow };
+  enum class Kind { TextOutsidePanel, TextOutsideWindow, ButtonOutsideWindow, TextOverText };
   Kind kind = Kind::TextOutsidePanel;
   std::string path;  // object names from the canvas down, joined by '/'
   std::string text;  // a text's words, without tags
   UiRect bounds;     // the glyphs' or the button's screen rectangle, pixels
-  UiRect limit;      // the panel's or the window's
+  UiRect limit;      // the panel's or the window's; the other text's ink
 };
 
 // The active elements under one canvas, for a screen size. A text's panel is
@@ -29,6 +29,13 @@ std::vector<LayoutOverflow> FindLayoutOverflow(const Canvas& canvas, int screenW
                                                int screenHeight);
 // Every active top-level canvas, at the application's screen size.
 std::vector<LayoutOverflow> FindLayoutOverflow();
+
+// Texts on the same panel whose ink runs into each other's (a label grown
+// into the value beside it, two captions side by side). Texts on different
+// panels are not compared: a dialog's text lies over the screen behind it.
+std::vector<LayoutOverflow> FindTextCollisions(const Canvas& canvas, int screenWidth,
+                                               int screenHeight);
+std::vector<LayoutOverflow> FindTextCollisions();
 
 // One line a test can print: what leaves what, where.
 std::string Describe(const LayoutOverflow& o);
