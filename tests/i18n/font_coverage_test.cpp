@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -97,6 +98,44 @@ TEST_F(FontCoverage, EveryLetterOfEveryShippedLanguageHasAGlyph) {
     for (char32_t c = first; c <= last; ++c) alphabets += Utf8(c);
   coverage.Check("alphabets", alphabets);
   EXPECT_TRUE(coverage.missing().empty()) << coverage.missing();
+}
+
+TEST(FontChoice, TheFirstFaceWithEveryLetterOfTheLanguagesWins) {
+  const auto all = [](char32_t) { return true; };
+  const auto latinOnly = [](char32_t c) { return c < 0x400 || c > 0x4FF; };
+  const auto noNarrowSpace = [](char32_t c) { return c != 0x202F; };
+  const auto face = [](const char* name, std::function<bool(char32_t)> has, bool outline = true) {
+    return platform::FaceCandidate{{name, 0, name, 0}, outline, std::move(has)};
+  };
+  struct Case {
+    const char* name;
+    std::vector<platform::FaceCandidate> ranked;
+    const char* chosen;  // null: none
+    char32_t lacking;
+  };
+  const Case cases[] = {
+      {"the first has them all", {face("A", all), face("B", all)}, "A", 0},
+      {"one without Cyrillic gives way", {face("Latin", latinOnly), face("Full", all)}, "Full", 0},
+      {"a bitmap face is passed over",
+       {face("Bitmap", all, false), face("Outline", all)},
+       "Outline",
+       0},
+      {"none has them all: the first, with what it lacks",
+       {face("Latin", latinOnly), face("Almost", noNarrowSpace)},
+       "Latin",
+       U'Ё'},
+      {"a face whose letters are unknown lacks them", {face("Unknown", nullptr)}, "Unknown", U' '},
+      {"no outline face at all", {face("Bitmap", all, false)}, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto chosen = platform::ChooseFace(c.ranked);
+    ASSERT_EQ(chosen.has_value(), c.chosen != nullptr);
+    if (!chosen) continue;
+    EXPECT_EQ(chosen->path, c.chosen);
+    EXPECT_EQ(chosen->lacking, c.lacking) << Hex(chosen->lacking);
+  }
+  EXPECT_EQ(platform::FirstLackingLetter(noNarrowSpace), 0x202Fu);
 }
 
 TEST(FontLog, TheGameNamesItsFontFileAndTheFirstLetterAFontLacks) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -79,14 +80,6 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first code point of the required set a charset lacks; 0 when none.
-char32_t FirstLacking(const FcCharSet* has) {
-  for (const Span& s : kRequired)
-    for (char32_t c = s.first; c <= s.last; ++c)
-      if (c != 0xAD && !FcCharSetHasChar(has, c)) return c;  // a soft hyphen is never drawn
-  return 0;
-}
-
 bool IsOutline(FcPattern* font) {
   FcChar8* format = nullptr;
   if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) return true;
@@ -122,35 +115,27 @@ std::optional<FontFile> MatchSansSerif(bool bold) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcFontSet* ranked = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-  std::optional<FontFile> out;
-  const auto take = [&](FcPattern* font, char32_t lacking) {
+  std::vector<FaceCandidate> candidates;
+  for (int i = 0; ranked && i < ranked->nfont; ++i) {
+    FcPattern* font = ranked->fonts[i];
     FcChar8* file = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return false;
-    FontFile f;
-    f.path = reinterpret_cast<char*>(file);
-    FcPatternGetInteger(font, FC_INDEX, 0, &f.index);
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+    FaceCandidate c;
+    c.file.path = reinterpret_cast<char*>(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &c.file.index);
     FcChar8* family = nullptr;
     if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
-      f.family = reinterpret_cast<char*>(family);
-    f.lacking = lacking;
-    out = f;
-    return true;
-  };
-  FcPattern* firstOutline = nullptr;
-  char32_t firstLacking = 0;
-  for (int i = 0; ranked && i < ranked->nfont && !out; ++i) {
-    FcPattern* font = ranked->fonts[i];
-    if (!IsOutline(font)) continue;
+      c.file.family = reinterpret_cast<char*>(family);
+    c.outline = IsOutline(font);
     FcCharSet* has = nullptr;
-    const char32_t lacking =
-        FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch ? FirstLacking(has) : 0;
-    if (!firstOutline) {
-      firstOutline = font;
-      firstLacking = lacking;
-    }
-    if (lacking == 0) take(font, 0);
+    // Read while the ranked set lives, which is until the choice is made.
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch)
+      c.has = [has](char32_t cp) { return FcCharSetHasChar(has, cp) != FcFalse; };
+    else
+      c.has = [](char32_t) { return false; };
+    candidates.push_back(std::move(c));
   }
-  if (!out && firstOutline) take(firstOutline, firstLacking);
+  const std::optional<FontFile> out = ChooseFace(candidates);
   if (ranked) FcFontSetDestroy(ranked);
   FcCharSetDestroy(wanted);
   FcLangSetDestroy(languages);
@@ -171,6 +156,31 @@ FontFile FallbackFont(bool bold) {
 
 std::optional<FontFile> Font::SystemFace(bool bold) {
   return MatchSansSerif(bold);
+}
+
+char32_t FirstLackingLetter(const std::function<bool(char32_t)>& has) {
+  for (const Span& s : kRequired)
+    for (char32_t c = s.first; c <= s.last; ++c)
+      if (c != 0xAD && !has(c)) return c;  // a soft hyphen is never drawn
+  return 0;
+}
+
+std::optional<FontFile> ChooseFace(const std::vector<FaceCandidate>& ranked) {
+  std::optional<FontFile> best;
+  for (const FaceCandidate& c : ranked) {
+    if (!c.outline) continue;
+    const char32_t lacking = c.has ? FirstLackingLetter(c.has) : kRequired[0].first;
+    if (lacking == 0) {
+      FontFile f = c.file;
+      f.lacking = 0;
+      return f;
+    }
+    if (!best) {
+      best = c.file;
+      best->lacking = lacking;
+    }
+  }
+  return best;
 }
 
 // Each face is baked the first time it is asked for, not before.

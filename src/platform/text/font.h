@@ -8,11 +8,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -40,6 +42,22 @@ struct FontFile {
   // The first letter of the game's languages the face lacks (0: it has them all).
   char32_t lacking = 0;
 };
+
+// A face fontconfig offers, in its order of preference.
+struct FaceCandidate {
+  FontFile file;
+  bool outline = true;                // a format stb_truetype reads
+  std::function<bool(char32_t)> has;  // whether it has a code point
+};
+
+// The first letter of the game's languages (Latin-1, Latin Extended-A,
+// Russian's Cyrillic, their quotes, dashes, ellipsis and no-break spaces)
+// that has() denies; 0 when it has them all.
+char32_t FirstLackingLetter(const std::function<bool(char32_t)>& has);
+// The first outline face that has every letter of the languages; when none
+// has, the first outline face with the first letter it lacks; none without
+// an outline face.
+std::optional<FontFile> ChooseFace(const std::vector<FaceCandidate>& ranked);
 
 class Font {
  public:
