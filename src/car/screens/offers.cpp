@@ -260,11 +260,7 @@ void PopularizeViewPresenter::ShowPanel() {
   if (icons.empty()) return;
   index_ = platform::Random::Range(0, static_cast<int>(icons.size()));
   if (TGIcon) TGIcon->sprite = icons[index_];
-  if (TGXc) {
-    // The game's own name, as its maker writes it.
-    TGXc->text = index_ < static_cast<int>(xcs.size()) ? xcs[index_] : "";
-    TGXc->verbatim = true;
-  }
+  if (TGXc) TGXc->text = index_ < static_cast<int>(xcs.size()) ? xcs[index_] : "";
   SetShown(uiRoot, true);
 }
 

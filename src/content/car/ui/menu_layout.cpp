@@ -103,7 +103,9 @@ void BuildPromotion() {
   auto* icon = Plate(panel, "TGIcon", {{0.5f, 0.5f}, {0, 24}, {300, 220}}, L::kWhite, 0);
   icon->preserveAspect = true;
   promo->TGIcon = icon;
+  // The promoted game's own name, as its maker writes it.
   promo->TGXc = Label(panel, "TGXc", {{0.5f, 0.5f}, {0, -112}, {560, 36}}, "", 26);
+  promo->TGXc->verbatim = true;
   promo->btnGame3 = CaptionButton(panel, "btnGame3", {{0.5f, 0}, {-130, 52}, {230, 66}},
                                   platform::TrNoop("GET IT"), L::kCyan);
   promo->btnClose = CaptionButton(panel, "btnClose", {{0.5f, 0}, {130, 52}, {230, 66}},
