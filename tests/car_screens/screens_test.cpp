@@ -639,10 +639,12 @@ TEST_F(MapTest, EachPriceCarriesItsUnit) {
     car::UnLockType type;
     float price;
     const char* shown;
-  } cases[] = {{"coins", car::UnLockType::Coin, 6000, "6,000 COINS"},
-               {"one advert", car::UnLockType::Ads, 1, "1 VIDEO"},
-               {"adverts", car::UnLockType::Ads, 3, "3 VIDEOS"},
-               {"store", car::UnLockType::Money, 1.99f, "$1.99"}};
+  } cases[] = {
+      {"coins", car::UnLockType::Coin, 6000, "6,000 COINS"},
+      {"coins as charged, the fraction cut", car::UnLockType::Coin, 2500.9f, "2,500 COINS"},
+      {"one advert", car::UnLockType::Ads, 1, "1 VIDEO"},
+      {"adverts", car::UnLockType::Ads, 3, "3 VIDEOS"},
+      {"store", car::UnLockType::Money, 1.99f, "$1.99"}};
   car::Map& m = maps().mapList[3];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

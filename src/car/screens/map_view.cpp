@@ -1,6 +1,5 @@
 #include "car/screens/map_view.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "car/catalogue/car_words.h"
@@ -291,7 +290,8 @@ void MapViewPresenter::ShowMapTexts(int i) {
                                // TRANSLATORS: a map without a name of its own, by its number
                                : platform::FormatText(platform::Tr("MAP %d"), {i + 1});
   if (!map) return;
-  const auto price = static_cast<std::int64_t>(std::lround(map->Price()));
+  // Whole coins and adverts, as they are charged (a purchase truncates).
+  const auto price = static_cast<std::int64_t>(map->Price());
   if (txtMapPricesCoin[i]) txtMapPricesCoin[i]->text = CoinPriceText(price);
   if (txtMapPricesAd[i]) txtMapPricesAd[i]->text = VideoPriceText(price);
   if (txtMapPricesIap[i]) {
