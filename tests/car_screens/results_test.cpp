@@ -13,8 +13,10 @@
 #include "car/screens/over_view.h"
 #include "car/screens/race_screens_link.h"
 #include "content/car/ui/car_screens.h"
+#include "platform/i18n/language.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_check.h"
 #include "racing/telemetry.h"
 #include "screens_fixture.h"
 #include "ui/telemetry_plot.h"
@@ -144,6 +146,42 @@ TEST_F(ResultsTest, AfterTheTableOneCarOfferAndItsPurchase) {
   ASSERT_TRUE(LoopUntil([] { return SceneIndex() == car::SceneNames::kGarageIndex; }, 5));
   EXPECT_EQ(platform::Time::timeScale(), 1);
 }
+
+// Each popup after the table, in the pseudo-language: every word of it comes
+// from the catalogue (the race plot under it is the shared screens' piece).
+struct Popup {
+  const char* name;
+  bool OverArgs::*flag;
+  const char* state;
+};
+class ResultsPopupTest : public ResultsTest, public ::testing::WithParamInterface<Popup> {
+ protected:
+  void TearDown() override {
+    platform::SetLanguage("en");
+    ResultsTest::TearDown();
+  }
+};
+
+TEST_P(ResultsPopupTest, ItSpeaksThePseudoLanguage) {
+  ASSERT_EQ(platform::SetLanguage("qps"), "qps");
+  OverArgs a(ModeType::One, 500, 1, 0, 0, 0);
+  a.*GetParam().flag = true;
+  Crash(a);
+  ASSERT_TRUE(Press("btnCancel"));
+  ASSERT_TRUE(LoopUntil([] { return State() == GetParam().state; }, 10));
+  std::string found;
+  for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
+    if (t.path.find("/plotRace/") == std::string::npos) found += "\n  " + platform::Describe(t);
+  EXPECT_TRUE(found.empty()) << "shown in plain English:" << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheTable, ResultsPopupTest,
+                         ::testing::Values(Popup{"TheRatingRequest", &OverArgs::showRate, "RATE"},
+                                           Popup{"AFasterCar", &OverArgs::showCar3, "OFFER"},
+                                           Popup{"TheBestCar", &OverArgs::showCar7, "OFFER"}),
+                         [](const ::testing::TestParamInfo<Popup>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ResultsTest, TheTableOpensTheLuckyStripWhichSpinsAndClosesOnlyWhenItHasStopped) {
   Crash(OverArgs(ModeType::One, 500, 1, 0, 0, 0));

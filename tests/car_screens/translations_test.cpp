@@ -10,11 +10,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,6 +32,7 @@
 #include "platform/i18n/pseudo.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/text.h"
 
 // The .mo writer of the translation tests (their fixture's build folder is
@@ -55,28 +54,6 @@ std::string Plural(const std::string& one, const std::string& many) {
 const char* const kRussianPlural =
     "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
     "n%100>=20) ? 1 : 2);";
-
-// What a text shows once every stretch the pseudo-language wrote is taken
-// out, with tags and printf conversions: a word left there is English that
-// never went through the catalogue.
-std::string LeftInEnglish(const std::string& text) {
-  std::string rest = platform::StripRichText(text);
-  static const std::regex pseudo(R"(\[[^\[\]]*~+\])");
-  for (std::string before; before != rest;) {
-    before = rest;
-    rest = std::regex_replace(rest, pseudo, " ");
-  }
-  return rest;
-}
-
-bool HasWord(const std::string& text) {
-  int run = 0;
-  for (unsigned char c : text) {
-    run = std::isalpha(c) ? run + 1 : 0;
-    if (run >= 2) return true;
-  }
-  return false;
-}
 
 class CarTranslations : public CarScreens {
  public:
@@ -116,24 +93,15 @@ class CarTranslations : public CarScreens {
     out << i18n_test::BuildMo(entries);
   }
 
-  // Every shown text with a word of plain English that is not marked as
-  // written the same in every language, as "name: text" lines. The race
-  // plot on the results is the shared screens' piece, and its labels their
-  // texts to translate: it is left out here.
+  // Every shown text with plain words that is not marked as written the same
+  // in every language, one a line. The race plot on the results is the
+  // shared screens' piece, and its labels their texts to translate: it is
+  // left out here.
   static std::string Untranslated() {
     std::string found;
-    for (platform::Text* t : platform::FindObjectsOfType<platform::Text>()) {
-      if (!t->isActiveAndEnabled() || t->verbatim || UnderRacePlot(*t)) continue;
-      if (HasWord(LeftInEnglish(t->text)))
-        found += "\n  " + t->gameObject()->name + ": \"" + t->text + "\"";
-    }
+    for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
+      if (t.path.find("/plotRace/") == std::string::npos) found += "\n  " + platform::Describe(t);
     return found;
-  }
-
-  static bool UnderRacePlot(const platform::Text& t) {
-    for (const platform::Transform* at = t.transform(); at; at = at->parent())
-      if (at->gameObject()->name == "plotRace") return true;
-    return false;
   }
 
   std::string folder_;
