@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/app/application.h"
+#include "platform/i18n/translate.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/time/time.h"
@@ -40,8 +41,12 @@ std::string Stamp() {
 }  // namespace
 
 std::string ProgressResetCaption() {
-  if (S().requested) return "RESTARTING";
-  return Armed() ? "PRESS AGAIN" : "RESET";
+  // TRANSLATORS: the progress reset confirmed: the game closes to empty the save
+  if (S().requested) return platform::Tr("RESTARTING");
+  // TRANSLATORS: the progress reset asks for a second press to confirm it
+  if (Armed()) return platform::Tr("PRESS AGAIN");
+  // TRANSLATORS: a button that empties the save (a first press asks again)
+  return platform::TrC("progress", "RESET");
 }
 
 void PressProgressReset() {
