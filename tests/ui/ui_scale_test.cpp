@@ -298,7 +298,10 @@ TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {
   using Kind = LayoutOverflow::Kind;
   GameObject* card = Placed("card", {0.5f, 0.5f}, {0, 0}, {400, 200});
   Words(card, "fits", {0, 40}, {360, 50}, "PLAY", 30);
+  // Too long for its box at its size: it shrinks into it and is not reported.
   Words(card, "tooLong", {0, -20}, {360, 50}, "A CAPTION FAR TOO LONG FOR ITS CARD", 30);
+  // One line far taller than its thin box at the card's foot: its ink leaves the card.
+  Words(card, "tooTall", {0, -80}, {360, 20}, "PLAY", 90);
   // A caption set under its icon on purpose, inside the card around both.
   GameObject* icon = Placed("icon", {0.5f, 0.5f}, {-120, -60}, {40, 40}, card);
   Words(icon, "caption", {0, -30}, {120, 20}, "VIP", 14);
@@ -318,7 +321,7 @@ TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {
     EXPECT_FALSE(Describe(o).empty());
   }
   EXPECT_EQ(found,
-            (std::vector<std::string>{"panel tooLong", "window offWindow", "button halfOut"}));
+            (std::vector<std::string>{"panel tooTall", "window offWindow", "button halfOut"}));
 }
 
 }  // namespace
