@@ -11,7 +11,7 @@
 namespace racing {
 
 namespace {
-const char* const kLanguage = "STR_LANGUAGE";
+const char* const kLanguage = kLanguagePrefKey;
 
 const platform::LanguageInfo* Find(std::string_view code) {
   for (const platform::LanguageInfo& l : platform::Languages())

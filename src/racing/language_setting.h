@@ -13,6 +13,9 @@
 
 namespace racing {
 
+// Where the choice is kept.
+inline constexpr char kLanguagePrefKey[] = "STR_LANGUAGE";
+
 // The stored code; empty for the system's language. A stored code the game
 // does not ship (a build that dropped it, an edited file) reads as empty.
 std::string StoredLanguage();

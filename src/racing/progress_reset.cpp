@@ -10,6 +10,7 @@
 #include "platform/time/time.h"
 #include "racing/bindings.h"
 #include "racing/display_settings.h"
+#include "racing/language_setting.h"
 
 namespace racing {
 
@@ -110,9 +111,11 @@ bool ResetSaveKeepingSettings(const std::string& prefsPath, std::string* backupP
     bindingsStored =
         bindingsStored || platform::Prefs::HasKey(Bindings::PrefKey(static_cast<RaceAction>(a)));
   const bool displayStored = DisplaySettings::AnyStored();
+  const std::string language = StoredLanguage();
   platform::Prefs::DeleteAll();
   if (displayStored) display.Save();
   if (bindingsStored) bindings.Save();
+  if (!language.empty()) platform::Prefs::SetString(kLanguagePrefKey, language);
   const bool saved = platform::Prefs::Save();
   platform::Prefs::Close();
   if (!saved && error) *error = "cannot save the emptied store at " + prefsPath;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -113,8 +115,22 @@ class ChallengeEntry : public platform::Component {
                     colour(0.93f, 0.95f, 0.97f));
     const std::string how =
         platform::Tr("Type the code a friend reads you: the same road, on your own ride.");
-    font.AppendText(list, how, {x + s, y + s * 3.3f}, fitted(how, s * 0.8f),
-                    colour(0.62f, 0.68f, 0.75f));
+    // A longer language's line breaks in two at the space nearest its middle
+    // before it shrinks: there is room for two lines above the code.
+    std::vector<std::string> lines{how};
+    if (font.MeasureText(how, s * 0.8f).width > cw - s * 2) {
+      const std::size_t middle = how.size() / 2;
+      const auto off = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+      std::size_t cut = std::string::npos;
+      for (std::size_t i = how.find(' '); i != std::string::npos; i = how.find(' ', i + 1))
+        if (cut == std::string::npos || off(i) < off(cut)) cut = i;
+      if (cut != std::string::npos) lines = {how.substr(0, cut), how.substr(cut + 1)};
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      font.AppendText(
+          list, lines[i],
+          {x + s, y + s * (lines.size() > 1 ? 2.9f : 3.3f) + s * 0.95f * static_cast<float>(i)},
+          fitted(lines[i], s * 0.8f), colour(0.62f, 0.68f, 0.75f));
     // The code in two groups of five, the places still to type as dots.
     std::string shown;
     for (std::size_t i = 0; i < kCodeSymbols; ++i) {
