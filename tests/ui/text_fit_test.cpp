@@ -184,6 +184,12 @@ TEST_F(UiTest, ATextsLayoutFollowsItsWordsAndItsRectangle) {
   EXPECT_EQ(text->Layout(wide).lineCount, 1);
   text->fontSize = 12;
   EXPECT_EQ(text->Layout(wide).fontSize, 12);
+  // The kept layout carries the colour and weight too: a fade or a highlight
+  // must reach the glyphs.
+  text->color = {1, 0, 0, 1};
+  EXPECT_EQ(text->Layout(wide).glyphs.at(0).color, (Color{1, 0, 0, 1}));
+  text->bold = true;
+  EXPECT_TRUE(text->Layout(wide).glyphs.at(0).bold);
 }
 
 }  // namespace
