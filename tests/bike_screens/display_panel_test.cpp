@@ -10,6 +10,7 @@
 #include "platform/i18n/pseudo.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_check.h"
 #include "racing/cue_palette.h"
 #include "racing/display_settings.h"
 #include "racing/language_setting.h"
@@ -93,6 +94,14 @@ TEST_F(DisplayPanelTest, TheLanguageRowRelabelsTheScreenAtOnceAndIsKept) {
   EXPECT_EQ(TextOf(panel, "btnLanguageCaption"), "qps");
   EXPECT_EQ(TextOf(panel, "btnResolutionCaption").find('['), std::string::npos)
       << "a size is numbers";
+  // Nothing on the card is plain English, a language's own name included.
+  for (const char* stored : {"qps", "en"}) {
+    app::PlayerPrefs::SetString("STR_LANGUAGE", stored);
+    panel.Refresh();
+    for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
+      EXPECT_EQ(t.path.find("DisplayRoot"), std::string::npos) << platform::Describe(t);
+  }
+  app::PlayerPrefs::SetString("STR_LANGUAGE", "qps");
 
   // Round to the system's choice: English again, nothing kept.
   ASSERT_TRUE(Click("btnLanguage"));

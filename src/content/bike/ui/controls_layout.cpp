@@ -108,9 +108,12 @@ GameObject* BuildDisplayPanel(GameObject* canvas) {
     if (row.row == racing::DisplayRow::ColourBlind) cueRow = y;
     y -= 40;
   }
-  // The size is a pair of numbers, the same in every language.
-  if (GameObject* size = card->FindChild("btnResolution/btnResolutionCaption"))
-    if (auto* text = size->GetComponent<platform::Text>()) text->verbatim = true;
+  // The size is a pair of numbers, the same in every language; a language is
+  // named as it calls itself ("SYSTEM" in the choice of the system's comes
+  // from the catalogue).
+  for (const char* shown : {"btnResolution/btnResolutionCaption", "btnLanguage/btnLanguageCaption"})
+    if (GameObject* caption = card->FindChild(shown))
+      if (auto* text = caption->GetComponent<platform::Text>()) text->verbatim = true;
   // The cue colours in use, beside their switch's row.
   for (int i = 0; i < 5; ++i)
     Panel(card, "imgCue" + std::to_string(i),

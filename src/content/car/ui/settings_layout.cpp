@@ -137,9 +137,12 @@ void BuildDisplay(int order) {
               L::kWhite, 2);
     y -= 44;  // eleven rows above BACK
   }
-  // The size is a pair of numbers, the same in every language.
-  if (GameObject* size = panel->FindChild("btnResolution/btnResolutionCaption"))
-    if (auto* text = size->GetComponent<platform::Text>()) text->verbatim = true;
+  // The size is a pair of numbers, the same in every language; a language is
+  // named as it calls itself ("SYSTEM" in the choice of the system's comes
+  // from the catalogue).
+  for (const char* shown : {"btnResolution/btnResolutionCaption", "btnLanguage/btnLanguageCaption"})
+    if (GameObject* caption = panel->FindChild(shown))
+      if (auto* text = caption->GetComponent<platform::Text>()) text->verbatim = true;
   view->btnBack =
       Keyed(Button(panel, "btnDisplayBack", {{0.5f, 0}, {0, 50}, {260, 66}}, "BACK", L::kCyan),
             platform::TrNoop("BACK"));
