@@ -51,13 +51,15 @@ GameObject* Card(GameObject* parent, const std::string& name, const Place& place
   return card;
 }
 
-// A round icon button with a caption under it.
+// A round icon button with a caption under it, no wider than the space to
+// its neighbours (a longer language shrinks the caption rather than run it
+// into the next one).
 platform::Button* Service(GameObject* parent, const std::string& name, const Place& place,
                           art::IconKind icon, platform::TextKey caption,
-                          platform::Color plate = palette::kGlassLight) {
+                          platform::Color plate = palette::kGlassLight, float captionWidth = 150) {
   auto* b = IconButton(parent, name, place, art::Icon(icon), plate);
-  Caption(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -24}, {150, 22}, {0.5f, 0.5f}},
-          caption, 15, palette::kTextSoft);
+  Caption(b->gameObject(), name + "Caption",
+          {{0.5f, 0}, {0, -24}, {captionWidth, 22}, {0.5f, 0.5f}}, caption, 15, palette::kTextSoft);
   return b;
 }
 
@@ -187,14 +189,14 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
 
   // Down in the corners, clear of the bike's wheels.
   Service(root, "btnMore", {{0, 0}, {80, 70}, {72, 72}}, art::IconKind::Grid,
-          platform::TrNoop("MORE GAMES"));
+          platform::TrNoop("MORE GAMES"), palette::kGlassLight, 116);
   Service(root, "btnAd", {{0, 0}, {200, 70}, {72, 72}}, art::IconKind::Gamepad,
-          platform::TrNoop("NEW GAME"));
+          platform::TrNoop("NEW GAME"), palette::kGlassLight, 116);
   Service(root, "btnSet", {{1, 0}, {-200, 70}, {72, 72}}, art::IconKind::Gear,
-          platform::TrNoop("SETTINGS"));
+          platform::TrNoop("SETTINGS"), palette::kGlassLight, 116);
   // TRANSLATORS: the title screen's button that closes the game
   Service(root, "btnExit", {{1, 0}, {-80, 70}, {72, 72}}, art::IconKind::Exit,
-          platform::TrNoop("EXIT"));
+          platform::TrNoop("EXIT"), palette::kGlassLight, 116);
   screen->AddComponent<bike::FirstPanel>()->panelObj = root;
   return screen;
 }
@@ -323,11 +325,11 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
 
   // Offers in the left column under the top bar.
   Service(root, "btnVip", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown,
-          platform::TrNoop("VIP CLUB"), palette::kAccent);
+          platform::TrNoop("VIP CLUB"), palette::kAccent, 120);
   Service(root, "btnVipOwned", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown,
-          platform::TrNoop("VIP"), palette::kGo);
+          platform::TrNoop("VIP"), palette::kGo, 120);
   Service(root, "btnGift", {{0, 1}, {62, -256}, {76, 76}}, art::IconKind::Gift,
-          platform::TrNoop("SUPER GIFT"), palette::kAccent);
+          platform::TrNoop("SUPER GIFT"), palette::kAccent, 120);
 
   // The service row along the bottom.
   const char* names[] = {"btnColor", "btnSet", "btnMoreCar", "btnRank", "btnCj", "btnShare"};
@@ -338,7 +340,8 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
                             platform::TrNoop("OFFERS"),       platform::TrNoop("RANKING"),
                             platform::TrNoop("ACHIEVEMENTS"), platform::TrNoop("SHARE")};
   for (int i = 0; i < 6; ++i)
-    Service(root, names[i], {{0, 0}, {70 + i * 110.0f, 76}, {72, 72}}, icons[i], captions[i]);
+    Service(root, names[i], {{0, 0}, {70 + i * 110.0f, 76}, {72, 72}}, icons[i], captions[i],
+            palette::kGlassLight, 108);
 
   auto* panel = screen->AddComponent<bike::CarsPanel>();
   panel->panelObj = root;
