@@ -21,6 +21,7 @@
 #include "content/bike/garage_scene.h"
 #include "platform/i18n/language.h"
 #include "platform/i18n/pseudo.h"
+#include "platform/i18n/text_format.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
@@ -116,6 +117,27 @@ TEST_F(GarageLanguage, ATranslatedRefusalStillShowsItsCross) {
   EXPECT_EQ(Text(popup, "txtMsg"), Pseudolocalise(StringRk::NotEnoughCoins));
   EXPECT_TRUE(popup.IsActive("imgOkCross")) << "not enough coins is a refusal in any language";
   EXPECT_FALSE(popup.IsActive("imgOkTick"));
+}
+
+// The title writes its best score through the catalogue and writes it again
+// on a change of language; its game name stays as it is.
+TEST(TitleLanguage, TheBestScoreFollowsTheLanguage) {
+  platform::java::DeviceSimulator* sim = bike_world::Start(7);
+  ASSERT_NE(sim, nullptr);
+  platform::SetLanguage("en");
+  PlayerManagerRk::Instance().player.SetHighScore(4321);
+  bike_world::RegisterTitleGarageAndRace();
+  platform::SceneManager::LoadSceneImmediately(0);
+  redline_test::LoopFor(*sim, 1.0, bike_world::kFrame);
+  ASSERT_TRUE(FirstPanel::Instance);
+  const FirstPanel& title = *FirstPanel::Instance;
+  EXPECT_EQ(title.Txt("txtBest")->text, "BEST  4321");
+  ASSERT_EQ(platform::SetLanguage("qps"), "qps");
+  EXPECT_EQ(title.Txt("txtBest")->text, platform::FormatText(Pseudolocalise("BEST  %s"), {"4321"}));
+  EXPECT_EQ(title.Txt("txtTitle")->text, "REDLINE");
+  EXPECT_EQ(title.Txt("txtSubtitle")->text, Pseudolocalise("MOTORBIKES ON THE OPEN HIGHWAY"));
+  platform::SetLanguage("en");
+  bike_world::Stop();
 }
 
 }  // namespace
