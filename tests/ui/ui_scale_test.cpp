@@ -298,7 +298,10 @@ TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {
   using Kind = LayoutOverflow::Kind;
   GameObject* card = Placed("card", {0.5f, 0.5f}, {0, 0}, {400, 200});
   Words(card, "fits", {0, 40}, {360, 50}, "PLAY", 30);
+  // Too long for its box at its size: it shrinks into it and is not reported.
   Words(card, "tooLong", {0, -20}, {360, 50}, "A CAPTION FAR TOO LONG FOR ITS CARD", 30);
+  // One line far taller than its thin box at the card's foot: its ink leaves the card.
+  Words(card, "tooTall", {0, -80}, {360, 20}, "PLAY", 90);
   // A caption set under its icon on purpose, inside the card around both.
   GameObject* icon = Placed("icon", {0.5f, 0.5f}, {-120, -60}, {40, 40}, card);
   Words(icon, "caption", {0, -30}, {120, 20}, "VIP", 14);
@@ -318,7 +321,45 @@ TEST_F(UiScaleTest, TheLayoutCheckFindsWhatAPlayerCouldNotReadOrReach) {
     EXPECT_FALSE(Describe(o).empty());
   }
   EXPECT_EQ(found,
-            (std::vector<std::string>{"panel tooLong", "window offWindow", "button halfOut"}));
+            (std::vector<std::string>{"panel tooTall", "window offWindow", "button halfOut"}));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(UiScaleTest, TheLayoutCheckFindsTextsRunningIntoEachOther) {
+  GameObject* card = Placed("card", {0.5f, 0.5f}, {0, 0}, {600, 300});
+  // A label whose box spans its row, and the value at the row's end.
+  Words(card, "label", {0, 100}, {560, 40}, "ACCELERATION", 30);
+  Text* value = Words(card, "value", {250, 100}, {60, 40}, "3", 30);
+  value->alignment = TextAnchor::MiddleRight;
+  card->FindChild("label")->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
+  // Two short captions side by side, well apart.
+  Words(card, "left", {-150, 0}, {200, 40}, "PAINT", 30);
+  Words(card, "right", {150, 0}, {200, 40}, "SHARE", 30);
+  // A dialog's own panel over the card: its text lies over the card's on purpose.
+  GameObject* dialog = Placed("dialog", {0.5f, 0.5f}, {0, 100}, {560, 60});
+  Words(dialog, "question", {0, 0}, {500, 40}, "LEAVE THE ROAD?", 30);
+
+  std::vector<std::string> found;
+  for (const LayoutOverflow& o : FindTextCollisions()) {
+    found.push_back(o.path.substr(o.path.rfind('/') + 1) + ": " + o.text);
+    EXPECT_EQ(o.kind, LayoutOverflow::Kind::TextOverText);
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+
+  // The label grows (a longer language) into the value.
+  card->FindChild("label")->GetComponent<Text>()->text = "BESCHLEUNIGUNG UND HÖCHSTGESCHWINDIGKEIT";
+  found.clear();
+  for (const LayoutOverflow& o : FindTextCollisions()) {
+    found.push_back(o.path.substr(o.path.rfind('/') + 1) + ": " + o.text);
+    EXPECT_NE(Describe(o).find("runs into"), std::string::npos);
+  }
+  EXPECT_EQ(found,
+            std::vector<std::string>{"label: BESCHLEUNIGUNG UND HÖCHSTGESCHWINDIGKEIT\" over \"3"});
 }
 
 }  // namespace

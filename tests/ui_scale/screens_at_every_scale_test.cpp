@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/gateway/device_services.h"
@@ -37,6 +39,7 @@
 #include "content/bike/race/race_content.h"
 #include "content/bike/title_scene.h"
 #include "platform/app/application.h"
+#include "platform/i18n/language.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -245,6 +248,117 @@ void ExpectEveryWindowFits(const std::string& screen) {
   platform::Application::SetScreenSize(w0, h0);
 }
 
+// --- every language ------------------------------------------------------------------
+
+// The smallest 4:3 window, the usual one and the widest.
+constexpr struct {
+  int width, height;
+} kLanguageWindows[] = {{800, 600}, {1280, 720}, {2560, 1080}};
+
+// KNOWN FAILURES, to be emptied as the screens' texts go through the catalogue
+// and fit: "<game>/<screen>/<what>", what being "overflow" (a text leaves its
+// plate or the window in some language) or "untranslated" (in the
+// pseudo-language a text shows plain English). A listed screen is still
+// walked and what it finds printed; one that finds nothing any more is
+// printed as such, to be taken off. With REDLINE_TEXT_FIT_STRICT set the list
+// is ignored.
+const std::set<std::string> kKnownTextFitFailures = {
+    "bike/title/untranslated",
+    "bike/leave the road?/untranslated",
+    "bike/garage/untranslated",
+    "bike/locked bike/untranslated",
+    "bike/paint shop/untranslated",
+    "bike/settings/untranslated",
+    "bike/controls/untranslated",
+    "bike/display/untranslated",
+    "bike/vip club/untranslated",
+    "bike/super gift/untranslated",
+    "bike/more bikes/untranslated",
+    "bike/map/untranslated",
+    "bike/mode/untranslated",
+    "bike/race/untranslated",
+    "bike/pause/untranslated",
+    "bike/mode over the pause/untranslated",
+    "bike/continue offer/untranslated",
+    "bike/results/untranslated",
+    "car/menu/untranslated",
+    "car/sign-in/untranslated",
+    "car/promotion/untranslated",
+    "car/quit/untranslated",
+    "car/garage/untranslated",
+    "car/paint/untranslated",
+    "car/settings/untranslated",
+    "car/controls/untranslated",
+    "car/display/untranslated",
+    "car/gift offer/untranslated",
+    "car/map/untranslated",
+    "car/mode/untranslated",
+    "car/tutorial/untranslated",
+    "car/tutorial, second page/untranslated",
+    "car/race/untranslated",
+    "car/pause/untranslated",
+    "car/pause settings/untranslated",
+    "car/controls from the pause/untranslated",
+    "car/display from the pause/untranslated",
+    "car/continue offer/untranslated",
+    "car/results/untranslated",
+};
+
+void SpeakEnglishAgain() {
+  platform::SetLanguage("en");
+  platform::SetCatalogueFolder("");
+}
+
+// The screen shown in every shipped language and the pseudo-language, each
+// chosen while the screen is up (it relabels itself), at each window: no text
+// leaves its plate or the window, and in the pseudo-language every text with
+// words is the catalogue's or shown as written on purpose.
+template <class Game>
+void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std::string& screen) {
+  platform::SetCatalogueFolder(REDLINE_LOCALE_BUILD_DIR);
+  const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
+  std::string overflow, overlap;
+  std::set<std::string> untranslated;
+  for (const platform::LanguageInfo& lang : platform::Languages()) {
+    ASSERT_EQ(platform::SetLanguage(lang.code), lang.code) << "the build has its catalogue";
+    for (const auto& win : kLanguageWindows) {
+      platform::Application::SetScreenSize(win.width, win.height);
+      // A frame: what a screen fills in each frame, and places for its window.
+      game.Loop(0.05);
+      const std::string at = std::string(lang.code) + " at " + std::to_string(win.width) + "x" +
+                             std::to_string(win.height) + ": ";
+      for (const platform::LayoutOverflow& o : platform::FindLayoutOverflow())
+        overflow += "\n  " + at + platform::Describe(o);
+      for (const platform::LayoutOverflow& o : platform::FindTextCollisions())
+        overlap += "\n  " + at + platform::Describe(o);
+      if (lang.pseudo)
+        for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
+          untranslated.insert("\n  " + platform::Describe(t));
+    }
+  }
+  platform::Application::SetScreenSize(w0, h0);
+  platform::SetLanguage("en");
+  game.Loop(1.0 / 60);
+
+  std::string notFromCatalogue;
+  for (const std::string& line : untranslated) notFromCatalogue += line;
+  const bool strict = std::getenv("REDLINE_TEXT_FIT_STRICT") != nullptr;
+  for (const auto& [what, lines] :
+       {std::pair<std::string, const std::string&>{"overflow", overflow},
+        std::pair<std::string, const std::string&>{"overlap", overlap},
+        std::pair<std::string, const std::string&>{"untranslated", notFromCatalogue}}) {
+    const std::string key = gameName + "/" + screen + "/" + what;
+    if (!strict && kKnownTextFitFailures.count(key)) {
+      if (lines.empty())
+        std::printf("KNOWN FAILURE NOW PASSES, take it off the list: %s\n", key.c_str());
+      else
+        std::printf("KNOWN FAILURE %s:%s\n", key.c_str(), lines.c_str());
+      continue;
+    }
+    EXPECT_TRUE(lines.empty()) << key << ":" << lines;
+  }
+}
+
 }  // namespace
 
 // --- the bike --------------------------------------------------------------------------
@@ -266,6 +380,7 @@ class BikeScreensAtEveryScale : public ::testing::Test {
   void TearDown() override {
     platform::Canvas::SetUiScale(1);
     platform::Input::Reset();
+    SpeakEnglishAgain();
     bike_world::Stop();
   }
 
@@ -471,6 +586,11 @@ TEST_F(BikeScreensAtEveryScale, EveryWindowFromFourByThreeToTwentyOneByNine) {
   Walk<B>(*this, BikeRows(), ExpectEveryWindowFits);
 }
 
+TEST_F(BikeScreensAtEveryScale, EveryLanguageFitsAtEveryWindowAndComesFromTheCatalogue) {
+  Walk<B>(*this, BikeRows(),
+          [this](const std::string& screen) { ExpectEveryLanguageFits(*this, "bike", screen); });
+}
+
 }  // namespace
 }  // namespace bike::testing
 
@@ -483,6 +603,7 @@ class CarScreensAtEveryScale : public CarScreens {
  public:
   void TearDown() override {
     platform::Canvas::SetUiScale(1);
+    SpeakEnglishAgain();
     CarScreens::TearDown();
   }
   void Go(const std::string& name) { ASSERT_TRUE(Press(name)) << name; }
@@ -495,8 +616,8 @@ class CarScreensAtEveryScale : public CarScreens {
 
 using C = CarScreensAtEveryScale;
 
-TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
-  const std::vector<Row<C>> rows = {
+std::vector<Row<C>> CarRows() {
+  return {
       {"menu", "MENU", [](C&) {}},
       {"sign-in", "SIGN", [](C& c) { c.Go("btnDaily"); }},
       // The menu shows these when it starts and after MORE GAMES.
@@ -603,7 +724,15 @@ TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
          c.Loop(0.3);
        }},
   };
-  Walk<C>(*this, rows);
+}
+
+TEST_F(CarScreensAtEveryScale, NoTextOrButtonLeavesItsPanelOrTheWindow) {
+  Walk<C>(*this, CarRows());
+}
+
+TEST_F(CarScreensAtEveryScale, EveryLanguageFitsAtEveryWindowAndComesFromTheCatalogue) {
+  Walk<C>(*this, CarRows(),
+          [this](const std::string& screen) { ExpectEveryLanguageFits(*this, "car", screen); });
 }
 
 }  // namespace

@@ -260,6 +260,13 @@ std::optional<Catalogue> Catalogue::Load(const std::string& path, std::string* e
   return FromMo(bytes, error);
 }
 
+std::vector<std::string_view> Catalogue::Translations() const {
+  std::vector<std::string_view> out;
+  for (const auto& [original, forms] : entries_)
+    for (const std::string& form : forms) out.push_back(form);
+  return out;
+}
+
 const std::string* Catalogue::Find(std::string_view context, std::string_view msgid) const {
   auto it = entries_.find(Key(context, msgid));
   if (it == entries_.end() || it->second.empty() || it->second[0].empty()) return nullptr;

@@ -41,6 +41,10 @@ class Catalogue {
   const std::string* FindPlural(std::string_view context, std::string_view msgid,
                                 std::uint64_t n) const;
 
+  // Every translated text, each plural form on its own (for checks that walk
+  // a whole language, such as the font's coverage).
+  std::vector<std::string_view> Translations() const;
+
   const PluralRule& plural() const { return plural_; }
   // Whether the header's Plural-Forms was present and understood (otherwise
   // English rules apply).

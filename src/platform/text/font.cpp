@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -29,14 +32,47 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kPadding = 4;
 
 // What the game's texts use: Latin scripts of the European languages, Greek,
-// Cyrillic, and the punctuation and symbols a HUD or a store page wants.
+// Cyrillic, and the punctuation and symbols a HUD or a store page wants:
+// quotes of every language's style, dashes, the ellipsis, and the spaces
+// numbers are grouped with (no-break U+00A0, narrow no-break U+202F).
+//
+// The atlas is packed in two passes, the core spans first: a symbol added to
+// the later ones moves no glyph of the core, so screenshots of two builds
+// stay comparable to the pixel.
 struct Span {
   char32_t first, last;
 };
-constexpr Span kSpans[] = {{0x20, 0x7E},     {0xA0, 0x17F},    {0x391, 0x3C9},   {0x400, 0x45F},
-                           {0x2013, 0x2014}, {0x2018, 0x201E}, {0x2022, 0x2022}, {0x2026, 0x2026},
-                           {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713},
-                           {0xFFFD, 0xFFFD}};
+constexpr Span kSpans[] = {{0x20, 0x7E},
+                           {0xA0, 0x17F},
+                           {0x391, 0x3C9},
+                           {0x400, 0x45F},
+                           {0x2013, 0x2014},
+                           {0x2018, 0x201E},
+                           {0x2022, 0x2022},
+                           {0x2026, 0x2026},
+                           {0x20AC, 0x20AC},
+                           {0x2190, 0x2193},
+                           {0x2605, 0x2606},
+                           {0x2713, 0x2713},
+                           {0xFFFD, 0xFFFD},
+                           // the second pass
+                           {0x2009, 0x200A},
+                           {0x2010, 0x2011},
+                           {0x202F, 0x202F},
+                           {0x2039, 0x203A},
+                           {0x2116, 0x2116},
+                           {0x2212, 0x2212}};
+constexpr std::size_t kCoreSpans = 13;
+
+// What a face must have for the languages the game ships (English, German,
+// French, Spanish, Portuguese, Russian): a face without them is passed over
+// for one with them. Greek, arrows and stars are wanted, not required.
+constexpr Span kRequired[] = {{0x20, 0x7E},     {0xA0, 0xFF},     {0x100, 0x17F},
+                              {0x401, 0x401},   {0x410, 0x44F},   {0x451, 0x451},
+                              {0x2013, 0x2014}, {0x2018, 0x2019}, {0x201C, 0x201E},
+                              {0x2026, 0x2026}, {0x202F, 0x202F}};
+// The languages fontconfig is asked to cover, as it names them.
+constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "ru"};
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,21 +80,33 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The system's sans-serif face for the texts, as fontconfig matches it: the
-// family the desktop calls sans-serif, asked for the code points the game's
-// texts use, so that a family with holes (no Greek, no Cyrillic) loses to
-// one without. Only outline fonts stb_truetype reads qualify.
+bool IsOutline(FcPattern* font) {
+  FcChar8* format = nullptr;
+  if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) return true;
+  const std::string f = reinterpret_cast<char*>(format);
+  return f == "TrueType" || f == "CFF";
+}
+
+// The system's sans-serif face for the texts, as fontconfig ranks them: the
+// family the desktop calls sans-serif, asked for the game's languages and the
+// code points its texts use. The best-ranked outline face (stb_truetype reads
+// only those) that has every letter the languages need wins; when none has,
+// the best-ranked outline face, with the first letter it lacks.
 std::optional<FontFile> MatchSansSerif(bool bold) {
   // The two faces may be baked on two threads at once, and each lookup ends
   // with FcFini: one at a time.
   static std::mutex fontconfig;
   const std::lock_guard<std::mutex> lock(fontconfig);
   if (!FcInit()) return std::nullopt;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=en"));
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
   if (!pattern) return std::nullopt;
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcLangSet* languages = FcLangSetCreate();
+  for (const char* lang : kLanguages)
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(lang));
+  FcPatternAddLangSet(pattern, FC_LANG, languages);
   FcCharSet* wanted = FcCharSetCreate();
   for (const Span& s : kSpans)
     for (char32_t c = s.first; c <= s.last; ++c) FcCharSetAddChar(wanted, c);
@@ -66,28 +114,31 @@ std::optional<FontFile> MatchSansSerif(bool bold) {
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::optional<FontFile> out;
-  FcChar8* file = nullptr;
-  FcChar8* format = nullptr;
-  FcChar8* family = nullptr;
-  int index = 0;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    const bool outline = FcPatternGetString(match, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
-                         std::string(reinterpret_cast<char*>(format)) == "TrueType" ||
-                         std::string(reinterpret_cast<char*>(format)) == "CFF";
-    if (outline) {
-      FontFile f;
-      f.path = reinterpret_cast<char*>(file);
-      f.index = index;
-      if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-        f.family = reinterpret_cast<char*>(family);
-      out = f;
-    }
+  FcFontSet* ranked = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  std::vector<FaceCandidate> candidates;
+  for (int i = 0; ranked && i < ranked->nfont; ++i) {
+    FcPattern* font = ranked->fonts[i];
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+    FaceCandidate c;
+    c.file.path = reinterpret_cast<char*>(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &c.file.index);
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
+      c.file.family = reinterpret_cast<char*>(family);
+    c.outline = IsOutline(font);
+    FcCharSet* has = nullptr;
+    // Read while the ranked set lives, which is until the choice is made.
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch)
+      c.has = [has](char32_t cp) { return FcCharSetHasChar(has, cp) != FcFalse; };
+    else
+      c.has = [](char32_t) { return false; };
+    candidates.push_back(std::move(c));
   }
-  if (match) FcPatternDestroy(match);
+  const std::optional<FontFile> out = ChooseFace(candidates);
+  if (ranked) FcFontSetDestroy(ranked);
   FcCharSetDestroy(wanted);
+  FcLangSetDestroy(languages);
   FcPatternDestroy(pattern);
   // Nothing of fontconfig's is kept past the answer: letting go of its
   // configuration here also frees what it would otherwise leave at exit.
@@ -105,6 +156,31 @@ FontFile FallbackFont(bool bold) {
 
 std::optional<FontFile> Font::SystemFace(bool bold) {
   return MatchSansSerif(bold);
+}
+
+char32_t FirstLackingLetter(const std::function<bool(char32_t)>& has) {
+  for (const Span& s : kRequired)
+    for (char32_t c = s.first; c <= s.last; ++c)
+      if (c != 0xAD && !has(c)) return c;  // a soft hyphen is never drawn
+  return 0;
+}
+
+std::optional<FontFile> ChooseFace(const std::vector<FaceCandidate>& ranked) {
+  std::optional<FontFile> best;
+  for (const FaceCandidate& c : ranked) {
+    if (!c.outline) continue;
+    const char32_t lacking = c.has ? FirstLackingLetter(c.has) : kRequired[0].first;
+    if (lacking == 0) {
+      FontFile f = c.file;
+      f.lacking = 0;
+      return f;
+    }
+    if (!best) {
+      best = c.file;
+      best->lacking = lacking;
+    }
+  }
+  return best;
 }
 
 // Each face is baked the first time it is asked for, not before.
@@ -144,18 +220,35 @@ void Font::FinishBackgroundBake() {
   if (bake.valid()) bake.wait();
 }
 
-Font::Font(bool bold) {
-  const char* weight = bold ? "bold" : "regular";
+namespace {
+std::string CodePointName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
+}
+}  // namespace
+
+Font::Font(bool bold) : weight_(bold ? "bold" : "regular") {
   const std::optional<FontFile> system = SystemFace(bold);
-  if (system && Bake(system->path, system->index)) {
+  const FontFile fallback = FallbackFont(bold);
+  // A face without some letter of the game's languages gives way to the
+  // built-in one, which has them all, when that one is there.
+  const bool lacking = system && system->lacking != 0;
+  if (lacking)
+    LogWarning("Font: " + system->family + " lacks " + CodePointName(system->lacking) +
+               ", among others perhaps; trying " + fallback.path);
+  if (lacking && Bake(fallback.path, 0)) {
     loaded_ = true;
-    LogInfo(std::string("Font (") + weight + "): " + system->family + ", " + system->path);
+    LogInfo("Font (" + weight_ + "): " + fallback.family + ", " + fallback.path +
+            " (the system's face lacks letters)");
+  } else if (system && Bake(system->path, system->index)) {
+    loaded_ = true;
+    LogInfo("Font (" + weight_ + "): " + system->family + ", " + system->path);
   } else {
-    const FontFile fallback = FallbackFont(bold);
     if (system) LogWarning("Font: cannot read " + system->path + "; trying " + fallback.path);
     loaded_ = Bake(fallback.path, 0);
     if (loaded_) {
-      LogInfo(std::string("Font (") + weight + "): " + fallback.family + ", " + fallback.path +
+      LogInfo("Font (" + weight_ + "): " + fallback.family + ", " + fallback.path +
               " (fontconfig offered none)");
     } else {
       LogError("Font: no system sans-serif face and cannot load " + fallback.path +
@@ -178,10 +271,13 @@ bool Font::Bake(const std::string& path, int faceIndex) {
   if (!stbtt_InitFont(&info, ttf.data(), offset)) return false;
 
   std::vector<int> codePoints;
-  for (const Span& s : kSpans)
-    for (char32_t c = s.first; c <= s.last; ++c)
+  std::size_t coreCount = 0;
+  for (std::size_t k = 0; k < std::size(kSpans); ++k) {
+    if (k == kCoreSpans) coreCount = codePoints.size();
+    for (char32_t c = kSpans[k].first; c <= kSpans[k].last; ++c)
       if (stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0 || c == ' ')
         codePoints.push_back(static_cast<int>(c));
+  }
 
   std::vector<stbtt_packedchar> packed(codePoints.size());
   std::vector<unsigned char> coverage;
@@ -191,12 +287,18 @@ bool Font::Bake(const std::string& path, int faceIndex) {
     coverage.assign(static_cast<std::size_t>(width) * height, 0);
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, kPadding, nullptr)) return false;
-    stbtt_pack_range range{};
-    range.font_size = kBakeSize;
-    range.array_of_unicode_codepoints = codePoints.data();
-    range.num_chars = static_cast<int>(codePoints.size());
-    range.chardata_for_range = packed.data();
-    const int ok = stbtt_PackFontRanges(&pack, ttf.data(), faceIndex, &range, 1);
+    // One pass per part; the packer goes on where the first left off.
+    bool ok = true;
+    for (const auto& [begin, end] :
+         {std::pair{std::size_t{0}, coreCount}, std::pair{coreCount, codePoints.size()}}) {
+      if (begin == end) continue;
+      stbtt_pack_range range{};
+      range.font_size = kBakeSize;
+      range.array_of_unicode_codepoints = codePoints.data() + begin;
+      range.num_chars = static_cast<int>(end - begin);
+      range.chardata_for_range = packed.data() + begin;
+      ok = ok && stbtt_PackFontRanges(&pack, ttf.data(), faceIndex, &range, 1);
+    }
     stbtt_PackEnd(&pack);
     if (ok) break;
   }
@@ -257,7 +359,14 @@ float Font::LineHeight(float pixelSize) const {
 
 const Glyph& Font::GlyphFor(char32_t codePoint) const {
   auto it = glyphs_.find(codePoint);
-  return it != glyphs_.end() ? it->second : fallback_;
+  if (it != glyphs_.end()) return it->second;
+  // A text the font cannot show says so once, with the letter to look for;
+  // after that the replacement mark stands in quietly (a hostile text must not
+  // flood the log). A font that failed to load said so already.
+  if (loaded_ && !reportedMissing_.exchange(true))
+    LogWarning("Font (" + weight_ + ") has no glyph for " + CodePointName(codePoint) +
+               "; it is drawn as the replacement mark (further missing letters are not logged)");
+  return fallback_;
 }
 
 float Font::Advance(char32_t codePoint, float pixelSize) const {

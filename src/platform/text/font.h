@@ -6,12 +6,15 @@
 // (white, alpha = coverage), so the UI shader draws text like any sprite.
 // Works headless: the atlas lives on the CPU until the renderer uploads it.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -36,7 +39,25 @@ struct FontFile {
   std::string path;
   int index = 0;  // the face inside a collection
   std::string family;
+  // The first letter of the game's languages the face lacks (0: it has them all).
+  char32_t lacking = 0;
 };
+
+// A face fontconfig offers, in its order of preference.
+struct FaceCandidate {
+  FontFile file;
+  bool outline = true;                // a format stb_truetype reads
+  std::function<bool(char32_t)> has;  // whether it has a code point
+};
+
+// The first letter of the game's languages (Latin-1, Latin Extended-A,
+// Russian's Cyrillic, their quotes, dashes, ellipsis and no-break spaces)
+// that has() denies; 0 when it has them all.
+char32_t FirstLackingLetter(const std::function<bool(char32_t)>& has);
+// The first outline face that has every letter of the languages; when none
+// has, the first outline face with the first letter it lacks; none without
+// an outline face.
+std::optional<FontFile> ChooseFace(const std::vector<FaceCandidate>& ranked);
 
 class Font {
  public:
@@ -62,7 +83,7 @@ class Font {
   float LineHeight(float pixelSize) const;
 
   // The glyph of a code point, or the replacement glyph ('?') when the font
-  // has none. Never null.
+  // has none (the first code point missing is logged). Never null.
   const Glyph& GlyphFor(char32_t codePoint) const;
   bool HasGlyph(char32_t codePoint) const { return glyphs_.count(codePoint) != 0; }
   // Pen advance of one code point at a pixel size.
@@ -93,6 +114,8 @@ class Font {
   Glyph fallback_;
   float ascent_ = 0.8f * kBakeSize, descent_ = 0.2f * kBakeSize, lineGap_ = 0;
   bool loaded_ = false;
+  std::string weight_;  // "regular" or "bold", for the log
+  mutable std::atomic<bool> reportedMissing_{false};
 };
 
 }  // namespace platform

@@ -29,7 +29,25 @@ void Text::RelabelAll() {
   for (Text* t : FindObjectsOfType<Text>(true)) t->Relabel();
 }
 
-TextLayout Text::Layout(const UiRect& rect) const {
+Text::LayoutInputs Text::Inputs(const UiRect& rect) const {
+  return {text,
+          rect.width,
+          rect.height,
+          fontSize,
+          minSize,
+          maxSize,
+          bold,
+          wrap,
+          bestFit,
+          richText,
+          alignment,
+          lineSpacing,
+          {color.r, color.g, color.b, 1}};
+}
+
+const TextLayout& Text::Layout(const UiRect& rect) const {
+  LayoutInputs in = Inputs(rect);
+  if (in == laidFrom_) return laid_;
   TextLayoutOptions o;
   o.fontSize = static_cast<float>(fontSize);
   o.alignment = alignment;
@@ -44,13 +62,15 @@ TextLayout Text::Layout(const UiRect& rect) const {
   auto spans = ParseRichText(text, {color.r, color.g, color.b, 1}, richText);
   if (bold)
     for (auto& s : spans) s.bold = true;
-  return LayoutText(spans, {rect.width, rect.height}, o);
+  laid_ = LayoutText(spans, {rect.width, rect.height}, o);
+  laidFrom_ = std::move(in);
+  return laid_;
 }
 
 std::optional<UiRect> Text::GlyphBounds(const UiFrame& frame) const {
   if (text.empty()) return std::nullopt;
   const UiRect& r = frame.rect;
-  const TextLayout layout = Layout(r);
+  const TextLayout& layout = Layout(r);
   bool any = false;
   Vec2 lo{0, 0}, hi{0, 0};
   for (const LaidGlyph& g : layout.glyphs) {
@@ -73,7 +93,7 @@ std::optional<UiRect> Text::GlyphBounds(const UiFrame& frame) const {
 void Text::Paint(UiPaint& paint) const {
   if (text.empty()) return;
   const UiRect& r = paint.frame.rect;
-  const TextLayout layout = Layout(r);
+  const TextLayout& layout = Layout(r);
   const float alpha = color.a * tint.a * paint.alpha;
   const auto emit = [&](Vec2 offset, const Color* solid) {
     for (const LaidGlyph& g : layout.glyphs) {

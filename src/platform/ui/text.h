@@ -1,6 +1,7 @@
 #pragma once
 // Texts: a string drawn in the element's rectangle, with colour tags, wrapping,
-// alignment and optional best-fit shrinking (see text_layout.h).
+// alignment, shrinking to fit the rectangle and optional best fit (see
+// text_layout.h).
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
   bool bestFit = false;
-  int minSize = 10;
+  int minSize = 10;  // the smallest size kept on one line before wrapping
   int maxSize = 40;
   float lineSpacing = 1;
   bool richText = true;
@@ -48,8 +49,9 @@ class Text : public Graphic {
   static void RelabelAll();
   // The text without colour tags.
   std::string PlainText() const { return StripRichText(text); }
-  // The layout for this element's rectangle now.
-  TextLayout Layout(const UiRect& rect) const;
+  // The layout for this element's rectangle now (kept until the text, its
+  // style or the rectangle's size changes: a fit may try several sizes).
+  const TextLayout& Layout(const UiRect& rect) const;
   // Where the laid-out glyphs' ink lands on screen for a frame (the shadow left
   // out); null when nothing is drawn.
   std::optional<UiRect> GlyphBounds(const UiFrame& frame) const;
@@ -59,6 +61,21 @@ class Text : public Graphic {
 
  private:
   void Relabel();
+
+  // What the kept layout was made from.
+  struct LayoutInputs {
+    std::string text;
+    float width = -1, height = -1;
+    int fontSize = 0, minSize = 0, maxSize = 0;
+    bool bold = false, wrap = false, bestFit = false, richText = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 0;
+    Color color;
+    bool operator==(const LayoutInputs&) const = default;
+  };
+  LayoutInputs Inputs(const UiRect& rect) const;
+  mutable LayoutInputs laidFrom_;
+  mutable TextLayout laid_;
 
   TextKey key_;
   std::string keyed_;  // what the key gave, so a hand-written text is told apart

@@ -149,12 +149,19 @@ std::vector<Char> Decode(const std::vector<TextSpan>& spans, float size) {
   return chars;
 }
 
-// Greedy line breaking: at '\n', and with wrap at the last space that fits
-// (inside a word when a single word is wider than the box).
-std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, bool wrap) {
+enum class Breaks {
+  Newlines,    // only at '\n'
+  Words,       // also at the last space that fits; a word wider than the box stays whole
+  WordsOrCut,  // also inside a word wider than the box
+};
+
+// Greedy line breaking. cutWord reports a break made inside a word.
+std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, Breaks breaks,
+                             bool& cutWord) {
   std::vector<Line> lines;
   Line line;
   std::size_t lastSpace = SIZE_MAX;
+  cutWord = false;
   auto widthOf = [&](std::size_t b, std::size_t e) {
     float w = 0;
     for (std::size_t k = b; k < e; ++k) w += chars[k].advance;
@@ -174,16 +181,20 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, boo
       lastSpace = SIZE_MAX;
       continue;
     }
-    if (wrap && maxWidth > 0 && c.cp != ' ' && line.width + c.advance > maxWidth &&
-        i > line.begin) {
-      std::size_t cut = (lastSpace != SIZE_MAX && lastSpace > line.begin) ? lastSpace : i;
-      line.end = cut;
-      line.width = trimmed(line.begin, cut);
-      lines.push_back(line);
-      std::size_t next = cut;
-      while (next < chars.size() && chars[next].cp == ' ') ++next;
-      line = {next, next, widthOf(next, i)};
-      lastSpace = SIZE_MAX;
+    if (breaks != Breaks::Newlines && maxWidth > 0 && c.cp != ' ' &&
+        line.width + c.advance > maxWidth && i > line.begin) {
+      const bool atSpace = lastSpace != SIZE_MAX && lastSpace > line.begin;
+      if (atSpace || breaks == Breaks::WordsOrCut) {
+        const std::size_t cut = atSpace ? lastSpace : i;
+        cutWord = cutWord || !atSpace;
+        line.end = cut;
+        line.width = trimmed(line.begin, cut);
+        lines.push_back(line);
+        std::size_t next = cut;
+        while (next < chars.size() && chars[next].cp == ' ') ++next;
+        line = {next, next, widthOf(next, i)};
+        lastSpace = SIZE_MAX;
+      }
     }
     if (c.cp == ' ') lastSpace = i;
     line.width += c.advance;
@@ -195,23 +206,67 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, boo
 }
 
 struct Trial {
+  float size = 0;
   std::vector<Char> chars;
   std::vector<Line> lines;
   float width = 0, height = 0, lineHeight = 0;
+  bool cutWord = false;
 };
 
-Trial Try(const std::vector<TextSpan>& spans, Vec2 box, const TextLayoutOptions& o, float size) {
+Trial Try(const std::vector<TextSpan>& spans, Vec2 box, const TextLayoutOptions& o, float size,
+          Breaks breaks) {
   Trial t;
+  t.size = size;
   t.chars = Decode(spans, size);
-  t.lines = BreakLines(t.chars, box.x, o.wrap);
+  t.lines = BreakLines(t.chars, box.x, breaks, t.cutWord);
   t.lineHeight = Font::Get(false).LineHeight(size) * o.lineSpacing;
   for (const Line& l : t.lines) t.width = std::max(t.width, l.width);
   t.height = t.lineHeight * static_cast<float>(t.lines.size());
   return t;
 }
 
+// Inside the box, as best fit has always judged it: lines included.
 bool Fits(const Trial& t, Vec2 box) {
   return t.width <= box.x + 0.01f && t.height <= box.y + 0.01f;
+}
+
+// Fits the way a player reads it: no line wider than the box and no word cut
+// in two. A single line may be taller than its box (plates are often drawn
+// just around the capitals); a block of lines must fit the height.
+bool FitsPlate(const Trial& t, Vec2 box) {
+  if (t.cutWord || t.width > box.x + 0.01f) return false;
+  return t.lines.size() <= 1 || t.height <= box.y + 0.01f;
+}
+
+// The text at its own size when that fits; otherwise the largest smaller size
+// that does. A caption keeps one line while it can, down to the floor (the
+// smallest size still read at a glance), and only then breaks at spaces and
+// shrinks on until its lines fit. A wrapping text in a box tall enough for
+// two lines at its own size is a paragraph: it breaks at spaces at every size.
+// Below the floor the text shrinks as far as it must: a small text is still
+// read, one that spills over its neighbours is not.
+Trial FitToBox(const std::vector<TextSpan>& spans, Vec2 box, const TextLayoutOptions& o,
+               float size) {
+  Trial asIs = Try(spans, box, o, size, o.wrap ? Breaks::WordsOrCut : Breaks::Newlines);
+  if (box.x <= 0 || FitsPlate(asIs, box)) return asIs;
+  const float floor = std::min(size, std::max(o.minSize, kFitFloor * size));
+  const bool paragraph =
+      o.wrap && 2 * Font::Get(false).LineHeight(size) * o.lineSpacing <= box.y + 0.01f;
+  std::optional<Trial> atFloor;
+  for (float s = size - 1; s > floor - 1; s -= 1) {
+    const float at = std::max(s, floor);
+    Trial t = Try(spans, box, o, at, paragraph ? Breaks::Words : Breaks::Newlines);
+    if (FitsPlate(t, box)) return t;
+    if (at == floor) break;
+  }
+  for (float s = floor; s >= 1; s -= 1) {
+    Trial t = Try(spans, box, o, s, Breaks::Words);
+    if (FitsPlate(t, box)) return t;
+    if (!atFloor) atFloor = std::move(t);
+  }
+  // Nothing fits (a box narrower than a letter): readable at the floor, and
+  // the layout checks report it.
+  return atFloor ? std::move(*atFloor) : std::move(asIs);
 }
 
 }  // namespace
@@ -219,7 +274,6 @@ bool Fits(const Trial& t, Vec2 box) {
 TextLayout LayoutText(const std::vector<TextSpan>& spans, Vec2 boxSize,
                       const TextLayoutOptions& options) {
   float size = std::max(1.0f, options.fontSize);
-  Trial trial;
   if (options.bestFit) {
     // The largest whole size in [minSize, maxSize] that fits; minSize when none does.
     int lo = static_cast<int>(std::max(1.0f, std::min(options.minSize, options.maxSize)));
@@ -227,7 +281,8 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, Vec2 boxSize,
     int best = lo;
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
-      if (Fits(Try(spans, boxSize, options, static_cast<float>(mid)), boxSize)) {
+      const Breaks breaks = options.wrap ? Breaks::WordsOrCut : Breaks::Newlines;
+      if (Fits(Try(spans, boxSize, options, static_cast<float>(mid), breaks), boxSize)) {
         best = mid;
         lo = mid + 1;
       } else {
@@ -236,12 +291,14 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, Vec2 boxSize,
     }
     size = static_cast<float>(best);
   }
-  trial = Try(spans, boxSize, options, size);
+  const Trial trial = FitToBox(spans, boxSize, options, size);
+  size = trial.size;
 
   TextLayout out;
   out.fontSize = size;
   out.lineCount = static_cast<int>(trial.lines.size());
   out.size = {trial.width, trial.height};
+  out.fits = FitsPlate(trial, boxSize);
   const int col = static_cast<int>(options.alignment) % 3;
   const int row = static_cast<int>(options.alignment) / 3;
   float top = 0;
