@@ -238,9 +238,11 @@ void StatRow(GameObject* card, int row, platform::TextKey caption, const std::st
              const std::string& button) {
   const float y = -100 - row * 72.0f;
   auto* line = Rect(card, "Row" + value, {{0.5f, 1}, {0, y}, {420, 68}, {0.5f, 0.5f}});
-  Caption(line, "lbl" + value, {{0, 1}, {20, -4}, {220, 28}, {0, 1}}, caption, 20,
+  // The caption and the figure side by side, clear of each other: a longer
+  // language shrinks the caption rather than run it into the figure.
+  Caption(line, "lbl" + value, {{0, 1}, {20, -4}, {166, 28}, {0, 1}}, caption, 20,
           palette::kTextSoft, TextAnchor::MiddleLeft);
-  Label(line, value, {{0, 1}, {254, -4}, {120, 28}, {1, 1}}, "0", 22, palette::kText,
+  Label(line, value, {{0, 1}, {254, -4}, {64, 28}, {1, 1}}, "0", 22, palette::kText,
         TextAnchor::MiddleRight);
   Bar(line, bar, {{0, 0}, {20, 12}, {240, 16}, {0, 0}}, palette::kNitro);
   auto* sweep = Panel(line, scan, {{0, 0}, {20, 9}, {26, 22}, {0, 0}}, {1, 1, 1, 0.85f}, 6);
@@ -314,8 +316,9 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
           "imgFuelScan", "btnUpFuel");
   StatRow(stats, 2, platform::TrNoop("BRAKE"), "txtBrake", "txtBrakeUpCoins", "imgBrake",
           "imgBrakeScan", "btnUpBrake");
-  StatRow(stats, 3, platform::TrNoop("TOP SPEED"), "txtSpeed", "txtSpeedUpCoins", "imgSpeed",
-          "imgSpdScan", "btnUpSpeed");
+  // TRANSLATORS: a bike's statistic in the garage, beside its figure; short
+  StatRow(stats, 3, platform::TrNoopC("bike stat", "TOP SPEED"), "txtSpeed", "txtSpeedUpCoins",
+          "imgSpeed", "imgSpdScan", "btnUpSpeed");
 
   // The way on: ride (or ride the lent bike once), under the upgrades.
   CaptionButton(root, "btnNext", {{1, 0}, {-150, 84}, {260, 96}}, platform::TrNoop("RIDE"),
