@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bike/catalogue/player_manager_rk.h"
+#include "bike/catalogue/string_rk.h"
+#include "bike/screens/menu_panels.h"
 #include "bike/screens/over_panel.h"
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/play_panel.h"
@@ -19,6 +21,28 @@
 
 namespace bike::testing {
 namespace {
+
+// The catalogue's prices and figures, and the popup's telling of a refusal,
+// in the language shown.
+TEST(BikeTexts, PricesFiguresAndRefusalsInTheLanguageShown) {
+  HandCatalogue german({{"Max Level!", "Höchste Stufe!"}, {"Upgraded.", "Verbessert."}});
+  struct Case {
+    const char* language;
+    const char* price;
+    const char* stat;
+  };
+  for (const Case& c :
+       {Case{"en", "$1.99", "2.5"}, Case{"de", "$1,99", "2,5"}, Case{"qps", "$1.99", "2.5"}}) {
+    ASSERT_EQ(platform::SetLanguage(c.language), c.language);
+    EXPECT_EQ(StringRk::Price(1.99f), c.price) << c.language;
+    EXPECT_EQ(ShortestDecimal(2.5f), c.stat) << c.language;
+    EXPECT_EQ(ShortestDecimal(15), "15") << c.language;
+    EXPECT_TRUE(StringRk::IsFailure(platform::TrRuntime(StringRk::MaxLevel))) << c.language;
+    EXPECT_FALSE(StringRk::IsFailure(platform::TrRuntime(StringRk::SuccessUpgrade))) << c.language;
+  }
+  // A notice posted in English before a change is still a refusal after it.
+  EXPECT_TRUE(StringRk::IsFailure(StringRk::MaxLevel));
+}
 
 class LanguageScreensTest : public ScreensTest {
  protected:
