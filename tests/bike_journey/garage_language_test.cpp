@@ -106,6 +106,13 @@ TEST_F(GarageLanguage, MapNamesAndTheSettingsChoicesFollowTheLanguage) {
   EXPECT_TRUE(camera == Pseudolocalise("RIDER VIEW") || camera == Pseudolocalise("CHASE VIEW"))
       << camera;
   EXPECT_EQ(SetPanel::CameraChoices().front(), Pseudolocalise("RIDER VIEW"));
+
+  // Changed while the settings are hidden, the choices catch up when they show.
+  set.HidePanel();
+  ASSERT_EQ(platform::SetLanguage("en"), "en");
+  set.ShowPanel();
+  const std::string english = Text(set, "dropCameraLabel");
+  EXPECT_TRUE(english == "RIDER VIEW" || english == "CHASE VIEW") << english;
 }
 
 TEST_F(GarageLanguage, ATranslatedRefusalStillShowsItsCross) {

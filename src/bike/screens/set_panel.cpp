@@ -38,6 +38,8 @@ std::vector<std::string> SetPanel::ControlChoices() {
   return {racing::TiltChoiceLabel(), platform::Tr("BUTTONS"), platform::Tr("WHEEL")};
 }
 
+// The language may also change while the screen is hidden (the DISPLAY screen
+// opened from it chooses it), so showing the screen comes here too.
 void SetPanel::Relabel() {
   for (auto [name, choices] :
        {std::pair{"dropCamera", CameraChoices()}, std::pair{"dropControl", ControlChoices()}})
@@ -65,6 +67,7 @@ void SetPanel::ShowPanel() {
   if (!musicSlider) musicSlider = SliderUnder(panelObj.get(), "musicSlider");
   if (!sensitivitySlider) sensitivitySlider = SliderUnder(panelObj.get(), "sensitivitySlider");
   UpdateSet();
+  Relabel();
 }
 
 platform::Dropdown* SetPanel::DropdownNamed(const char* name) const {
