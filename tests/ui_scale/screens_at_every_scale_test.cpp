@@ -263,23 +263,8 @@ constexpr struct {
 // printed as such, to be taken off. With REDLINE_TEXT_FIT_STRICT set the list
 // is ignored.
 const std::set<std::string> kKnownTextFitFailures = {
-    "bike/title/untranslated",
-    "bike/leave the road?/untranslated",
-    "bike/garage/untranslated",
-    "bike/locked bike/untranslated",
-    "bike/paint shop/untranslated",
-    "bike/settings/untranslated",
     "bike/controls/untranslated",
     "bike/display/untranslated",
-    "bike/vip club/untranslated",
-    "bike/super gift/untranslated",
-    "bike/more bikes/untranslated",
-    "bike/map/untranslated",
-    "bike/mode/untranslated",
-    "bike/race/untranslated",
-    "bike/pause/untranslated",
-    "bike/mode over the pause/untranslated",
-    "bike/continue offer/untranslated",
     "bike/results/untranslated",
     "car/menu/untranslated",
     "car/sign-in/untranslated",
