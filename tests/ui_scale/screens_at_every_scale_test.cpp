@@ -263,9 +263,6 @@ constexpr struct {
 // printed as such, to be taken off. With REDLINE_TEXT_FIT_STRICT set the list
 // is ignored.
 const std::set<std::string> kKnownTextFitFailures = {
-    "bike/controls/untranslated",
-    "bike/display/untranslated",
-    "bike/results/untranslated",
     "car/menu/untranslated",
     "car/sign-in/untranslated",
     "car/promotion/untranslated",
