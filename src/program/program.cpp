@@ -15,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/i18n/language.h"
 #include "platform/log/library_logs.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -33,6 +34,7 @@
 #include "program/script.h"
 #include "racing/bindings.h"
 #include "racing/display_settings.h"
+#include "racing/language_setting.h"
 #include "racing/progress_reset.h"
 #include "racing/replay/replay_session.h"
 
@@ -74,6 +76,7 @@ void AddBaseReport(const Options& o, const RunState& run) {
         {"wallSeconds", std::chrono::duration<double>(Clock::now() - run.start).count()},
         {"activeScene", {{"buildIndex", scene->buildIndex()}, {"name", scene->name()}}},
         {"seed", platform::Random::seed()},
+        {"language", platform::CurrentLanguage()},
     };
   });
 }
@@ -343,6 +346,9 @@ int Run(int argc, char** argv, std::span<const racing::Variant> variants) {
                                              : o.dataDir);
   SavesSession saves;
   if (auto rc = saves.Open(platform::Application::userDataPath(), !o.headless)) return *rc;
+  // The player's language before anything is built: the first screen opens in
+  // it, and a run in a process that ran before does not keep that run's.
+  racing::ApplyStoredLanguage();
   const std::uint64_t seed =
       o.seed ? *o.seed
              : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) % 1000000007u;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/core/engine.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/text/font.h"
@@ -192,9 +194,13 @@ void FillControls(platform::UiDrawList& list, int w, int h) {
   const Watch& watch = W();
   const platform::Font& font = platform::Font::Get();
   const float size = std::max(14.0f, static_cast<float>(h) * 0.026f);
-  const std::string state =
-      watch.paused ? "REPLAY  PAUSED" : "REPLAY  " + std::to_string(watch.speed) + "x";
-  const std::string keys = "Space pause   1 2 4 speed   Esc results";
+  // TRANSLATORS: a replay being watched, stopped
+  std::string state = platform::Tr("REPLAY  PAUSED");
+  if (!watch.paused)
+    // TRANSLATORS: a replay being watched, %d times as fast
+    state = platform::FormatText(platform::Tr("REPLAY  %dx"), {watch.speed});
+  // TRANSLATORS: the keys of a replay: Space pauses, 1 2 4 set the speed, Esc shows the results
+  const std::string keys = platform::Tr("Space pause   1 2 4 speed   Esc results");
   const float stateWidth = font.MeasureText(state, size).width;
   const float keysWidth = font.MeasureText(keys, size * 0.8f).width;
   const float pad = size * 0.8f;

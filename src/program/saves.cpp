@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/render/ui_draw_list.h"
@@ -66,7 +68,9 @@ void FillNotice(platform::UiDrawList& list, int w, int h) {
     top += size * 2.2f;
   }
   if (const std::string& why = Prefs::health().notSaving; !why.empty())
-    Banner(list, "Not saving: " + why, static_cast<float>(h) - size * 2.4f, size * 0.8f, w,
+    // TRANSLATORS: a standing line while the game cannot save; %s says why (in English)
+    Banner(list, platform::FormatText(platform::Tr("Not saving: %s"), {why}),
+           static_cast<float>(h) - size * 2.4f, size * 0.8f, w,
            platform::PackColor(platform::Color{0.1f, 0.1f, 0.1f, 0.75f}));
 }
 }  // namespace

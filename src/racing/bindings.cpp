@@ -34,21 +34,17 @@ const char* const kButtonNames[] = {"A",     "B",      "X",        "Y",        "
                                     "RB",    "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 static_assert(std::size(kButtonNames) == static_cast<std::size_t>(PadButton::Count));
 
-const char* const kButtonLabels[] = {"A",
-                                     "B",
-                                     "X",
-                                     "Y",
-                                     "Back",
-                                     "Guide",
-                                     "Start",
-                                     "Left stick press",
-                                     "Right stick press",
-                                     "Left bumper",
-                                     "Right bumper",
-                                     "D-pad up",
-                                     "D-pad down",
-                                     "D-pad left",
-                                     "D-pad right"};
+// The face buttons' letters are printed on the pad, the same in every
+// language: they have no context and are shown as they stand.
+constexpr platform::TextKey kButtonLabels[] = {
+    "A", "B", "X", "Y",
+    // TRANSLATORS: the pad buttons' names, as a controls screen shows them
+    platform::TrNoopC("pad button", "Back"), platform::TrNoopC("pad button", "Guide"),
+    platform::TrNoopC("pad button", "Start"), platform::TrNoopC("pad button", "Left stick press"),
+    platform::TrNoopC("pad button", "Right stick press"),
+    platform::TrNoopC("pad button", "Left bumper"), platform::TrNoopC("pad button", "Right bumper"),
+    platform::TrNoopC("pad button", "D-pad up"), platform::TrNoopC("pad button", "D-pad down"),
+    platform::TrNoopC("pad button", "D-pad left"), platform::TrNoopC("pad button", "D-pad right")};
 static_assert(std::size(kButtonLabels) == static_cast<std::size_t>(PadButton::Count));
 const char* const kAxisNames[] = {"LeftX",  "LeftY",       "RightX",
                                   "RightY", "TriggerLeft", "TriggerRight"};
@@ -58,7 +54,14 @@ const char* const kActionNames[] = {"GAS",   "BRAKE", "NITRO",  "LEFT",
                                     "RIGHT", "PAUSE", "CAMERA", "HORN"};
 const char* const kPrefKeys[] = {"BIND_GAS",   "BIND_BRAKE", "BIND_NITRO",  "BIND_LEFT",
                                  "BIND_RIGHT", "BIND_PAUSE", "BIND_CAMERA", "BIND_HORN"};
+// TRANSLATORS: the race's actions, as the controls screen and the key legend name them
+constexpr platform::TextKey kActionLabels[] = {
+    platform::TrNoopC("race action", "GAS"),    platform::TrNoopC("race action", "BRAKE"),
+    platform::TrNoopC("race action", "NITRO"),  platform::TrNoopC("race action", "LEFT"),
+    platform::TrNoopC("race action", "RIGHT"),  platform::TrNoopC("race action", "PAUSE"),
+    platform::TrNoopC("race action", "CAMERA"), platform::TrNoopC("race action", "HORN")};
 static_assert(std::size(kActionNames) == kRaceActionCount);
+static_assert(std::size(kActionLabels) == kRaceActionCount);
 static_assert(std::size(kPrefKeys) == kRaceActionCount);
 
 // Filled when this run's bindings are loaded; the engine empties it at
@@ -262,6 +265,12 @@ bool Bindings::Decode(const std::string& line, ActionBinding& out) {
 const char* Bindings::ActionName(RaceAction a) {
   return a == RaceAction::Count ? "" : kActionNames[Index(a)];
 }
+platform::TextKey Bindings::ActionKey(RaceAction a) {
+  return a == RaceAction::Count ? platform::TextKey{} : kActionLabels[Index(a)];
+}
+std::string Bindings::ActionLabel(RaceAction a) {
+  return platform::TrKey(ActionKey(a));
+}
 const char* Bindings::PrefKey(RaceAction a) {
   return a == RaceAction::Count ? "" : kPrefKeys[Index(a)];
 }
@@ -271,47 +280,70 @@ std::string Bindings::KeyName(Key k) {
   return i < std::size(kKeyNames) ? kKeyNames[i] : "-";
 }
 std::string Bindings::KeyLabel(Key k) {
+  using platform::TrC;
+  // TRANSLATORS: the keyboard's keys, as a controls screen shows them (short: a box of
+  // about 12 letters); use the names printed on the language's keyboards
   switch (k) {
-    case Key::LeftShift:
-      return "Left Shift";
-    case Key::RightShift:
-      return "Right Shift";
-    case Key::LeftCtrl:
-      return "Left Ctrl";
-    case Key::RightCtrl:
-      return "Right Ctrl";
-    case Key::LeftAlt:
-      return "Left Alt";
-    case Key::RightAlt:
-      return "Right Alt";
+    case Key::Left:
+      return TrC("key", "Left");
+    case Key::Right:
+      return TrC("key", "Right");
+    case Key::Up:
+      return TrC("key", "Up");
+    case Key::Down:
+      return TrC("key", "Down");
+    case Key::Space:
+      return TrC("key", "Space");
+    case Key::Enter:
+      return TrC("key", "Enter");
     case Key::Escape:
-      return "Esc";
+      return TrC("key", "Esc");
+    case Key::Backspace:
+      return TrC("key", "Backspace");
+    case Key::Tab:
+      return TrC("key", "Tab");
+    case Key::LeftShift:
+      return TrC("key", "Left Shift");
+    case Key::RightShift:
+      return TrC("key", "Right Shift");
+    case Key::LeftCtrl:
+      return TrC("key", "Left Ctrl");
+    case Key::RightCtrl:
+      return TrC("key", "Right Ctrl");
+    case Key::LeftAlt:
+      return TrC("key", "Left Alt");
+    case Key::RightAlt:
+      return TrC("key", "Right Alt");
     default:
-      return KeyName(k);
+      return KeyName(k);  // a letter, a digit, an F key: as printed on the key
   }
 }
 
 std::string Bindings::ButtonLabel(PadButton b) {
   const auto i = static_cast<std::size_t>(b);
-  return i < std::size(kButtonLabels) ? kButtonLabels[i] : "-";
+  if (i >= std::size(kButtonLabels)) return "-";
+  const platform::TextKey& label = kButtonLabels[i];
+  return label.context ? platform::TrKey(label) : label.msgid;
 }
 
 std::string Bindings::AxisLabel(const AxisBinding& a) {
   if (a.sign == 0) return "-";
   const bool plus = a.sign > 0;
+  using platform::TrC;
+  // TRANSLATORS: a pad's sticks pushed the way the arrow points, and its triggers
   switch (a.axis) {
     case PadAxis::LeftX:
-      return plus ? "Left stick \u2192" : "Left stick \u2190";
+      return plus ? TrC("pad axis", "Left stick \u2192") : TrC("pad axis", "Left stick \u2190");
     case PadAxis::LeftY:
-      return plus ? "Left stick \u2193" : "Left stick \u2191";
+      return plus ? TrC("pad axis", "Left stick \u2193") : TrC("pad axis", "Left stick \u2191");
     case PadAxis::RightX:
-      return plus ? "Right stick \u2192" : "Right stick \u2190";
+      return plus ? TrC("pad axis", "Right stick \u2192") : TrC("pad axis", "Right stick \u2190");
     case PadAxis::RightY:
-      return plus ? "Right stick \u2193" : "Right stick \u2191";
+      return plus ? TrC("pad axis", "Right stick \u2193") : TrC("pad axis", "Right stick \u2191");
     case PadAxis::TriggerLeft:
-      return "Left trigger";
+      return TrC("pad axis", "Left trigger");
     case PadAxis::TriggerRight:
-      return "Right trigger";
+      return TrC("pad axis", "Right trigger");
     default:
       return "-";
   }

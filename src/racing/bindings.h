@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 
 namespace racing {
@@ -64,13 +65,17 @@ class Bindings {
   static std::string Encode(const ActionBinding& b);
   static bool Decode(const std::string& line, ActionBinding& out);
 
-  static const char* ActionName(RaceAction a);  // "GAS", "BRAKE", ...
+  static const char* ActionName(RaceAction a);  // "GAS", "BRAKE", ...: stored and object names
+  // The action as a player reads it, for a keyed caption, and in the current language.
+  static platform::TextKey ActionKey(RaceAction a);
+  static std::string ActionLabel(RaceAction a);
   static const char* PrefKey(RaceAction a);     // "BIND_GAS", ...
   static std::string KeyName(platform::Key k);  // "Up", "W", "-" for none
   static std::string ButtonName(platform::PadButton b);
   static std::string AxisName(const AxisBinding& a);
   // The names a player reads on screen ("Right trigger", "D-pad left",
-  // "Left Shift"); the names above are the stored ones and stay as they are.
+  // "Left Shift"), in the current language (a letter, digit or F key as it
+  // is printed); the names above are the stored ones and stay as they are.
   static std::string KeyLabel(platform::Key k);
   static std::string ButtonLabel(platform::PadButton b);
   static std::string AxisLabel(const AxisBinding& a);

@@ -1,5 +1,7 @@
 #include "racing/controls_screen_model.h"
 
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/time/time.h"
 
 namespace racing {
@@ -44,7 +46,7 @@ ControlsScreenModel::Pressed ControlsScreenModel::Press(const std::string& butto
   if (capturing()) Cancel();
   if (button == kResetButton) {
     Bindings::Current().ResetToDefaults();
-    End("BACK TO THE DEFAULT CONTROLS");
+    End(Hint::Reset);
     return Pressed::Reset;
   }
   for (RaceAction a : actions_) {
@@ -55,8 +57,6 @@ ControlsScreenModel::Pressed ControlsScreenModel::Press(const std::string& butto
       slot_ = pad ? 0 : slot;
       pad_ = pad;
       openedOnFrame_ = platform::Time::frameCount();
-      hint_ = std::string(pad ? "PRESS A PAD BUTTON FOR " : "PRESS A KEY FOR ") +
-              Bindings::ActionName(a) + "  -  ESC CANCELS";
       return Pressed::Capture;
     }
   }
@@ -64,12 +64,41 @@ ControlsScreenModel::Pressed ControlsScreenModel::Press(const std::string& butto
 }
 
 void ControlsScreenModel::Cancel() {
-  End(kIdleHint);
+  End(Hint::Idle);
 }
 
-void ControlsScreenModel::End(std::string hint) {
+void ControlsScreenModel::End(Hint hint, RaceAction bound, RaceAction gaveUp) {
   action_ = RaceAction::Count;
-  hint_ = std::move(hint);
+  hint_ = hint;
+  bound_ = bound;
+  gaveUp_ = gaveUp;
+}
+
+std::string ControlsScreenModel::hint() const {
+  using platform::FormatText;
+  using platform::Tr;
+  if (capturing()) {
+    const std::string action = Bindings::ActionLabel(action_);
+    // TRANSLATORS: the controls screen waits for a pad button; %s is the action ("GAS")
+    if (pad_) return FormatText(Tr("PRESS A PAD BUTTON FOR %s  -  ESC CANCELS"), {action});
+    // TRANSLATORS: the controls screen waits for a key; %s is the action ("GAS")
+    return FormatText(Tr("PRESS A KEY FOR %s  -  ESC CANCELS"), {action});
+  }
+  switch (hint_) {
+    case Hint::Idle:
+      return platform::TrRuntime(kIdleHint);
+    case Hint::Reset:
+      return Tr("BACK TO THE DEFAULT CONTROLS");
+    case Hint::Bound:
+      // TRANSLATORS: a key or pad button was bound; %s is the action ("GAS")
+      return FormatText(Tr("%s BOUND"), {Bindings::ActionLabel(bound_)});
+    case Hint::Swapped:
+      // TRANSLATORS: the key bound was another action's, which took this one's: "GAS SWAPPED
+      // WITH BRAKE"
+      return FormatText(Tr("%1$s SWAPPED WITH %2$s"),
+                        {Bindings::ActionLabel(bound_), Bindings::ActionLabel(gaveUp_)});
+  }
+  return {};
 }
 
 bool ControlsScreenModel::Poll() {
@@ -87,10 +116,10 @@ bool ControlsScreenModel::Poll() {
     if (key == platform::Key::Unknown || key == platform::Key::Escape) return false;
     gaveUp = b.SetKey(a, slot_, key);
   }
-  const std::string name = Bindings::ActionName(a);
-  End(gaveUp == RaceAction::Count || gaveUp == a
-          ? name + " BOUND"
-          : name + " SWAPPED WITH " + Bindings::ActionName(gaveUp));
+  if (gaveUp == RaceAction::Count || gaveUp == a)
+    End(Hint::Bound, a);
+  else
+    End(Hint::Swapped, a, gaveUp);
   return true;
 }
 

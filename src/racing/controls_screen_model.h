@@ -8,20 +8,24 @@
 //
 // The screens keep their look and their wiring: they hand the model the name
 // of each button pressed, poll it every frame, and write its captions and
-// hint into the objects of the same names.
+// hint into the objects of the same names. Both are made in the current
+// language when asked for, so a screen relabelled after a change of
+// language writes them in the new one.
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/i18n/translate.h"
 #include "racing/bindings.h"
 
 namespace racing {
 
 class ControlsScreenModel {
  public:
-  static constexpr char kIdleHint[] = "CLICK A BOX, THEN PRESS THE KEY";
+  // TRANSLATORS: the controls screen's hint while no box waits for a key
+  static constexpr const char* kIdleHint = platform::TrNoop("CLICK A BOX, THEN PRESS THE KEY");
   static constexpr char kResetButton[] = "btnReset";
 
   // The actions of the variant's race, in the order of the rows.
@@ -36,7 +40,7 @@ class ControlsScreenModel {
 
   const std::vector<RaceAction>& actions() const { return actions_; }
   bool capturing() const { return action_ != RaceAction::Count; }
-  const std::string& hint() const { return hint_; }
+  std::string hint() const;
   // Every box's caption object and its text; "..." on the box that waits.
   std::vector<std::pair<std::string, std::string>> Captions() const;
 
@@ -52,14 +56,17 @@ class ControlsScreenModel {
   bool Poll();
 
  private:
-  void End(std::string hint);
+  // What the hint says: kept as what happened, written out in hint().
+  enum class Hint { Idle, Reset, Bound, Swapped };
+  void End(Hint hint, RaceAction bound = RaceAction::Count, RaceAction gaveUp = RaceAction::Count);
 
   std::vector<RaceAction> actions_;
   RaceAction action_ = RaceAction::Count;
   int slot_ = 0;
   bool pad_ = false;
   std::int64_t openedOnFrame_ = -1;
-  std::string hint_ = kIdleHint;
+  Hint hint_ = Hint::Idle;
+  RaceAction bound_ = RaceAction::Count, gaveUp_ = RaceAction::Count;
 };
 
 }  // namespace racing

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/i18n/text_format.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "racing/input_hints.h"
+#include "racing/language_setting.h"
 #include "racing/progress_reset.h"
+#include "racing/shared_words.h"
 
 namespace racing {
 
@@ -20,7 +23,18 @@ T Next(const T (&choices)[N], T current) {
 }
 
 std::string OnOff(bool on) {
-  return on ? "ON" : "OFF";
+  return WordText(on ? Word::On : Word::Off);
+}
+std::string WindowModeText(WindowMode m) {
+  switch (m) {
+    case WindowMode::Fullscreen:
+      return platform::Tr("FULLSCREEN");
+    case WindowMode::Borderless:
+      // TRANSLATORS: a window without a frame that covers the whole screen
+      return platform::Tr("BORDERLESS");
+    default:
+      return platform::Tr("WINDOWED");
+  }
 }
 std::string Percent(int p) {
   return std::to_string(p) + " %";
@@ -78,21 +92,25 @@ void StepDisplayRow(DisplaySettings& d, DisplayRow row,
     case DisplayRow::TouchControls:
       d.touchControlsPercent = Next(DisplaySettings::kTouchControlSizes, d.touchControlsPercent);
       break;
+    case DisplayRow::Language:
     case DisplayRow::ResetProgress:
-      break;  // no setting: PressDisplayButton arms or confirms it
+      break;  // not among d: PressDisplayButton steps and stores them
   }
 }
 
 std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
   switch (row) {
     case DisplayRow::WindowMode:
-      return DisplaySettings::WindowModeName(d.windowMode);
+      return WindowModeText(d.windowMode);
     case DisplayRow::Resolution:
       return std::to_string(d.width) + " x " + std::to_string(d.height);
     case DisplayRow::Vsync:
       return OnOff(d.vsync);
     case DisplayRow::FrameCap:
-      return d.frameCap > 0 ? std::to_string(d.frameCap) + " FPS" : "UNCAPPED";
+      // TRANSLATORS: no cap on the frames drawn in a second
+      if (d.frameCap <= 0) return platform::Tr("UNCAPPED");
+      // TRANSLATORS: a cap on the frames drawn in a second
+      return platform::FormatText(platform::Tr("%d FPS"), {d.frameCap});
     case DisplayRow::RenderScale:
       return Percent(d.renderScalePercent);
     case DisplayRow::UiScale:
@@ -103,7 +121,12 @@ std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row) {
       return OnOff(d.soundCues);
     case DisplayRow::TouchControls:
       // Without a touch screen the on-screen buttons are the mouse's.
-      return Percent(d.touchControlsPercent) + (DesktopWithoutTouch() ? " (MOUSE)" : "");
+      if (!DesktopWithoutTouch()) return Percent(d.touchControlsPercent);
+      // TRANSLATORS: the on-screen buttons' size ("90 %"); without a touch screen the mouse
+      // presses them
+      return platform::FormatText(platform::Tr("%s (MOUSE)"), {Percent(d.touchControlsPercent)});
+    case DisplayRow::Language:
+      return LanguageChoiceName(StoredLanguage());
     case DisplayRow::ResetProgress:
       return ProgressResetCaption();
   }
@@ -121,6 +144,12 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
   if (!row) return row;
   if (*row == DisplayRow::ResetProgress) {
     PressProgressReset();
+    return row;
+  }
+  if (*row == DisplayRow::Language) {
+    // Stored and shown at once: the keyed captions relabel themselves, the
+    // screens' listeners write their own texts again.
+    ChooseLanguage(StepLanguage(StoredLanguage(), 1));
     return row;
   }
   DisplaySettings& d = DisplaySettings::Current();
@@ -147,6 +176,7 @@ std::optional<DisplayRow> PressDisplayButton(const std::string& button) {
     case DisplayRow::ColourBlind:
     case DisplayRow::SoundCues:
     case DisplayRow::TouchControls:
+    case DisplayRow::Language:
     case DisplayRow::ResetProgress:
       break;  // read where they are drawn
   }

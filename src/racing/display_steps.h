@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/i18n/translate.h"
 #include "platform/window/display.h"
 #include "racing/display_settings.h"
 
@@ -24,27 +25,38 @@ enum class DisplayRow {
   ColourBlind,
   SoundCues,
   TouchControls,
+  Language,      // the player's language (racing/language_setting.h), relabels every screen
   ResetProgress  // not a setting: empties the save (racing/progress_reset.h)
 };
 
 struct DisplayRowName {
   DisplayRow row;
-  const char* button;  // its caption is the object named button + "Caption"
-  const char* label;   // what the row is called on screen
+  const char* button;       // its caption is the object named button + "Caption"
+  platform::TextKey label;  // what the row is called on screen (a layout's SetKey)
 };
 
 // The rows, top to bottom.
 inline constexpr DisplayRowName kDisplayRows[] = {
-    {DisplayRow::WindowMode, "btnWindowMode", "WINDOW"},
-    {DisplayRow::Resolution, "btnResolution", "RESOLUTION"},
-    {DisplayRow::Vsync, "btnVsync", "VSYNC"},
-    {DisplayRow::FrameCap, "btnFrameCap", "FRAME CAP"},
-    {DisplayRow::RenderScale, "btnRenderScale", "3D SCALE"},
-    {DisplayRow::UiScale, "btnUiScale", "UI SCALE"},
-    {DisplayRow::ColourBlind, "btnColourBlind", "COLOUR-BLIND CUES"},
-    {DisplayRow::SoundCues, "btnSoundCues", "SOUND CUES"},
-    {DisplayRow::TouchControls, "btnTouchControls", "TOUCH BUTTONS"},
-    {DisplayRow::ResetProgress, "btnResetProgress", "RESET PROGRESS"}};
+    // TRANSLATORS: the display settings' rows, at most about 18 letters each
+    {DisplayRow::WindowMode, "btnWindowMode", platform::TrNoopC("display row", "WINDOW")},
+    {DisplayRow::Resolution, "btnResolution", platform::TrNoop("RESOLUTION")},
+    // TRANSLATORS: waiting for the screen's refresh before showing a frame
+    {DisplayRow::Vsync, "btnVsync", platform::TrNoop("VSYNC")},
+    // TRANSLATORS: the most frames drawn in a second
+    {DisplayRow::FrameCap, "btnFrameCap", platform::TrNoop("FRAME CAP")},
+    // TRANSLATORS: the resolution the 3D road is drawn at, against the window's
+    {DisplayRow::RenderScale, "btnRenderScale", platform::TrNoop("3D SCALE")},
+    // TRANSLATORS: the size of the menus, buttons and texts
+    {DisplayRow::UiScale, "btnUiScale", platform::TrNoop("UI SCALE")},
+    // TRANSLATORS: warning colours a colour-blind player tells apart
+    {DisplayRow::ColourBlind, "btnColourBlind", platform::TrNoop("COLOUR-BLIND CUES")},
+    // TRANSLATORS: sounds written on screen for a player who cannot hear them
+    {DisplayRow::SoundCues, "btnSoundCues", platform::TrNoop("SOUND CUES")},
+    // TRANSLATORS: the size of the on-screen pedals and arrows
+    {DisplayRow::TouchControls, "btnTouchControls", platform::TrNoop("TOUCH BUTTONS")},
+    {DisplayRow::Language, "btnLanguage", platform::TrNoop("LANGUAGE")},
+    // TRANSLATORS: empties the save: coins, vehicles, records, settings
+    {DisplayRow::ResetProgress, "btnResetProgress", platform::TrNoop("RESET PROGRESS")}};
 
 // The sizes the resolution row steps through. Windowed: the common window
 // sizes that fit the display's usable area. Fullscreen: the display's own
@@ -56,7 +68,8 @@ std::vector<platform::Resolution> DisplaySizes(WindowMode mode = WindowMode::Win
 // size the display no longer has) steps to the first.
 void StepDisplayRow(DisplaySettings& d, DisplayRow row,
                     const std::vector<platform::Resolution>& sizes);
-// "WINDOWED", "1280 x 720", "ON", "60 FPS", "UNCAPPED", "90 %", ...
+// "WINDOWED", "1280 x 720", "ON", "60 FPS", "UNCAPPED", "90 %", "DEUTSCH", ...
+// in the current language
 std::string DisplayRowCaption(const DisplaySettings& d, DisplayRow row);
 // The row a button stands for; none for any other name.
 std::optional<DisplayRow> DisplayRowOf(const std::string& button);

@@ -6,6 +6,7 @@
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
@@ -75,7 +76,10 @@ bool DesktopWithoutTouch() {
 }
 
 std::string TiltChoiceLabel() {
-  return DesktopWithoutTouch() ? "TILT (Q / E)" : "TILT";
+  // TRANSLATORS: steering by tilting the phone; on a desktop Q and E stand in for it
+  if (DesktopWithoutTouch()) return platform::Tr("TILT (Q / E)");
+  // TRANSLATORS: steering by tilting the phone
+  return platform::Tr("TILT");
 }
 
 InputDevice InputHints::Last() {
@@ -108,21 +112,18 @@ void InputHints::Observe() {
 std::string InputHints::Legend(InputDevice device) {
   if (device == InputDevice::Pointer) return "";
   const Bindings& b = Bindings::Current();
-  struct Row {
-    const char* label;
-    RaceAction action;
-  };
-  static constexpr Row kRows[] = {{"GAS", RaceAction::Gas},     {"BRAKE", RaceAction::Brake},
-                                  {"NITRO", RaceAction::Nitro}, {"LEFT", RaceAction::Left},
-                                  {"RIGHT", RaceAction::Right}, {"PAUSE", RaceAction::Pause}};
+  static constexpr RaceAction kRows[] = {RaceAction::Gas,  RaceAction::Brake, RaceAction::Nitro,
+                                         RaceAction::Left, RaceAction::Right, RaceAction::Pause};
   std::string out;
-  for (const Row& r : kRows) {
-    const ActionBinding& a = b.Of(r.action);
+  for (RaceAction action : kRows) {
+    const ActionBinding& a = b.Of(action);
     std::string what = device == InputDevice::Keyboard ? Keys(a) : Buttons(a);
     // Escape always pauses too (it is never bound, so no binding names it).
-    if (r.action == RaceAction::Pause && device == InputDevice::Keyboard)
-      what = what == "-" ? "Esc" : "Esc / " + what;
-    out += (out.empty() ? "" : "\n") + std::string(r.label) + "   " + what;
+    if (action == RaceAction::Pause && device == InputDevice::Keyboard) {
+      const std::string esc = Bindings::KeyLabel(platform::Key::Escape);
+      what = what == "-" ? esc : esc + " / " + what;
+    }
+    out += (out.empty() ? "" : "\n") + Bindings::ActionLabel(action) + "   " + what;
   }
   return out;
 }
@@ -130,6 +131,8 @@ std::string InputHints::Legend(InputDevice device) {
 void InputHintsHud::OnStart() {
   InputHints::Follow();
   Show(InputHints::Last());
+  // A language chosen in the pause menu's settings shows in the legend on the way back.
+  relabel_ = std::make_unique<platform::LanguageListener>([this] { first_ = true; });
 }
 
 void InputHintsHud::OnLateFrame() {

@@ -12,11 +12,13 @@
 //   hints->legend = Label(box, "txtControlsLegend", ...);
 //   hints->legendBox = box;
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/i18n/language.h"
 #include "racing/bindings.h"
 
 namespace platform {
@@ -66,6 +68,7 @@ class InputHintsHud : public platform::Component {
   void Show(InputDevice device);
   InputDevice shown_ = InputDevice::Pointer;
   bool first_ = true;
+  std::unique_ptr<platform::LanguageListener> relabel_;
 };
 
 }  // namespace racing

@@ -13,6 +13,9 @@
 
 namespace racing {
 
+// Where the choice is kept.
+inline constexpr char kLanguagePrefKey[] = "STR_LANGUAGE";
+
 // The stored code; empty for the system's language. A stored code the game
 // does not ship (a build that dropped it, an edited file) reads as empty.
 std::string StoredLanguage();
@@ -23,14 +26,17 @@ std::string ChooseLanguage(std::string_view code);
 std::string ApplyStoredLanguage();
 
 // What a settings row steps through: "" (the system's language), then each
-// shipped translation. The pseudo-language is left out: it is for testing,
-// chosen by the environment (or ChooseLanguage("qps")), not by players.
+// shipped language, English first, and the pseudo-language last: it is for
+// testing how texts fit, so it sits where a player stepping round meets it
+// only after every real language.
 std::vector<std::string> LanguageChoices();
 // The choice step places after current (negative: before), wrapping round;
 // a current that is not a choice counts as "".
 std::string StepLanguage(std::string_view current, int step);
-// How a row shows a choice: the language's own name ("Deutsch"), or the
-// word for the system's language in the current language.
+// How a row shows a choice, in capitals as the settings' captions are: the
+// language's own name ("DEUTSCH", "РУССКИЙ"), the pseudo-language's code
+// ("qps"), or the system's choice in the current language with the language
+// the system asks for ("SYSTEM (DEUTSCH)").
 std::string LanguageChoiceName(std::string_view code);
 
 }  // namespace racing

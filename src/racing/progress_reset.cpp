@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include "platform/app/application.h"
+#include "platform/i18n/translate.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/time/time.h"
 #include "racing/bindings.h"
 #include "racing/display_settings.h"
+#include "racing/language_setting.h"
 
 namespace racing {
 
@@ -40,8 +42,12 @@ std::string Stamp() {
 }  // namespace
 
 std::string ProgressResetCaption() {
-  if (S().requested) return "RESTARTING";
-  return Armed() ? "PRESS AGAIN" : "RESET";
+  // TRANSLATORS: the progress reset confirmed: the game closes to empty the save
+  if (S().requested) return platform::Tr("RESTARTING");
+  // TRANSLATORS: the progress reset asks for a second press to confirm it
+  if (Armed()) return platform::Tr("PRESS AGAIN");
+  // TRANSLATORS: a button that empties the save (a first press asks again)
+  return platform::TrC("progress", "RESET");
 }
 
 void PressProgressReset() {
@@ -105,9 +111,11 @@ bool ResetSaveKeepingSettings(const std::string& prefsPath, std::string* backupP
     bindingsStored =
         bindingsStored || platform::Prefs::HasKey(Bindings::PrefKey(static_cast<RaceAction>(a)));
   const bool displayStored = DisplaySettings::AnyStored();
+  const std::string language = StoredLanguage();
   platform::Prefs::DeleteAll();
   if (displayStored) display.Save();
   if (bindingsStored) bindings.Save();
+  if (!language.empty()) platform::Prefs::SetString(kLanguagePrefKey, language);
   const bool saved = platform::Prefs::Save();
   platform::Prefs::Close();
   if (!saved && error) *error = "cannot save the emptied store at " + prefsPath;

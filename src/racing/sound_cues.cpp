@@ -1,5 +1,6 @@
 #include "racing/sound_cues.h"
 
+#include "platform/i18n/translate.h"
 #include "racing/display_settings.h"
 
 namespace racing {
@@ -8,16 +9,20 @@ void SoundCues::Post(SoundCue cue) {
   if (DisplaySettings::Current().soundCues) shown(cue);
 }
 
-const char* SoundCues::Caption(SoundCue cue) {
+std::string SoundCues::Caption(SoundCue cue) {
   switch (cue) {
     case SoundCue::Horn:
-      return "(( HORN ))";
+      // TRANSLATORS: a sound written on screen for a player who cannot hear it; keep the (( ))
+      return platform::Tr("(( HORN ))");
     case SoundCue::NearMiss:
-      return "(( NEAR MISS ))";
+      // TRANSLATORS: the sound of passing very close to another vehicle; keep the (( ))
+      return platform::Tr("(( NEAR MISS ))");
     case SoundCue::Crash:
-      return "(( CRASH ))";
+      // TRANSLATORS: the sound of a crash, written on screen; keep the (( ))
+      return platform::Tr("(( CRASH ))");
     case SoundCue::Clock:
-      return "(( CLOCK TICKING ))";
+      // TRANSLATORS: the race clock about to run out; keep the (( ))
+      return platform::Tr("(( CLOCK TICKING ))");
   }
   return "";
 }

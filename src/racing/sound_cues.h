@@ -4,6 +4,8 @@
 // cannot hear it. The race's audio posts each such sound; with the setting on
 // (DisplaySettings::soundCues) the variant's screens show its caption.
 
+#include <string>
+
 #include "platform/core/hook.h"
 
 namespace racing {
@@ -15,7 +17,8 @@ struct SoundCues {
   static inline platform::Hook<void(SoundCue)> shown;
   // Called where the sound plays; does nothing with the setting off.
   static void Post(SoundCue cue);
-  static const char* Caption(SoundCue cue);  // "HORN", "NEAR MISS", ...
+  // "(( HORN ))", "(( NEAR MISS ))", ... in the current language.
+  static std::string Caption(SoundCue cue);
 };
 
 }  // namespace racing

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -76,10 +78,13 @@ TelemetryPlot* TelemetryPlot::Build(GameObject* parent, const std::string& name,
   const Vec2 o = plot->origin_, a = plot->area_;
 
   // The legend, and the axes with their units.
-  Caption(root, name + "Speed", {kLeft, size.y - 3}, {160, 22}, {0, 1}, "SPEED km/h", look.speed,
-          TextAnchor::MiddleLeft);
-  Caption(root, name + "Score", {size.x - kRight, size.y - 3}, {160, 22}, {1, 1}, "SCORE",
-          look.score, TextAnchor::MiddleRight);
+  // TRANSLATORS: the results plot's legend: the line of the speed, in km/h
+  Caption(root, name + "Speed", {kLeft, size.y - 3}, {160, 22}, {0, 1}, "", look.speed,
+          TextAnchor::MiddleLeft)
+      ->SetKey(platform::TrNoop("SPEED km/h"));
+  Caption(root, name + "Score", {size.x - kRight, size.y - 3}, {160, 22}, {1, 1}, "", look.score,
+          TextAnchor::MiddleRight)
+      ->SetKey(platform::TrNoop("SCORE"));
   Fill(Child(root, name + "AxisY", {0, 0}, {o.x - 1, o.y}, {2, a.y}, {0.5f, 0}), look.axis, 0);
   Fill(Child(root, name + "AxisX", {0, 0}, {o.x, o.y - 1}, {a.x, 2}, {0, 0.5f}), look.axis, 0);
   Caption(root, name + "Zero", {o.x - 6, o.y}, {44, 22}, {1, 0.5f}, "0", look.text,
@@ -95,8 +100,10 @@ TelemetryPlot* TelemetryPlot::Build(GameObject* parent, const std::string& name,
   plot->timeEnd_ = Caption(root, name + "TimeEnd", {o.x + a.x, o.y - 4}, {60, 20}, {1, 1}, "",
                            look.text, TextAnchor::MiddleRight);
   if (!plot->compact_)
-    Caption(root, name + "Seconds", {o.x + a.x * 0.5f, 2}, {160, 20}, {0.5f, 0}, "seconds",
-            look.text, TextAnchor::MiddleCenter);
+    // TRANSLATORS: the results plot's time axis: seconds into the race
+    Caption(root, name + "Seconds", {o.x + a.x * 0.5f, 2}, {160, 20}, {0.5f, 0}, "", look.text,
+            TextAnchor::MiddleCenter)
+        ->SetKey(platform::TrNoopC("plot axis", "seconds"));
 
   const float column = a.x / kColumns;
   for (int i = 0; i < kColumns; ++i) {
@@ -179,7 +186,10 @@ void TelemetryPlot::SetRace(const std::vector<PlotPoint>& points,
   if (auto* t = middle_.get()) t->SetText(n == 0 ? "" : Whole(topSpeed * 0.5f));
   if (auto* t = timeMiddle_.get()) t->SetText(span > 0 ? Whole(span * 0.5f) : "");
   if (auto* t = timeEnd_.get()) {
-    t->SetText(span > 0 ? Whole(span) + (compact_ ? " s" : "") : "");
+    // TRANSLATORS: the last tick of a small results plot, in seconds: "19 s"
+    t->SetText(span <= 0  ? ""
+               : compact_ ? platform::FormatText(platform::TrC("plot axis", "%s s"), {Whole(span)})
+                          : Whole(span));
     if (auto* rt = t->gameObject()->GetComponent<platform::RectTransform>())
       rt->SetAnchoredPosition({origin_.x + width, rt->anchoredPosition().y});
   }
@@ -202,7 +212,9 @@ void TelemetryPlot::SetRace(const std::vector<PlotPoint>& points,
     const bool crash = m.kind == PlotMark::Kind::Crash;
     line->color = crash ? look_.crash : look_.resume;
     label->color = line->color;
-    label->SetText(crash ? "CRASH" : "CONTINUE");
+    // TRANSLATORS: the results plot's marks: where the run crashed, where it went on after
+    label->SetKey(crash ? platform::TrNoopC("plot mark", "CRASH")
+                        : platform::TrNoopC("plot mark", "CONTINUE"));
     // A mark near the right edge puts its word on its left.
     auto* lrt = label->gameObject()->GetComponent<platform::RectTransform>();
     const bool flip = at * width > width - 80;

@@ -159,7 +159,7 @@ TEST_F(OverPanelTest, ResultsPayTheRaceOnce) {
   CrashToOffer();
   Click("btnCancel");
   EXPECT_EQ(TextOf(over(), "txtScoreValue"), "2345");
-  EXPECT_EQ(TextOf(over(), "txtDistanceValue"), "3.46Km");
+  EXPECT_EQ(TextOf(over(), "txtDistanceValue"), "3.46\u00a0km");
   EXPECT_EQ(TextOf(over(), "txtNearMissValue"), "7");
   EXPECT_EQ(TextOf(over(), "txtHighSpeedTime"), "12s");
   EXPECT_EQ(TextOf(over(), "txtErrorRoadTime"), "4s");

@@ -2,7 +2,8 @@
 // pressed, then a key, binds it (stored, and read back by a fresh run); a key
 // another action holds swaps and the screen says so; Escape cancels a capture
 // before it leaves; each display button steps, stores and applies its
-// setting. The race follows the colour-blind cues and the sound cues.
+// setting; the language row relabels the screens at once. The race follows
+// the colour-blind cues and the sound cues.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "car/screens/offers.h"
 #include "car/screens/race_cues.h"
 #include "content/car/ui/car_screens.h"
+#include "platform/i18n/language.h"
+#include "platform/i18n/pseudo.h"
+#include "platform/i18n/text_format.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -19,6 +23,7 @@
 #include "racing/cue_palette.h"
 #include "racing/display_settings.h"
 #include "racing/display_steps.h"
+#include "racing/language_setting.h"
 #include "racing/sound_cues.h"
 #include "screens_fixture.h"
 
@@ -40,6 +45,7 @@ class SettingsScreensTest : public CarScreens {
     ASSERT_EQ(State(), "SETTINGS");
   }
   void TearDown() override {
+    platform::SetLanguage("en");
     platform::Canvas::SetUiScale(1);
     Input::Reset();
     CarScreens::TearDown();
@@ -172,6 +178,52 @@ TEST_F(SettingsScreensTest, EachDisplayButtonStepsStoresAndAppliesItsSetting) {
   for (const Case& c : cases)
     EXPECT_EQ(racing::DisplayRowCaption(stored, *racing::DisplayRowOf(c.button)), c.caption)
         << c.button;
+}
+
+TEST_F(SettingsScreensTest, TheLanguageRowRelabelsTheDisplayAndTheControlsAtOnce) {
+  // The test language needs no catalogue; the row reaches it from Russian.
+  racing::ChooseLanguage("ru");
+  platform::SetLanguage("en");
+  ASSERT_TRUE(Press("btnDisplay"));
+  EXPECT_EQ(Text("btnLanguageCaption"), "РУССКИЙ");
+  ASSERT_TRUE(Press("btnLanguage"));
+  EXPECT_EQ(platform::CurrentLanguage(), "qps");
+  EXPECT_EQ(Text("btnLanguageCaption"), "qps");
+  struct Case {
+    const char* name;
+    const char* english;
+  } display[] = {{"txtbtnLanguage", "LANGUAGE"},
+                 {"txtDisplayTitle", "DISPLAY & ACCESSIBILITY"},
+                 {"btnDisplayBackCaption", "BACK"},
+                 {"btnVsyncCaption", "ON"},
+                 {"btnFrameCapCaption", "%d FPS"}};
+  for (const Case& c : display)
+    EXPECT_EQ(Text(c.name), platform::FormatText(platform::Pseudolocalise(c.english), {60}))
+        << c.name;
+
+  // A screen opened after the change speaks the language too, its hint and
+  // keys' names included.
+  Tap(Key::Escape);
+  ASSERT_TRUE(Press("btnControls"));
+  const Case controls[] = {{"txtActionGAS", "GAS"},
+                           {"txtControlsHead2", "PAD"},
+                           {"btnKeyGAS0Caption", "Up"},
+                           {"txtControlsHint", "CLICK A BOX, THEN PRESS THE KEY"}};
+  for (const Case& c : controls)
+    EXPECT_EQ(Text(c.name), platform::Pseudolocalise(c.english)) << c.name;
+  ASSERT_TRUE(Press("btnKeyGAS0"));
+  EXPECT_EQ(Text("txtControlsHint"),
+            platform::FormatText(platform::Pseudolocalise("PRESS A KEY FOR %s  -  ESC CANCELS"),
+                                 {platform::Pseudolocalise("GAS")}));
+  Tap(Key::Escape);
+
+  // Back round to the system's choice: English again.
+  Tap(Key::Escape);
+  ASSERT_TRUE(Press("btnDisplay"));
+  ASSERT_TRUE(Press("btnLanguage"));
+  EXPECT_FALSE(app::PlayerPrefs::HasKey("STR_LANGUAGE"));
+  for (const Case& c : display)
+    EXPECT_EQ(Text(c.name), platform::FormatText(c.english, {60})) << c.name;
 }
 
 // The race's screens built as a race scene builds them.

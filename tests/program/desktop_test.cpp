@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/app/application.h"
+#include "platform/i18n/language.h"
 #include "platform/log/log.h"
 #include "platform/prefs/store.h"
 #include "platform/window/display.h"
@@ -119,6 +120,7 @@ TEST(ProgressReset, TheResetKeepsABackupOfTheSaveAndTheSettings) {
   ASSERT_EQ(platform::Prefs::OpenFile(db), platform::PrefsOpen::Ok);
   platform::Prefs::SetInt("PROGRESS_MARK", 7);
   platform::Prefs::SetInt("INT_UI_SCALE", 125);
+  platform::Prefs::SetString("STR_LANGUAGE", "fr");
   platform::Prefs::Close();
 
   const fs::path script = dir / "reset.txt";
@@ -143,7 +145,9 @@ TEST(ProgressReset, TheResetKeepsABackupOfTheSaveAndTheSettings) {
   ASSERT_EQ(platform::Prefs::OpenFile(db), platform::PrefsOpen::Ok);
   EXPECT_FALSE(platform::Prefs::HasKey("PROGRESS_MARK"));
   EXPECT_EQ(platform::Prefs::GetInt("INT_UI_SCALE"), 125) << "a setting did not outlive the reset";
+  EXPECT_EQ(platform::Prefs::GetString("STR_LANGUAGE"), "fr") << "the language did not";
   platform::Prefs::Close();
+  platform::SetLanguage("en");
 }
 
 // A save the store will not write (here a link to a file elsewhere) is not

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/i18n/language.h"
 #include "platform/prefs/store.h"
 #include "platform/scene/scene.h"
 #include "program/run_program.h"
@@ -91,6 +94,51 @@ TEST(ProgramTest, ASecondRunInTheProcessFillsItsOwnFolderLikeTheFirst) {
   EXPECT_GT(first, 0);
   EXPECT_EQ(keysAfterARun("second"), first);
   fs::remove_all(base);
+}
+
+// The language chosen on the DISPLAY row is the next run's from its first
+// screen on; a stored code the game does not ship follows the environment.
+TEST(ProgramTest, TheLanguageChosenOnTheDisplayRowOpensTheNextRun) {
+  namespace fs = std::filesystem;
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+  setenv("LANG", "C", 1);
+  const fs::path dir = fs::path(TempDir()) / "language";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string script = (dir / "choose.script").string();
+  {
+    // From the system's choice the row reaches the test language, which
+    // needs no catalogue, on its seventh press.
+    std::ofstream out(script);
+    out << "at 2 click btnSet\nat 2.5 click btnDisplay\n";
+    for (int i = 0; i < 7; ++i) out << "at " << 3 + i * 0.1 << " click btnLanguage\n";
+  }
+  const std::vector<std::string> run = {"--headless", "--variant",  "bike",
+                                        "--report",   "--data-dir", (dir / "data").string()};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = run;
+    args.insert(args.end(), more.begin(), more.end());
+    const auto r = RunProgram(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return LastLineJson(r.out);
+  };
+  const auto chosen = with({"--script", script, "--seconds", "4"});
+  EXPECT_EQ(chosen["language"], "qps");
+  EXPECT_EQ(chosen["texts"]["btnLanguageCaption"], "qps");
+  EXPECT_EQ(with({"--frames", "2"})["language"], "qps") << "kept for the next run";
+
+  platform::Prefs::OpenFile((dir / "data" / "prefs.db").string());
+  platform::Prefs::SetString("STR_LANGUAGE", "xx");
+  platform::Prefs::Close();
+  platform::Prefs::OpenMemory();
+  EXPECT_EQ(with({"--frames", "2"})["language"], "en");
+  setenv("LANGUAGE", "qps", 1);
+  EXPECT_EQ(with({"--frames", "2"})["language"], "qps");
+
+  unsetenv("LANGUAGE");
+  unsetenv("LANG");
+  platform::SetLanguage("en");
+  fs::remove_all(dir);
 }
 
 TEST(ProgramTest, FramesFlagStopsAtThatFrame) {

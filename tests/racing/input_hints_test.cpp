@@ -8,6 +8,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/i18n/language.h"
+#include "platform/i18n/pseudo.h"
 #include "platform/input/input.h"
 #include "platform/prefs/store.h"
 #include "platform/ui/text.h"
@@ -103,6 +105,22 @@ TEST_F(InputHintsTest, TheLegendNamesThePlayersOwnBindings) {
   EXPECT_EQ(InputHints::Legend(InputDevice::Pointer), "");
 }
 
+TEST_F(InputHintsTest, TheLegendSpeaksTheLanguageShownAtItsNextFrame) {
+  Input::InjectKey(platform::Key::Up, true);
+  Frame();
+  Input::InjectKey(platform::Key::Up, false);
+  ASSERT_TRUE(LegendShown());
+  platform::SetLanguage("qps");
+  Frame();
+  const std::string shown = text->text;
+  platform::SetLanguage("en");
+  // An action and a key by name are words; a letter key is printed as it is.
+  for (const char* english : {"GAS", "Up", "PAUSE", "Esc"})
+    EXPECT_NE(shown.find(platform::Pseudolocalise(english)), std::string::npos)
+        << english << " in " << shown;
+  EXPECT_NE(shown.find(" / W\n"), std::string::npos) << shown;
+}
+
 TEST_F(InputHintsTest, AWheelTakenOffTheScreenStopsSteering) {
   auto* control = wheel->AddComponent<racing::SteeringWheelControl>();
   control->angle = 120;  // held over to the right when the key came
@@ -129,6 +147,32 @@ TEST(PadNames, ButtonsAndAxesReadAsAPlayerReadsThem) {
       {Bindings::AxisName({platform::PadAxis::TriggerRight, 1}), "TriggerRight+"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(PadNames, NamesWithWordsAreTranslatedAndPrintedLettersStayAsTheyAre) {
+  using racing::Bindings;
+  platform::SetLanguage("qps");
+  struct Case {
+    const char* name;
+    std::string got, expected;
+  };
+  const Case cases[] = {
+      {"a face button's letter", Bindings::ButtonLabel(platform::PadButton::A), "A"},
+      {"a letter key", Bindings::KeyLabel(platform::Key::W), "W"},
+      {"an F key", Bindings::KeyLabel(platform::Key::F5), "F5"},
+      {"a pad button with words", Bindings::ButtonLabel(platform::PadButton::DpadLeft),
+       platform::Pseudolocalise("D-pad left")},
+      {"a stick and its arrow", Bindings::AxisLabel({platform::PadAxis::LeftX, -1}),
+       platform::Pseudolocalise("Left stick \u2190")},
+      {"a named key", Bindings::KeyLabel(platform::Key::Space), platform::Pseudolocalise("Space")},
+      {"an action", Bindings::ActionLabel(racing::RaceAction::Horn),
+       platform::Pseudolocalise("HORN")},
+      {"the stored names stay English", Bindings::ButtonName(platform::PadButton::DpadLeft),
+       "DpadLeft"},
+      {"the object names stay English", Bindings::ActionName(racing::RaceAction::Horn), "HORN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+  platform::SetLanguage("en");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bike/catalogue/game_data_rk.h"
 
+#include "platform/i18n/translate.h"
+
 // Upgrade prices are the same for every vehicle and statistic: 0, 300, 600, 900
 // and 1200 coins for levels 0 to 4.
 
@@ -96,7 +98,10 @@ const float GameDataRk::carNos[kCarCount][levelCount][3] = {
     {{0, 0, 4}, {0, 300, 7}, {0, 600, 9}, {0, 900, 11}, {0, 1200, 13}},
 };
 
+// Shown through platform::TrRuntime; the report and the logs keep the English.
 const std::array<const char*, GameDataRk::kMapCount> GameDataRk::mapName = {
-    "Desert Road", "Rainy Highway", "Gobi Dusk", "Sunny Winter"};
+    // TRANSLATORS: the names of the four roads a race is ridden on
+    platform::TrNoop("Desert Road"), platform::TrNoop("Rainy Highway"),
+    platform::TrNoop("Gobi Dusk"), platform::TrNoop("Sunny Winter")};
 
 }  // namespace bike

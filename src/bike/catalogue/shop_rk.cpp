@@ -11,14 +11,14 @@ bool ShopRk::CostCoinOrDiamond(std::int32_t value, int priceState) {
   PlayerRk& player = PlayerManagerRk::Instance().player;
   if (priceState == 0) {
     if (player.Coins() < value) {
-      PostNotice(StringRk::NotEnoughCoins);
+      PostNotice(platform::TrRuntime(StringRk::NotEnoughCoins));
       return false;
     }
     player.SetCoins(app::SaturatingSub(player.Coins(), value));
     return true;
   }
   if (player.Diamond() < value) {
-    PostNotice(StringRk::NotEnoughDiamond);
+    PostNotice(platform::TrRuntime(StringRk::NotEnoughDiamond));
     return false;
   }
   player.SetDiamond(app::SaturatingSub(player.Diamond(), value));

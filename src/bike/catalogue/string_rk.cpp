@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/i18n/number_format.h"
 
 namespace bike {
 
@@ -31,14 +32,15 @@ std::string StringRk::Format(std::string_view pattern,
 }
 
 bool StringRk::IsFailure(std::string_view text) {
-  return text == NotEnoughCoins || text == NotEnoughDiamond || text == MaxLevel;
+  for (const char* failure : {NotEnoughCoins, NotEnoughDiamond, MaxLevel})
+    if (text == failure || text == platform::TrRuntime(failure)) return true;
+  return false;
 }
 
 std::string StringRk::Price(float dollars) {
   if (!std::isfinite(dollars) || dollars < 0) dollars = 0;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(dollars));
-  return buf;
+  // The decimal separator is the language's: "$0,99" in German.
+  return "$" + platform::FormatDecimal(static_cast<double>(dollars), 2);
 }
 
 }  // namespace bike

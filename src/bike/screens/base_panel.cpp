@@ -7,6 +7,7 @@
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
 #include "bike/screens/local_rankings.h"
+#include "platform/i18n/language.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -15,7 +16,10 @@
 
 namespace bike {
 
-ScreenPanelBase::ScreenPanelBase() = default;
+ScreenPanelBase::ScreenPanelBase()
+    : language_(std::make_unique<platform::LanguageListener>([this] {
+        if (isShown()) Relabel();
+      })) {}
 ScreenPanelBase::~ScreenPanelBase() = default;
 
 void ScreenPanelBase::OnCreated() {

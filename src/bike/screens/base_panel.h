@@ -7,6 +7,7 @@
 // component last, so that the look-ups of OnCreated see every control.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "platform/core/object.h"
 
 namespace platform {
+class LanguageListener;
 class Button;
 class Text;
 class Image;
@@ -55,6 +57,11 @@ class ScreenPanelBase : public platform::Component {
   // into place on real time. Input is never held back.
   void PopIn();
 
+  // Writes again, in the language now chosen, the texts the screen fills at
+  // run time (keyed captions follow by themselves); called on a change of
+  // language while the screen is shown.
+  virtual void Relabel() {}
+
   // Registers the controls; screens run this first in their own OnCreated.
   void OnCreated() override;
 
@@ -74,6 +81,8 @@ class ScreenPanelBase : public platform::Component {
 
  private:
   static platform::Hook<void(platform::GameObject*)>& ClickSound();
+
+  std::unique_ptr<platform::LanguageListener> language_;
 };
 
 template <class T>

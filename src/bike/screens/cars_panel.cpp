@@ -38,6 +38,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "racing/shared_words.h"
 
 namespace bike {
 
@@ -82,7 +83,7 @@ void StripRaceBehaviour(platform::GameObject& copy) {
   }
 }
 
-void ShowTop(const char* title) {
+void ShowTop(platform::TextKey title) {
   if (!TopPanel::Instance) return;
   TopPanel::Instance->ShowPanel();
   TopPanel::Instance->ShowTitle(title);
@@ -200,6 +201,12 @@ void CarsPanel::ShowCurCar() {
   ShowCarAttrs();
 }
 
+void CarsPanel::Relabel() {
+  // The bike on the stand stays; only its figures are written again.
+  if (curCar && curCar->Locked()) SetText("txtUnlockMoney", StringRk::Price(curCar->price[1]));
+  ShowCarAttrs();
+}
+
 void CarsPanel::ShowCarAttrs() {
   if (!curCar) return;
   SetText("txtCarName", curCar->carName);
@@ -208,8 +215,8 @@ void CarsPanel::ShowCarAttrs() {
   auto show = [&](const char* value, const char* price, const char* bar, float current, int level,
                   float next) {
     SetText(value, ShortestDecimal(current));
-    SetText(price,
-            level >= last ? std::string("MAX") : std::to_string(static_cast<std::int32_t>(next)));
+    SetText(price, level >= last ? racing::WordText(racing::Word::Max)
+                                 : std::to_string(static_cast<std::int32_t>(next)));
     if (platform::Image* img = Img(bar)) img->SetFillAmount(static_cast<float>(level + 1) / count);
   };
   show("txtAcc", "txtAccUpCoins", "imgAcc", curCar->CurrentAcc(), curCar->AccLevel(),
@@ -242,7 +249,7 @@ void CarsPanel::Upgrade(Stat stat, const char* scanImage) {
       break;
   }
   if (level >= car.levelCount - 1) {
-    PostNotice(StringRk::MaxLevel);
+    PostNotice(platform::TrRuntime(StringRk::MaxLevel));
     return;
   }
   if (!ShopRk::CostCoinOrDiamond(static_cast<std::int32_t>(price), 0)) return;
@@ -290,14 +297,15 @@ void CarsPanel::AnimScan(platform::GameObject* imgTran) {
 void CarsPanel::PayCallBack() {
   if (!curCar) return;
   curCar->SetLocked(false);
-  PostNotice(StringRk::Format(StringRk::SuccessUnlockNewCar, {curCar->carName}));
+  PostNotice(
+      StringRk::Format(platform::TrRuntime(StringRk::SuccessUnlockNewCar), {curCar->carName}));
   ShowCurCar();
 }
 
 void CarsPanel::RewardPlayOnce() {
   if (!curCar) return;
   curCar->isPlayOnce = true;
-  PostNotice(StringRk::Format(StringRk::PlayOnce, {curCar->carName}));
+  PostNotice(StringRk::Format(platform::TrRuntime(StringRk::PlayOnce), {curCar->carName}));
   ShowCurCar();
 }
 
@@ -379,7 +387,7 @@ void PaintPanel::ShowPanel() {
   if (!btnColorList.empty() && btnColorList[0] && carPainMaterial)
     if (auto* img = btnColorList[0]->GetComponent<platform::Image>())
       img->color = carPainMaterial->initColor;
-  if (TopPanel::Instance) TopPanel::Instance->ShowTitle("Paint Shop");
+  if (TopPanel::Instance) TopPanel::Instance->ShowTitle(platform::TrNoop("Paint Shop"));
 }
 
 void PaintPanel::HidePanel() {
@@ -412,7 +420,7 @@ void PaintPanel::OnBtnClick(platform::GameObject* obj) {
     if (currentIndex < 1 || currentIndex > static_cast<int>(btnColorList.size())) return;
     if (!ShopRk::CostCoinOrDiamond(kPaintPrice, 0)) return;
     const platform::Color chosen = ColourOfButton(currentIndex);
-    PostNotice(StringRk::SuccessUnlockNewColor);
+    PostNotice(platform::TrRuntime(StringRk::SuccessUnlockNewColor));
     HidePanel();
     if (CarsPanel::Instance) CarsPanel::Instance->ShowPanel();
     carPainMaterial = platform::FindObjectOfType<CarPaintMaterialRk>();
@@ -476,7 +484,7 @@ void ShopCarPanel::ShowCurCar() {
   const CarRk& car = cars[static_cast<std::size_t>(curCar)];
   SetText("txtName", car.carName);
   SetText("txtPrice", StringRk::Price(car.price[1]));
-  SetText("txtBuy", StringRk::Format(StringRk::BuyCar, {car.carName}));
+  SetText("txtBuy", StringRk::Format(platform::TrRuntime(StringRk::BuyCar), {car.carName}));
   SetActive("imgBtns", car.Locked());
   SetActive("btnWatch", !car.isPlayOnce);
   for (int i = 1; i <= 8; ++i) SetActive("imgSelectedCar" + std::to_string(i), i == curCar + 1);
@@ -526,7 +534,7 @@ void ShopCarPanel::Pay() {
   CarRk& car = manager.cars[static_cast<std::size_t>(curCar)];
   const GameState back = GameMgrRk::PreGameState;
   car.SetLocked(false);
-  PostNotice(StringRk::Format(StringRk::SuccessUnlockNewCar, {car.carName}));
+  PostNotice(StringRk::Format(platform::TrRuntime(StringRk::SuccessUnlockNewCar), {car.carName}));
   if (back == GameState::PLAY_PANEL) {
     if (manager.CurrentCar() == &car) return;
     platform::Time::SetTimeScale(1);
@@ -544,7 +552,7 @@ void ShopCarPanel::Reward() {
   CarRk& car = manager.cars[static_cast<std::size_t>(curCar)];
   const GameState back = GameMgrRk::PreGameState;
   car.isPlayOnce = true;
-  PostNotice(StringRk::Format(StringRk::PlayOnce, {car.carName}));
+  PostNotice(StringRk::Format(platform::TrRuntime(StringRk::PlayOnce), {car.carName}));
   HidePanel();
   GameMgrRk::SetGameState(back);
   if (back == GameState::CARS_PANEL) {

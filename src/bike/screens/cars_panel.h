@@ -41,6 +41,7 @@ class CarsPanel : public BasePanel<CarsPanel> {
   void ShowPanel() override;
   void HidePanel() override;
   void OnBtnClick(platform::GameObject* obj) override;
+  void Relabel() override;
 
   void ShowCurCar();
   void ShowCarAttrs();
@@ -90,6 +91,9 @@ class ShopCarPanel : public BasePanel<ShopCarPanel> {
   void OnCreated() override;
   void ShowPanel() override;
   void OnBtnClick(platform::GameObject* obj) override;
+  void Relabel() override {
+    if (curCar >= 0) ShowCurCar();
+  }
   int RandowCar();
   void ShowCurCar();
   void Pay();

@@ -10,6 +10,9 @@ void ControlsPanel::OnCreated() {
   // It stands in for the settings: Back (Escape) presses its own close button,
   // which cancels a capture first.
   gameState = GameState::SET_PANEL;
+  relabel_ = std::make_unique<platform::LanguageListener>([this] {
+    if (isShown()) Refresh();
+  });
   HidePanel();
 }
 

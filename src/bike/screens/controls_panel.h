@@ -6,8 +6,10 @@
 // racing kit's (racing/bindings.h), so the race reads them at once.
 
 #include <iterator>
+#include <memory>
 
 #include "bike/screens/base_panel.h"
+#include "platform/i18n/language.h"
 #include "racing/controls_screen_model.h"
 
 namespace bike {
@@ -34,6 +36,7 @@ class ControlsPanel : public BasePanel<ControlsPanel> {
 
  private:
   racing::ControlsScreenModel model_{{std::begin(kActions), std::end(kActions)}};
+  std::unique_ptr<platform::LanguageListener> relabel_;  // the keys' names and the hint
 };
 
 }  // namespace bike

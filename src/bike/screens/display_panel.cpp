@@ -14,6 +14,9 @@ void DisplayPanel::OnCreated() {
   BasePanel::OnCreated();
   // It stands in for the settings: Back (Escape) presses its own close button.
   gameState = GameState::SET_PANEL;
+  relabel_ = std::make_unique<platform::LanguageListener>([this] {
+    if (isShown()) Refresh();
+  });
   HidePanel();
 }
 

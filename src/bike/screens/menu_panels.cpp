@@ -16,6 +16,10 @@
 #include "bike/screens/top_panel.h"
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
+#include "platform/i18n/language.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
@@ -28,7 +32,11 @@ namespace bike {
 std::string ShortestDecimal(float value) {
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return ec == std::errc{} ? std::string(buf, end) : std::to_string(value);
+  std::string out = ec == std::errc{} ? std::string(buf, end) : std::to_string(value);
+  const std::size_t point = out.find('.');
+  if (point != std::string::npos)
+    out.replace(point, 1, platform::NumberRulesFor(platform::CurrentLanguage()).decimal);
+  return out;
 }
 
 void PutMarkerOn(platform::GameObject* marker, platform::GameObject* button) {
@@ -55,10 +63,16 @@ void FirstPanel::OnStart() {
 
 void FirstPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
-  // The best race ever ridden, as the results store it.
-  SetText("txtBest",
-          "BEST  " + racing::IntegerPart(PlayerManagerRk::Instance().player.HighScore()));
+  Relabel();
   SetText("txtCoins", std::to_string(PlayerManagerRk::Instance().player.Coins()));
+}
+
+void FirstPanel::Relabel() {
+  // The best race ever ridden, as the results store it.
+  // TRANSLATORS: the title screen's best score; %s is the score
+  SetText("txtBest", platform::FormatText(
+                         platform::Tr("BEST  %s"),
+                         {racing::IntegerPart(PlayerManagerRk::Instance().player.HighScore())}));
 }
 
 void FirstPanel::OnBtnClick(platform::GameObject* obj) {
@@ -130,12 +144,16 @@ void MapPanel::ShowPanel() {
   if (TopPanel::Instance) TopPanel::Instance->ShowTitle(StringRk::MapSelection);
 }
 
+void MapPanel::Relabel() {
+  ShowMaps();
+}
+
 void MapPanel::ShowMaps() {
   if (!maps) maps = &MapManagerRk::Instance().maps;
   for (const MapRk& map : *maps) {
     const std::string i = std::to_string(map.id);
     SetActive("btnLocked" + i, map.Locked());
-    SetText("txtMapName" + i, map.mapName);
+    SetText("txtMapName" + i, platform::TrRuntime(map.mapName));
     // The price labels are shared: the last map of each kind of price writes them.
     const int amount = static_cast<int>(map.price[1]);
     if (map.price[0] == MapRk::kLockMoney)
@@ -220,12 +238,16 @@ void LoadPanel::ShowPanel() {
   ScreenPanelBase::ShowPanel();
   const int current = MapManagerRk::Instance().CurrentMap()->id;
   for (int i = 1; i <= 4; ++i) SetActive("imgMap" + std::to_string(i), i == current + 1);
-  SetText("txtLoadMapName", MapManagerRk::Instance().CurrentMap()->mapName);
+  Relabel();
   if (platform::Image* bar = Img("imgProgressLine")) bar->SetFillAmount(0);
   // Opened over the pause screen the clock is stopped; the next race runs on it.
   platform::Time::SetTimeScale(1);
   // A second press while loading would start the scene twice.
   if (!operation) operation = platform::SceneManager::LoadSceneAsync(RaceSceneIndex());
+}
+
+void LoadPanel::Relabel() {
+  SetText("txtLoadMapName", platform::TrRuntime(MapManagerRk::Instance().CurrentMap()->mapName));
 }
 
 void LoadPanel::OnFrame() {

@@ -33,6 +33,7 @@ class FirstPanel : public BasePanel<FirstPanel> {
   void OnCreated() override;
   void OnStart() override;
   void ShowPanel() override;
+  void Relabel() override;
   void OnBtnClick(platform::GameObject* obj) override;
   // Escape on the title: the exit dialog, whose QUIT ends the game.
   void AskToQuit();
@@ -58,6 +59,7 @@ class MapPanel : public BasePanel<MapPanel> {
   void OnCreated() override;
   void OnStart() override;
   void ShowPanel() override;
+  void Relabel() override;
   void ShowMaps();
   void OnBtnClick(platform::GameObject* obj) override;
 };
@@ -75,6 +77,7 @@ class LoadPanel : public BasePanel<LoadPanel> {
 
   void OnCreated() override;
   void ShowPanel() override;
+  void Relabel() override;
   void OnFrame() override;
   // The build index the current map races in.
   static int RaceSceneIndex();

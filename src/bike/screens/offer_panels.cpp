@@ -62,7 +62,7 @@ void SubscribePanel::PaySub() {
     cars.SetCurrentCar(&cars.cars[static_cast<std::size_t>(GameImp::vipCar)]);
     if (CarsPanel::Instance) CarsPanel::Instance->ShowPanel();
   }
-  PostNotice(kThanks);
+  PostNotice(platform::TrRuntime(kThanks));
 }
 
 void SuperGiftPanel::OnCreated() {
@@ -98,7 +98,7 @@ void SuperGiftPanel::Pay() {
   CarManagerRk::Instance().UnLockAllCars();
   if (CloseOffer(*this) == GameState::CARS_PANEL && CarsPanel::Instance)
     CarsPanel::Instance->ShowPanel();
-  PostNotice(kThanks);
+  PostNotice(platform::TrRuntime(kThanks));
 }
 
 void RatePanelRk::OnCreated() {

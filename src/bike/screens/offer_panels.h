@@ -4,12 +4,13 @@
 // when it closes or completes.
 
 #include "bike/screens/base_panel.h"
+#include "platform/i18n/translate.h"
 
 namespace bike {
 
 class SubscribePanel : public BasePanel<SubscribePanel> {
  public:
-  static constexpr char kThanks[] = "Buy Vip Club Success, Thanks.";
+  static constexpr const char* kThanks = platform::TrNoop("Buy Vip Club Success, Thanks.");
 
   void OnCreated() override;
   void ShowPanel() override;
@@ -19,7 +20,7 @@ class SubscribePanel : public BasePanel<SubscribePanel> {
 
 class SuperGiftPanel : public BasePanel<SuperGiftPanel> {
  public:
-  static constexpr char kThanks[] = "Buy Super Gift Success, Thanks.";
+  static constexpr const char* kThanks = platform::TrNoop("Buy Super Gift Success, Thanks.");
 
   void OnCreated() override;
   void ShowPanel() override;

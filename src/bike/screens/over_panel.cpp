@@ -17,6 +17,9 @@
 #include "bike/screens/race_coins.h"
 #include "bike/screens/race_telemetry.h"
 #include "bike/screens/screen_links.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
@@ -167,19 +170,11 @@ void OverPanel::ShowOverResult() {
   ScreenLinks::playResultsJingle();
   ShowRaceTelemetry(*this);
 
-  const float km = race.distanceMetres * 0.001f;
-  SetText("txtScoreValue", racing::IntegerPart(race.score));
-  SetText("txtDistanceValue", racing::FormatFixed2(km) + "Km");
-  SetText("txtNearMissValue", std::to_string(race.nearMiss));
-  SetText("txtHighSpeedTime", racing::IntegerPart(race.highSpeedRunTime) + "s");
-  SetText("txtErrorRoadTime", racing::IntegerPart(race.errorRoadRunTime) + "s");
-
-  const RaceCoins coins = ComputeRaceCoins(race, player.IsVipClub(), player.IsGetedSuperGift());
-  SetText("txtScoreCoins", std::to_string(coins.scoreCoins));
-  SetText("txtDistanceCoins", std::to_string(coins.distanceCoins));
-  SetText("txtMissCoins", std::to_string(coins.missCoins));
-  SetText("txtHighSpeedCoins", std::to_string(coins.highSpeedCoins));
-  SetText("txtErrorRoadCoins", std::to_string(coins.errorRoadCoins));
+  shownRace_ = race;
+  shownVip_ = player.IsVipClub();
+  shownGift_ = player.IsGetedSuperGift();
+  ShowFigures();
+  const RaceCoins coins = ComputeRaceCoins(race, shownVip_, shownGift_);
 
   // A vehicle lent for one race goes back; the rider gets the last one they own.
   CarManagerRk& cars = CarManagerRk::Instance();
@@ -198,10 +193,36 @@ void OverPanel::ShowOverResult() {
     if (playCount == 3 || playCount == 6) ScreenLinks::Run(ScreenLinks::showRatePanel);
   }
 
+  if (pay) player.SetCoins(app::SaturatingAdd(player.Coins(), coins.total));
+}
+
+void OverPanel::ShowFigures() {
+  const RaceTotals& race = shownRace_;
+  // The seconds are whole: the truncated figure the coins are paid on.
+  auto seconds = [](float s) {
+    // TRANSLATORS: a number of seconds, short ("12s")
+    return platform::FormatText(platform::TrC("seconds, short", "%'ds"),
+                                {static_cast<long long>(s)});
+  };
+  SetText("txtScoreValue", racing::IntegerPart(race.score));
+  SetText("txtDistanceValue", platform::FormatKilometres(race.distanceMetres * 0.001, 2));
+  SetText("txtNearMissValue", std::to_string(race.nearMiss));
+  SetText("txtHighSpeedTime", seconds(race.highSpeedRunTime));
+  SetText("txtErrorRoadTime", seconds(race.errorRoadRunTime));
+
+  const RaceCoins coins = ComputeRaceCoins(race, shownVip_, shownGift_);
+  SetText("txtScoreCoins", std::to_string(coins.scoreCoins));
+  SetText("txtDistanceCoins", std::to_string(coins.distanceCoins));
+  SetText("txtMissCoins", std::to_string(coins.missCoins));
+  SetText("txtHighSpeedCoins", std::to_string(coins.highSpeedCoins));
+  SetText("txtErrorRoadCoins", std::to_string(coins.errorRoadCoins));
   SetText("txtX", coins.multiplierLabel);
   SetActive("txtX", !coins.multiplierLabel.empty());
   SetText("txtTotalCoins", std::to_string(coins.total));
-  if (pay) player.SetCoins(app::SaturatingAdd(player.Coins(), coins.total));
+}
+
+void OverPanel::Relabel() {
+  if (stage_ == Stage::Results) ShowFigures();
 }
 
 void OverPanel::OnBtnClick(platform::GameObject* obj) {

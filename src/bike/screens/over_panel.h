@@ -4,6 +4,7 @@
 // redeems) and otherwise the results, where the race becomes coins.
 
 #include "bike/screens/base_panel.h"
+#include "bike/screens/race_coins.h"
 #include "platform/routine/routine.h"
 
 namespace bike {
@@ -23,6 +24,8 @@ class OverPanel : public BasePanel<OverPanel> {
   void OnCreated() override;
   void OnStart() override;
   void OnBtnClick(platform::GameObject* obj) override;
+  // The results' figures carry the language's units and decimal signs.
+  void Relabel() override;
 
   // Called by the end rule after a crash.
   void ShowBrokenPanel();
@@ -47,6 +50,10 @@ class OverPanel : public BasePanel<OverPanel> {
   void StopTicking();
   platform::Routine ContinueAfterBroken();
   void SetOfferButtonsInteractable(bool on);
+  void ShowFigures();
+  RaceTotals shownRace_;
+  bool shownVip_ = false;
+  bool shownGift_ = false;
   Stage stage_ = Stage::None;
   int resultsShown_ = 0;
   int offersShown_ = 0;

@@ -15,6 +15,7 @@
 #include "bike/screens/pause_panel.h"
 #include "bike/screens/screen_links.h"
 #include "platform/core/engine.h"
+#include "platform/i18n/number_format.h"
 #include "platform/log/log.h"
 #include "platform/resources/prefab.h"
 #include "platform/time/time.h"
@@ -159,7 +160,7 @@ void PlayPanel::UpdateReadouts() {
   CarControllerLineRk& car = *playerCar;
   if (txtSpeed) txtSpeed->SetText(racing::IntegerPart(car.speed));
   if (txtGear) txtGear->SetText(std::to_string(car.gear));
-  if (txtDistance) txtDistance->SetText(racing::FormatFixed2(car.Distance() * 0.001f));
+  if (txtDistance) txtDistance->SetText(platform::FormatDecimal(car.Distance() * 0.001, 2));
   if (txtScore) txtScore->SetText(racing::IntegerPart(car.score));
 
   const float fill = car.fuelSpeedUpAccTime * maxFuelSpeedUpAccTimeC;
@@ -169,17 +170,18 @@ void PlayPanel::UpdateReadouts() {
   if (gameMode == GameModeRk::Timer && txtGameModeTimerLeftTime) {
     // The rule ends the race at or below zero; the read-out never goes negative.
     txtGameModeTimerLeftTime->SetText(
-        racing::FormatFixed2(std::max(car.gameModeTimerRunTime, 0.0f)));
+        platform::FormatDecimal(std::max(car.gameModeTimerRunTime, 0.0f), 2));
   }
   if (car.isHighSpeed) {
     ShowHighSpeedRunTime();
-    if (txtHighSpeed) txtHighSpeed->SetText(racing::FormatFixed2(car.highSpeedRunTime));
+    if (txtHighSpeed) txtHighSpeed->SetText(platform::FormatDecimal(car.highSpeedRunTime, 2));
   } else {
     HideHighSpeedRunTime();
   }
   if (car.isRunErrorRoad) {
     ShowErrorRoadRunTime();
-    if (txtErrorRoadTime) txtErrorRoadTime->SetText(racing::FormatFixed2(car.errorRoadRunTime));
+    if (txtErrorRoadTime)
+      txtErrorRoadTime->SetText(platform::FormatDecimal(car.errorRoadRunTime, 2));
   } else {
     HideErrorRoadRunTime();
   }

@@ -1,6 +1,7 @@
 #include "bike/screens/race_coins.h"
 
 #include "app/saturating.h"
+#include "platform/i18n/number_format.h"
 
 namespace bike {
 
@@ -22,7 +23,7 @@ RaceCoins ComputeRaceCoins(const RaceTotals& race, bool isVipClub, bool isGetedS
       c.errorRoadCoins);
   if (isVipClub) {
     total = SaturatingToInt(static_cast<float>(total) * 1.5f);
-    c.multiplierLabel = "X1.5";
+    c.multiplierLabel = "X" + platform::FormatDecimal(1.5, 1);  // "X1,5" in German
   }
   if (isGetedSuperGift) {
     total = app::SaturatingMul(total, 2);

@@ -8,8 +8,10 @@
 #include "bike/screens/screen_links.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
+#include "racing/input_hints.h"
 #include "racing/replay/race_ghost.h"
 
 namespace bike {
@@ -25,6 +27,28 @@ bool IsMusic(const platform::AudioSource& source) {
   return source.clip && source.clip->name() == StringRk::MusicClipName;
 }
 }  // namespace
+
+std::vector<std::string> SetPanel::CameraChoices() {
+  // TRANSLATORS: camera choices: from the rider's eyes, or from behind the bike
+  return {platform::Tr("RIDER VIEW"), platform::Tr("CHASE VIEW")};
+}
+
+std::vector<std::string> SetPanel::ControlChoices() {
+  // TRANSLATORS: steering choices: on-screen buttons, or an on-screen wheel
+  return {racing::TiltChoiceLabel(), platform::Tr("BUTTONS"), platform::Tr("WHEEL")};
+}
+
+// The language may also change while the screen is hidden (the DISPLAY screen
+// opened from it chooses it), so showing the screen comes here too.
+void SetPanel::Relabel() {
+  for (auto [name, choices] :
+       {std::pair{"dropCamera", CameraChoices()}, std::pair{"dropControl", ControlChoices()}})
+    if (platform::Dropdown* drop = DropdownNamed(name)) {
+      drop->options = std::move(choices);
+      drop->RefreshShownValue();
+    }
+  if (game) SetText("txtSensitivityV", ShortestDecimal(game->Sensitivity()));
+}
 
 void SetPanel::OnCreated() {
   BasePanel::OnCreated();
@@ -43,6 +67,7 @@ void SetPanel::ShowPanel() {
   if (!musicSlider) musicSlider = SliderUnder(panelObj.get(), "musicSlider");
   if (!sensitivitySlider) sensitivitySlider = SliderUnder(panelObj.get(), "sensitivitySlider");
   UpdateSet();
+  Relabel();
 }
 
 platform::Dropdown* SetPanel::DropdownNamed(const char* name) const {

@@ -3,6 +3,9 @@
 // volumes and the steering sensitivity. Opened over the garage and over the
 // pause screen; closing hands back to whichever opened it.
 
+#include <string>
+#include <vector>
+
 #include "bike/screens/base_panel.h"
 
 namespace platform {
@@ -24,6 +27,11 @@ class SetPanel : public BasePanel<SetPanel> {
   void OnCreated() override;
   void ShowPanel() override;
   void OnBtnClick(platform::GameObject* obj) override;
+  void Relabel() override;
+
+  // The dropdowns' choices in the language shown, in the order of the stored values.
+  static std::vector<std::string> CameraChoices();
+  static std::vector<std::string> ControlChoices();
   // Writes the settings into the controls, then listens to them.
   void UpdateSet();
 

@@ -6,6 +6,7 @@
 #include "bike/catalogue/catalogue_notices.h"
 #include "bike/catalogue/game_mgr_rk.h"
 #include "bike/catalogue/player_manager_rk.h"
+#include "platform/ui/text.h"
 
 namespace bike {
 
@@ -30,8 +31,8 @@ void TopPanel::UpdateTop() {
   SetText("txtPlayerCoin", std::to_string(PlayerManagerRk::Instance().player.Coins()));
 }
 
-void TopPanel::ShowTitle(const std::string& title) {
-  SetText("txtTitle", title);
+void TopPanel::ShowTitle(platform::TextKey title) {
+  if (platform::Text* text = Txt("txtTitle")) text->SetKey(title);
 }
 
 void TopPanel::OnBtnClick(platform::GameObject* obj) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bike/screens/base_panel.h"
+#include "platform/i18n/translate.h"
 
 namespace bike {
 
@@ -17,7 +18,8 @@ class TopPanel : public BasePanel<TopPanel> {
 
   // Writes the coin balance into "txtPlayerCoin".
   void UpdateTop();
-  void ShowTitle(const std::string& title);
+  // The title follows a change of language by itself.
+  void ShowTitle(platform::TextKey title);
 
   // The profile calls this whenever the coins change; nothing happens when the
   // scene has no top bar.

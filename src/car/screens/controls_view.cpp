@@ -26,6 +26,9 @@ void ControlsViewPresenter::OnCreated() {
   }
   RegisterBtn(btnReset.get(), RegisterName([this](const std::string& name) { Press(name); }));
   SetViewPresenter::SetUpPage(*this, btnBack.get());
+  relabel_ = std::make_unique<platform::LanguageListener>([this] {
+    if (Shown()) Refresh();
+  });
 }
 
 void ControlsViewPresenter::ShowPanel() {

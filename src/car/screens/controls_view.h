@@ -6,11 +6,13 @@
 // every button while a box waits for its key, back onto that box after.
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "car/screens/panel_base.h"
 #include "platform/core/math.h"
+#include "platform/i18n/language.h"
 #include "racing/controls_screen_model.h"
 
 namespace car {
@@ -48,6 +50,7 @@ class ControlsViewPresenter : public PanelBase<ControlsViewPresenter> {
   void Press(const std::string& button);
   racing::ControlsScreenModel model_{{std::begin(kActions), std::end(kActions)}};
   std::string waitingBox_;  // the box a capture opened on, focused again after
+  std::unique_ptr<platform::LanguageListener> relabel_;  // the keys' names and the hint
 };
 
 }  // namespace car

@@ -16,6 +16,9 @@ void DisplayViewPresenter::OnCreated() {
   for (const racing::DisplayRowName& row : racing::kDisplayRows)
     RegisterBtn(Btn(row.button), RegisterName([this](const std::string& name) { Press(name); }));
   SetViewPresenter::SetUpPage(*this, btnBack.get());
+  relabel_ = std::make_unique<platform::LanguageListener>([this] {
+    if (Shown()) Refresh();
+  });
 }
 
 void DisplayViewPresenter::ShowPanel() {

@@ -2,12 +2,15 @@
 // The car's display and accessibility screen, opened from the garage's
 // settings: a button per setting that steps it to the next choice, stored and
 // applied at once (racing/display_steps.h), and swatches of the cue colours
-// in use beside the colour-blind switch.
+// in use beside the colour-blind switch. Its language row relabels every
+// screen, this one too.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "car/screens/panel_base.h"
+#include "platform/i18n/language.h"
 
 namespace car {
 
@@ -34,6 +37,7 @@ class DisplayViewPresenter : public PanelBase<DisplayViewPresenter> {
 
  private:
   void Press(const std::string& button);
+  std::unique_ptr<platform::LanguageListener> relabel_;
 };
 
 }  // namespace car

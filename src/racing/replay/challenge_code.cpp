@@ -5,6 +5,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
+
 namespace racing::replay {
 
 namespace {
@@ -90,17 +93,24 @@ std::optional<Challenge> DecodeChallenge(const std::string& code, std::string* e
   for (char ch : code) {
     if (ch == '-' || ch == ' ') continue;
     const int v = ValueOf(ch);
-    if (v < 0) return fail(std::string("a challenge code has no \"") + ch + "\" in it");
-    if (count == kPayloadSymbols + 1) return fail("a challenge code has 10 letters and digits");
+    if (v < 0)
+      // TRANSLATORS: a typed challenge code holds a sign no code has; %s is that sign
+      return fail(platform::FormatText(platform::Tr("a challenge code has no \"%s\" in it"),
+                                       {std::string(1, ch)}));
+    if (count == kPayloadSymbols + 1)
+      return fail(platform::Tr("a challenge code has 10 letters and digits"));
     values[count++] = v;
   }
-  if (count != kPayloadSymbols + 1) return fail("a challenge code has 10 letters and digits");
+  if (count != kPayloadSymbols + 1)
+    return fail(platform::Tr("a challenge code has 10 letters and digits"));
+  // TRANSLATORS: the check symbol of a typed challenge code does not match
   if (!CheckHolds(values, kPayloadSymbols + 1))
-    return fail("that challenge code is mistyped: check it letter by letter");
+    return fail(platform::Tr("that challenge code is mistyped: check it letter by letter"));
   std::uint64_t bits = 0;
   for (int i = 0; i < kPayloadSymbols; ++i)
     bits = bits << 5 | static_cast<std::uint64_t>(values[i]);
-  if (bits & 3) return fail("that challenge code is mistyped: check it letter by letter");
+  if (bits & 3)
+    return fail(platform::Tr("that challenge code is mistyped: check it letter by letter"));
   bits >>= 2;
   Challenge c;
   c.seed = static_cast<std::uint32_t>(bits);
@@ -113,10 +123,11 @@ std::optional<Challenge> DecodeChallenge(const std::string& code, std::string* e
   bits >>= 2;
   c.version = static_cast<int>(bits & 15);
   if (c.version != kChallengeVersion)
-    return fail("that challenge code is from another version of the game (code version " +
-                std::to_string(c.version) + ")");
+    return fail(platform::FormatText(
+        platform::Tr("that challenge code is from another version of the game (code version %d)"),
+        {c.version}));
   if (variant >= static_cast<int>(std::size(kChallengeVariants)))
-    return fail("that challenge code names no game this one has");
+    return fail(platform::Tr("that challenge code names no game this one has"));
   c.variant = kChallengeVariants[variant];
   c.mode = kModes[mode];
   return c;

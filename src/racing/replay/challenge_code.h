@@ -33,8 +33,9 @@ struct Challenge {
 
 // Empty for a challenge no code can hold (an unknown variant or mode, a map past 7).
 std::string EncodeChallenge(const Challenge& c);
-// Nothing, with a sentence for the player in *error, for a code that is
-// mistyped, of another format version, or names no race.
+// Nothing, with a sentence for the player in *error (in the current
+// language), for a code that is mistyped, of another format version, or
+// names no race.
 std::optional<Challenge> DecodeChallenge(const std::string& code, std::string* error);
 
 // The day's road is on the first map, which every player has.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/scene/scene.h"
@@ -65,7 +68,8 @@ class ChallengeEntry : public platform::Component {
         return;
       }
       if (c->variant != variant) {
-        error_ = "that code is for the " + c->variant + " game";
+        error_ = c->variant == "car" ? platform::Tr("that code is for the car game")
+                                     : platform::Tr("that code is for the bike game");
         return;
       }
       Race(*c, EncodeChallenge(*c));
@@ -81,8 +85,8 @@ class ChallengeEntry : public platform::Component {
   void Race(const Challenge& c, const std::string& name) {
     const int scene = Session::Get().StartChallenge(c.seed, c.map, c.mode, name);
     if (scene < 0) {
-      error_ = scene == kMapLocked ? "that road's map is locked here: unlock it first"
-                                   : "that race is not one this game has";
+      error_ = scene == kMapLocked ? platform::Tr("that road's map is locked here: unlock it first")
+                                   : platform::Tr("that race is not one this game has");
       return;
     }
     platform::Destroy(gameObject());
@@ -100,10 +104,33 @@ class ChallengeEntry : public platform::Component {
     const float x = (static_cast<float>(w) - cw) / 2, y = (static_cast<float>(h) - ch) / 2;
     list.AddRect(0, 0, static_cast<float>(w), static_cast<float>(h), colour(0, 0, 0, 0.55f));
     for (int i = 0; i < 2; ++i) list.AddRect(x, y, cw, ch, colour(0.07f, 0.08f, 0.11f, 0.96f));
-    font.AppendText(list, "CHALLENGE", {x + s, y + s * 0.8f}, s * 1.6f,
+    // A line in a longer language is drawn smaller rather than past the card.
+    const auto fitted = [&](const std::string& text, float size) {
+      const float width = font.MeasureText(text, size).width;
+      return width > cw - s * 2 ? size * (cw - s * 2) / width : size;
+    };
+    // TRANSLATORS: the title of the box where a challenge code is typed
+    const std::string title = platform::Tr("CHALLENGE");
+    font.AppendText(list, title, {x + s, y + s * 0.8f}, fitted(title, s * 1.6f),
                     colour(0.93f, 0.95f, 0.97f));
-    font.AppendText(list, "Type the code a friend reads you: the same road, on your own ride.",
-                    {x + s, y + s * 3.3f}, s * 0.8f, colour(0.62f, 0.68f, 0.75f));
+    const std::string how =
+        platform::Tr("Type the code a friend reads you: the same road, on your own ride.");
+    // A longer language's line breaks in two at the space nearest its middle
+    // before it shrinks: there is room for two lines above the code.
+    std::vector<std::string> lines{how};
+    if (font.MeasureText(how, s * 0.8f).width > cw - s * 2) {
+      const std::size_t middle = how.size() / 2;
+      const auto off = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+      std::size_t cut = std::string::npos;
+      for (std::size_t i = how.find(' '); i != std::string::npos; i = how.find(' ', i + 1))
+        if (cut == std::string::npos || off(i) < off(cut)) cut = i;
+      if (cut != std::string::npos) lines = {how.substr(0, cut), how.substr(cut + 1)};
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      font.AppendText(
+          list, lines[i],
+          {x + s, y + s * (lines.size() > 1 ? 2.9f : 3.3f) + s * 0.95f * static_cast<float>(i)},
+          fitted(lines[i], s * 0.8f), colour(0.62f, 0.68f, 0.75f));
     // The code in two groups of five, the places still to type as dots.
     std::string shown;
     for (std::size_t i = 0; i < kCodeSymbols; ++i) {
@@ -114,9 +141,14 @@ class ChallengeEntry : public platform::Component {
     list.AddRect(x + s, y + s * 5.2f, cw - s * 2, s * 3.2f, colour(0.16f, 0.18f, 0.23f));
     font.AppendText(list, shown, {x + s * 2, y + s * 5.8f}, s * 1.8f, colour(1.0f, 0.78f, 0.2f));
     if (!error_.empty())
-      font.AppendText(list, error_, {x + s, y + s * 9.3f}, s * 0.9f, colour(1.0f, 0.45f, 0.4f));
-    font.AppendText(list, "Enter: race it     Tab: today's challenge     Esc: back",
-                    {x + s, y + ch - s * 2.2f}, s * 0.85f, colour(0.85f, 0.88f, 0.92f));
+      font.AppendText(list, error_, {x + s, y + s * 9.3f}, fitted(error_, s * 0.9f),
+                      colour(1.0f, 0.45f, 0.4f));
+    // TRANSLATORS: the challenge box's keys; keep the key names Enter, Tab and Esc as the
+    // language's keyboards print them
+    const std::string keys =
+        platform::Tr("Enter: race it     Tab: today's challenge     Esc: back");
+    font.AppendText(list, keys, {x + s, y + ch - s * 2.2f}, fitted(keys, s * 0.85f),
+                    colour(0.85f, 0.88f, 0.92f));
   }
 
   std::string code_;

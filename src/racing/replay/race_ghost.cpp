@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/prefs/store.h"
 #include "platform/render/material.h"
@@ -48,8 +50,10 @@ void CopyLooks(const platform::GameObject& from, platform::Transform* parent,
 void FillGap(platform::UiDrawList& list, int w, int h, float gap) {
   const platform::Font& font = platform::Font::Get();
   const float size = std::max(14.0f, static_cast<float>(h) * 0.026f);
-  char text[64];
-  std::snprintf(text, sizeof text, "GHOST  %+.0f m", static_cast<double>(gap));
+  const double metres = std::round(static_cast<double>(gap));
+  const std::string ahead = (metres < 0 ? "-" : "+") + platform::FormatMetres(std::fabs(metres));
+  // TRANSLATORS: how far the replayed run is ahead (+) or behind (-): "GHOST  +35 m"
+  const std::string text = platform::FormatText(platform::Tr("GHOST  %s"), {ahead});
   const float tw = font.MeasureText(text, size).width;
   // Left of the road's vanishing point, where the ghost itself rides.
   const float x = static_cast<float>(w) * 0.3f - tw / 2 - size * 0.6f;

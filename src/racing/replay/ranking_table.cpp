@@ -1,6 +1,7 @@
 #include "racing/replay/ranking_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -8,6 +9,9 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/i18n/number_format.h"
+#include "platform/i18n/text_format.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/scene/scene.h"
@@ -21,6 +25,19 @@ namespace racing::replay {
 
 namespace {
 constexpr const char* kTables[] = {"One", "Two", "Timer", "No", "DAILY"};
+// The tabs as a player reads them (kTables are the stored modes' names).
+// TRANSLATORS: the ranking's tabs, one per race mode: one-way traffic, two-way traffic,
+// against the clock, free ride (traffic never crashes you), and the day's challenge; short
+constexpr platform::TextKey kTabLabels[] = {
+    platform::TrNoopC("ranking tab", "One"), platform::TrNoopC("ranking tab", "Two"),
+    platform::TrNoopC("ranking tab", "Timer"), platform::TrNoopC("ranking tab", "No"),
+    platform::TrNoopC("ranking tab", "DAILY")};
+// TRANSLATORS: the ranking's columns: the place, the date of the run, the bike or car, the
+// score and the distance
+constexpr platform::TextKey kHeadings[] = {"#", platform::TrNoopC("ranking column", "DATE"),
+                                           platform::TrNoopC("ranking column", "VEHICLE"),
+                                           platform::TrNoopC("ranking column", "SCORE"),
+                                           platform::TrNoopC("ranking column", "DISTANCE")};
 constexpr int kTableCount = 5;
 constexpr int kDailyTable = 4;
 // Over the screens, under the device simulator's.
@@ -159,37 +176,57 @@ class RankingTable : public platform::Component {
     for (int i = 0; i < 2; ++i)
       list.AddRect(l.card.x, l.card.y, l.card.w, l.card.h, colour(0.07f, 0.08f, 0.11f, 0.96f));
     const float s = l.size;
+    // A word in a longer language is drawn smaller rather than past its plate.
+    const auto fitted = [&](const std::string& words, float size, float width) {
+      const float w = font.MeasureText(words, size).width;
+      return w > width ? size * width / w : size;
+    };
     const std::string map = options.map < static_cast<int>(options.mapNames.size())
                                 ? options.mapNames[static_cast<std::size_t>(options.map)]
-                                : "Map " + std::to_string(options.map + 1);
-    font.AppendText(list, "RANKING", {l.card.x + s, l.card.y + s * 0.8f}, s * 1.6f, text);
-    font.AppendText(list,
-                    table == kDailyTable ? "Today's challenge, " + DailyName(Today()).substr(6)
-                                         : "< " + map + " >",
-                    {l.card.x + s, l.card.y + s * 3.0f}, s, accent);
+                                // TRANSLATORS: a road without a name of its own, by its number
+                                : platform::FormatText(platform::Tr("Map %d"), {options.map + 1});
+    const float inside = l.card.w - s * 2;
+    // TRANSLATORS: the title of the table of the best runs kept
+    const std::string title = platform::Tr("RANKING");
+    font.AppendText(list, title, {l.card.x + s, l.card.y + s * 0.8f},
+                    fitted(title, s * 1.6f, l.close.x - l.card.x - s * 2), text);
+    // TRANSLATORS: the ranking's day's challenge tab; %s is the day, "0103" (month and day)
+    const std::string which = table == kDailyTable
+                                  ? platform::FormatText(platform::Tr("Today's challenge, %s"),
+                                                         {DailyName(Today()).substr(6)})
+                                  : "< " + map + " >";
+    font.AppendText(list, which, {l.card.x + s, l.card.y + s * 3.0f}, fitted(which, s, inside),
+                    accent);
     list.AddRect(l.close.x, l.close.y, l.close.w, l.close.h, colour(0.2f, 0.22f, 0.27f));
-    font.AppendText(list, "CLOSE", {l.close.x + s * 1.2f, l.close.y + s * 0.45f}, s, text);
+    const std::string close = platform::Tr("CLOSE");
+    font.AppendText(list, close, {l.close.x + s * 1.2f, l.close.y + s * 0.45f},
+                    fitted(close, s, l.close.w - s * 1.6f), text);
     for (int i = 0; i < kTableCount; ++i) {
       const Rect& r = l.tabs[i];
       list.AddRect(r.x, r.y, r.w, r.h,
                    i == table ? colour(1.0f, 0.78f, 0.2f) : colour(0.18f, 0.2f, 0.25f));
-      font.AppendText(list, kTables[i], {r.x + s * 0.7f, r.y + s * 0.45f}, s,
+      const std::string tab = platform::TrKey(kTabLabels[i]);
+      font.AppendText(list, tab, {r.x + s * 0.7f, r.y + s * 0.45f}, fitted(tab, s, r.w - s * 1.2f),
                       i == table ? colour(0.07f, 0.08f, 0.11f) : text);
     }
-    const char* heads[5] = {"#", "DATE", "VEHICLE", "SCORE", "DISTANCE"};
-    for (int c = 0; c < 5; ++c)
-      font.AppendText(list, heads[c], {l.columns[c], l.card.y + s * 8.0f}, s * 0.8f, soft);
-    if (runs.empty())
-      font.AppendText(list, "No runs kept yet: race one, and it ranks here.",
-                      {l.columns[1], l.rows[0].y + s * 0.4f}, s, soft);
+    for (int c = 0; c < 5; ++c) {
+      const std::string head = c == 0 ? kHeadings[c].msgid : platform::TrKey(kHeadings[c]);
+      const float room = (c + 1 < 5 ? l.columns[c + 1] : l.card.x + l.card.w - s) - l.columns[c];
+      font.AppendText(list, head, {l.columns[c], l.card.y + s * 8.0f},
+                      fitted(head, s * 0.8f, room - s * 0.4f), soft);
+    }
+    if (runs.empty()) {
+      const std::string none = platform::Tr("No runs kept yet: race one, and it ranks here.");
+      font.AppendText(list, none, {l.columns[1], l.rows[0].y + s * 0.4f},
+                      fitted(none, s, l.card.x + l.card.w - s - l.columns[1]), soft);
+    }
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const Rect& r = l.rows[i];
       const Replay& run = runs[i].replay;
       if (static_cast<int>(i) == selected)
         list.AddRect(r.x, r.y, r.w, r.h, colour(0.25f, 0.3f, 0.4f, 0.9f));
       const float y = r.y + (r.h - s) / 2;
-      char score[32];
-      std::snprintf(score, sizeof score, "%.0f", run.score);
+      const std::string score = platform::FormatInteger(std::llround(run.score));
       const std::string cells[5] = {
           std::to_string(i + 1), DateOf(run.recordedAt),
           options.vehicleName ? options.vehicleName(run.setup.vehicle)
@@ -198,8 +235,12 @@ class RankingTable : public platform::Component {
           options.formatDistance ? options.formatDistance(run.distance)
                                  : std::to_string(static_cast<int>(run.distance))};
       for (int c = 0; c < 5; ++c) font.AppendText(list, cells[c], {l.columns[c], y}, s, text);
-      if (static_cast<int>(i) == selected)
-        font.AppendText(list, "Enter: watch", {r.x + r.w - s * 6.2f, y}, s * 0.8f, accent);
+      if (static_cast<int>(i) == selected) {
+        // TRANSLATORS: the selected run's key: Enter plays it back
+        const std::string watch = platform::Tr("Enter: watch");
+        font.AppendText(list, watch, {r.x + r.w - s * 6.2f, y}, fitted(watch, s * 0.8f, s * 6),
+                        accent);
+      }
     }
   }
 

@@ -33,12 +33,12 @@ constexpr platform::Color kCardGlass{0.05f, 0.07f, 0.11f, 0.88f};
 
 // A read-out card: a small caption over a big value.
 platform::GameObject* ReadoutCard(platform::GameObject* parent, const std::string& name,
-                                  const Place& place, const std::string& caption,
+                                  const Place& place, platform::TextKey caption,
                                   const std::string& valueName, const std::string& value,
                                   int valueSize) {
   auto* card = Panel(parent, name, place, kCardGlass, 16)->gameObject();
-  Label(card, name + "Caption", {{0.5f, 1}, {0, -8}, {place.size.x - 24, 24}, {0.5f, 1}}, caption,
-        18, palette::kTextSoft);
+  Caption(card, name + "Caption", {{0.5f, 1}, {0, -8}, {place.size.x - 24, 24}, {0.5f, 1}}, caption,
+          18, palette::kTextSoft);
   Label(card, valueName, {{0.5f, 0}, {0, 6}, {place.size.x - 24, place.size.y - 34}, {0.5f, 0}},
         value, valueSize);
   return card;
@@ -82,11 +82,12 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   auto* root = Group(screen, "PlayRoot");
 
   // --- top: score, distance, mode strip, buttons -------------------------------
-  ReadoutCard(root, "ScoreCard", {{0, 1}, {24, -20}, {280, 96}, {0, 1}}, "SCORE", "txtScore", "0",
-              46);
+  ReadoutCard(root, "ScoreCard", {{0, 1}, {24, -20}, {280, 96}, {0, 1}}, platform::TrNoop("SCORE"),
+              "txtScore", "0", 46);
   auto* distance = ReadoutCard(root, "DistanceCard", {{0.5f, 1}, {0, -20}, {260, 96}, {0.5f, 1}},
-                               "DISTANCE", "txtDistance", "0.00", 46);
-  Label(distance, "lblKm", {{1, 0}, {-14, 12}, {50, 30}, {1, 0}}, "km", 20, palette::kTextSoft);
+                               platform::TrNoop("DISTANCE"), "txtDistance", "0.00", 46);
+  Caption(distance, "lblKm", {{1, 0}, {-14, 12}, {50, 30}, {1, 0}}, platform::TrNoop("km"), 20,
+          palette::kTextSoft);
 
   auto* timer =
       Panel(root, "imgP1", {{0.5f, 1}, {0, -124}, {230, 60}, {0.5f, 1}}, palette::kAccent, 14)
@@ -97,8 +98,9 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
 
   auto* best = Panel(root, "imgP2", {{0.5f, 1}, {0, -124}, {230, 44}, {0.5f, 1}}, kCardGlass, 12)
                    ->gameObject();
-  Label(best, "lblBest", {{0, 0.5f}, {14, 0}, {80, 40}, {0, 0.5f}}, "BEST", 20, palette::kAccent,
-        TextAnchor::MiddleLeft);
+  // TRANSLATORS: the HUD's short label before the best score; at most 6 letters
+  Caption(best, "lblBest", {{0, 0.5f}, {14, 0}, {80, 40}, {0, 0.5f}}, platform::TrNoop("BEST"), 20,
+          palette::kAccent, TextAnchor::MiddleLeft);
   Label(best, "txtBestScore", {{1, 0.5f}, {-14, 0}, {130, 40}, {1, 0.5f}}, "0", 24, palette::kText,
         TextAnchor::MiddleRight);
 
@@ -116,13 +118,15 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
           0, art::BikeBadge(i - 1))
         ->gameObject()
         ->SetActive(i == 1);
-  Label(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, "TRY IT", 20, palette::kAccent);
+  // TRANSLATORS: under a bike the race offers to lend; at most 8 letters
+  Caption(offer, "lblTry", {{0.5f, 0}, {0, 6}, {120, 26}, {0.5f, 0}}, platform::TrNoop("TRY IT"),
+          20, palette::kAccent);
 
   // --- badges under the distance --------------------------------------------------
   auto* high = Panel(root, "imgHighSpeed", {{0.5f, 1}, {-270, -196}, {220, 56}}, kTopSpeed, 14)
                    ->gameObject();
-  Label(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "TOP SPEED", 16,
-        palette::kText, TextAnchor::MiddleLeft);
+  Caption(high, "lblHighSpeed", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}},
+          platform::TrNoop("TOP SPEED"), 16, palette::kText, TextAnchor::MiddleLeft);
   Label(high, "txtHighSpeed", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
         palette::kText, TextAnchor::MiddleRight);
   high->SetActive(false);
@@ -130,8 +134,9 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   auto* wrong =
       Panel(root, "imgErrorRoad", {{0.5f, 1}, {270, -196}, {220, 56}}, palette::kDanger, 14)
           ->gameObject();
-  Label(wrong, "lblErrorRoad", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}}, "WRONG WAY", 16,
-        palette::kText, TextAnchor::MiddleLeft);
+  // TRANSLATORS: the HUD's warning while the player rides against the traffic
+  Caption(wrong, "lblErrorRoad", {{0, 0.5f}, {12, 0}, {100, 50}, {0, 0.5f}},
+          platform::TrNoop("WRONG WAY"), 16, palette::kText, TextAnchor::MiddleLeft);
   Label(wrong, "txtErrorRoadTime", {{1, 0.5f}, {-12, 0}, {100, 50}, {1, 0.5f}}, "0.00", 30,
         palette::kText, TextAnchor::MiddleRight);
   wrong->SetActive(false);
@@ -140,7 +145,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   // middle, it would cover the rider's head on wide phones.
   auto* addTime = Panel(root, "imgAddTimeBg", {{0.5f, 1}, {222, -68}, {170, 50}}, palette::kGo, 14)
                       ->gameObject();
-  Label(addTime, "lblAddTime", {{0.5f, 0.5f}, {0, 0}, {160, 46}}, "+ TIME", 26);
+  // TRANSLATORS: shown when a pickup adds seconds to the clock
+  Caption(addTime, "lblAddTime", {{0.5f, 0.5f}, {0, 0}, {160, 46}}, platform::TrNoop("+ TIME"), 26);
   addTime->SetActive(false);
 
   // --- the combo ring, under the top-right buttons ---------------------------------
@@ -154,8 +160,11 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
   ring->type = platform::Image::Type::Filled;
   ring->fillMethod = platform::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
-  Label(combo, "lblCombo", {{0.5f, 0.5f}, {0, 26}, {100, 22}}, "COMBO", 14, palette::kTextSoft);
-  Label(combo, "txtCombo", {{0.5f, 0.5f}, {0, -6}, {100, 46}}, "X2", 36, palette::kAccent);
+  // TRANSLATORS: near misses in a row; at most 8 letters
+  Caption(combo, "lblCombo", {{0.5f, 0.5f}, {0, 26}, {100, 22}}, platform::TrNoop("COMBO"), 14,
+          palette::kTextSoft);
+  // The combo's multiplier, a sign rather than a word.
+  Verbatim(combo, "txtCombo", {{0.5f, 0.5f}, {0, -6}, {100, 46}}, "X2", 36, palette::kAccent);
   combo->SetActive(false);
 
   // Near-miss pop-up templates: the HUD clones them, they stay hidden. Low
@@ -174,8 +183,8 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
                      ->gameObject();
   Label(speedo, "txtCurrentSpeed", {{0, 1}, {10, -2}, {138, 64}, {0, 1}}, "0", 56, palette::kText,
         TextAnchor::MiddleRight);
-  Label(speedo, "lblKmh", {{0, 0}, {10, 4}, {138, 24}, {0, 0}}, "km/h", 18, palette::kTextSoft,
-        TextAnchor::MiddleRight);
+  Caption(speedo, "lblKmh", {{0, 0}, {10, 4}, {138, 24}, {0, 0}}, platform::TrNoop("km/h"), 18,
+          palette::kTextSoft, TextAnchor::MiddleRight);
   auto* gear =
       Panel(speedo, "GearBadge", {{1, 0.5f}, {-40, 0}, {56, 56}}, palette::kAccent, 0, art::Disc())
           ->gameObject();
@@ -216,8 +225,13 @@ platform::GameObject* BuildPlayPanel(platform::GameObject* canvas) {
     auto* c = Panel(root, counts[i], {{0.5f, 0.5f}, {0, 40}, {280, 280}},
                     i == 3 ? palette::kGo : palette::kAccent, 0, art::Disc())
                   ->gameObject();
-    Label(c, std::string("lbl") + captions[i], {{0.5f, 0.5f}, {0, 0}, {260, 200}}, captions[i],
-          i == 3 ? 120 : 150);
+    const std::string name = std::string("lbl") + captions[i];
+    const Place place{{0.5f, 0.5f}, {0, 0}, {260, 200}};
+    if (i < 3)
+      Verbatim(c, name, place, captions[i], 150);
+    else
+      // TRANSLATORS: the end of the start countdown (3, 2, 1, GO); a short shout
+      Caption(c, name, place, platform::TrNoopC("countdown", "GO"), 120);
     c->SetActive(false);
   }
 

@@ -96,6 +96,31 @@ platform::Button* ButtonBox(platform::GameObject* parent, const std::string& nam
   return button;
 }
 
+platform::Text* Caption(platform::GameObject* parent, const std::string& name, const Place& place,
+                        platform::TextKey key, int fontSize, platform::Color color,
+                        platform::TextAnchor alignment, bool bold) {
+  auto* t = Label(parent, name, place, "", fontSize, color, alignment, bold);
+  t->SetKey(key);
+  return t;
+}
+
+platform::Text* Verbatim(platform::GameObject* parent, const std::string& name, const Place& place,
+                         const std::string& text, int fontSize, platform::Color color,
+                         platform::TextAnchor alignment, bool bold) {
+  auto* t = Label(parent, name, place, text, fontSize, color, alignment, bold);
+  t->verbatim = true;
+  return t;
+}
+
+platform::Button* CaptionButton(platform::GameObject* parent, const std::string& name,
+                                const Place& place, platform::TextKey caption,
+                                platform::Color color, int fontSize) {
+  auto* button = ButtonBox(parent, name, place, "", color, fontSize);
+  Caption(button->gameObject(), name + "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, caption,
+          fontSize);
+  return button;
+}
+
 platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
                              const Place& place, std::shared_ptr<platform::Sprite> icon,
                              platform::Color plate) {

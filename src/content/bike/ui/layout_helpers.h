@@ -8,6 +8,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/text_layout.h"
 
 namespace platform {
@@ -75,10 +76,27 @@ platform::Text* Label(platform::GameObject* parent, const std::string& name, con
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter,
                       bool bold = true);
 
+// A label that shows a catalogue text in the player's language and follows a
+// change of it: Caption(card, "lblTotal", place, platform::TrNoop("TOTAL"), 32).
+platform::Text* Caption(platform::GameObject* parent, const std::string& name, const Place& place,
+                        platform::TextKey key, int fontSize, platform::Color color = palette::kText,
+                        platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter,
+                        bool bold = true);
+// A label shown as written in every language: a name, a number, a symbol.
+platform::Text* Verbatim(platform::GameObject* parent, const std::string& name, const Place& place,
+                         const std::string& text, int fontSize,
+                         platform::Color color = palette::kText,
+                         platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter,
+                         bool bold = true);
+
 // A rounded button with a centred caption (an empty caption draws none).
 platform::Button* ButtonBox(platform::GameObject* parent, const std::string& name,
                             const Place& place, const std::string& caption, platform::Color color,
                             int fontSize = 30);
+// The same with a catalogue caption (CaptionButton(..., platform::TrNoop("RIDE"), ...)).
+platform::Button* CaptionButton(platform::GameObject* parent, const std::string& name,
+                                const Place& place, platform::TextKey caption,
+                                platform::Color color, int fontSize = 30);
 // A button drawn by a sprite (an icon on a rounded plate).
 platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
                              const Place& place, std::shared_ptr<platform::Sprite> icon,

@@ -43,21 +43,23 @@ void Cover(GameObject* root, const std::string& name) {
 }
 
 GameObject* Card(GameObject* parent, const std::string& name, const Place& place,
-                 const std::string& title, int titleSize = 40) {
+                 platform::TextKey title, int titleSize = 40) {
   auto* card = Panel(parent, name, place, palette::kGlass, 28)->gameObject();
-  if (!title.empty())
-    Label(card, name + "Title", {{0.5f, 1}, {0, -16}, {place.size.x - 40, 56}, {0.5f, 1}}, title,
-          titleSize, palette::kText);
+  if (title.msgid && *title.msgid)
+    Caption(card, name + "Title", {{0.5f, 1}, {0, -16}, {place.size.x - 40, 56}, {0.5f, 1}}, title,
+            titleSize, palette::kText);
   return card;
 }
 
-// A round icon button with a caption under it.
+// A round icon button with a caption under it, no wider than the space to
+// its neighbours (a longer language shrinks the caption rather than run it
+// into the next one).
 platform::Button* Service(GameObject* parent, const std::string& name, const Place& place,
-                          art::IconKind icon, const std::string& caption,
-                          platform::Color plate = palette::kGlassLight) {
+                          art::IconKind icon, platform::TextKey caption,
+                          platform::Color plate = palette::kGlassLight, float captionWidth = 150) {
   auto* b = IconButton(parent, name, place, art::Icon(icon), plate);
-  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -24}, {150, 22}, {0.5f, 0.5f}}, caption,
-        15, palette::kTextSoft);
+  Caption(b->gameObject(), name + "Caption",
+          {{0.5f, 0}, {0, -24}, {captionWidth, 22}, {0.5f, 0.5f}}, caption, 15, palette::kTextSoft);
   return b;
 }
 
@@ -96,10 +98,10 @@ void MapPicture(GameObject* parent, const std::string& name, const Place& place,
         art::MapRoad(mapId, place.size.x > place.size.y * 1.5f));
 }
 
-platform::Slider* SliderRow(GameObject* parent, const std::string& name, const std::string& caption,
+platform::Slider* SliderRow(GameObject* parent, const std::string& name, platform::TextKey caption,
                             float y) {
-  Label(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
-        palette::kTextSoft, TextAnchor::MiddleLeft);
+  Caption(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
+          palette::kTextSoft, TextAnchor::MiddleLeft);
   auto* track = Panel(parent, name, {{0.5f, 0.5f}, {90, y}, {320, 22}}, {0, 0, 0, 0.45f}, 11);
   track->raycastTarget = true;
   GameObject* go = track->gameObject();
@@ -117,25 +119,27 @@ platform::Slider* SliderRow(GameObject* parent, const std::string& name, const s
 
 // A switch: the button with its ON and OFF faces (onName, offName), one of
 // which the screen shows.
-void ToggleRow(GameObject* parent, const std::string& name, const std::string& caption,
+void ToggleRow(GameObject* parent, const std::string& name, platform::TextKey caption,
                const std::string& onName, const std::string& offName, float y) {
-  Label(parent, "lbl" + name.substr(3), {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption,
-        24, palette::kTextSoft, TextAnchor::MiddleLeft);
+  Caption(parent, "lbl" + name.substr(3), {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption,
+          24, palette::kTextSoft, TextAnchor::MiddleLeft);
   auto* button =
       ButtonBox(parent, name, {{0.5f, 0.5f}, {20, y}, {180, 56}}, "", palette::kGlassLight);
   auto* on =
       Panel(button->gameObject(), onName, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, palette::kGo, 14);
-  Label(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "ON", 26);
+  Caption(on->gameObject(), "lblOn", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, platform::TrNoop("ON"), 26);
   auto* off = Panel(button->gameObject(), offName, {{0.5f, 0.5f}, {0, 0}, {180, 56}},
                     palette::kGlassLight, 14);
-  Label(off->gameObject(), "lblOff", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, "OFF", 26,
-        palette::kTextSoft);
+  Caption(off->gameObject(), "lblOff", {{0.5f, 0.5f}, {0, 0}, {160, 50}}, platform::TrNoop("OFF"),
+          26, palette::kTextSoft);
 }
 
-platform::Dropdown* DropRow(GameObject* parent, const std::string& name, const std::string& caption,
+// The options come in the player's language; the settings screen writes them
+// again when the language changes.
+platform::Dropdown* DropRow(GameObject* parent, const std::string& name, platform::TextKey caption,
                             std::vector<std::string> options, float y) {
-  Label(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
-        palette::kTextSoft, TextAnchor::MiddleLeft);
+  Caption(parent, name + "Caption", {{0.5f, 0.5f}, {-250, y}, {220, 40}, {0, 0.5f}}, caption, 24,
+          palette::kTextSoft, TextAnchor::MiddleLeft);
   auto* box = Panel(parent, name, {{0.5f, 0.5f}, {90, y}, {320, 56}}, palette::kGlassLight, 14);
   box->raycastTarget = true;
   auto* label =
@@ -162,9 +166,10 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   // every window shape (the chase camera keeps it at the same share of the
   // height): the name, PLAY and the best score stand above it, placed by
   // share of the height too, and the services below it.
-  Label(root, "txtTitle", {{0.5f, 0.89f}, {0, 0}, {900, 110}}, "REDLINE", 96, palette::kAccent);
-  Label(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}}, "MOTORBIKES ON THE OPEN HIGHWAY",
-        26, palette::kTextSoft);
+  // The game's name stays as it is in every language.
+  Verbatim(root, "txtTitle", {{0.5f, 0.89f}, {0, 0}, {900, 110}}, "REDLINE", 96, palette::kAccent);
+  Caption(root, "txtSubtitle", {{0.5f, 0.782f}, {0, 0}, {900, 40}},
+          platform::TrNoop("MOTORBIKES ON THE OPEN HIGHWAY"), 26, palette::kTextSoft);
 
   auto* coins =
       Panel(root, "CoinStrip", {{1, 1}, {-140, -50}, {240, 56}}, palette::kGlass, 16)->gameObject();
@@ -173,18 +178,25 @@ GameObject* BuildFirstPanel(GameObject* canvas) {
   Label(coins, "txtCoins", {{1, 0.5f}, {-18, 0}, {170, 50}, {1, 0.5f}}, "0", 32, palette::kCoin,
         TextAnchor::MiddleRight);
 
-  ButtonBox(root, "btnPlay", {{0.5f, 0.676f}, {0, 0}, {340, 84}}, "PLAY", palette::kGo, 50);
+  CaptionButton(root, "btnPlay", {{0.5f, 0.676f}, {0, 0}, {340, 84}}, platform::TrNoop("PLAY"),
+                palette::kGo, 50);
   auto* best = Panel(root, "BestStrip", {{0.5f, 0.566f}, {0, 0}, {340, 46}}, palette::kGlass, 14)
                    ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {34, 34}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
-  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {270, 44}}, "BEST  0", 26, palette::kText);
+  // Written by the title screen when it shows.
+  Label(best, "txtBest", {{0.5f, 0.5f}, {16, 0}, {270, 44}}, "", 26, palette::kText);
 
   // Down in the corners, clear of the bike's wheels.
-  Service(root, "btnMore", {{0, 0}, {80, 70}, {72, 72}}, art::IconKind::Grid, "MORE GAMES");
-  Service(root, "btnAd", {{0, 0}, {200, 70}, {72, 72}}, art::IconKind::Gamepad, "NEW GAME");
-  Service(root, "btnSet", {{1, 0}, {-200, 70}, {72, 72}}, art::IconKind::Gear, "SETTINGS");
-  Service(root, "btnExit", {{1, 0}, {-80, 70}, {72, 72}}, art::IconKind::Exit, "EXIT");
+  Service(root, "btnMore", {{0, 0}, {80, 70}, {72, 72}}, art::IconKind::Grid,
+          platform::TrNoop("MORE GAMES"), palette::kGlassLight, 116);
+  Service(root, "btnAd", {{0, 0}, {200, 70}, {72, 72}}, art::IconKind::Gamepad,
+          platform::TrNoop("NEW GAME"), palette::kGlassLight, 116);
+  Service(root, "btnSet", {{1, 0}, {-200, 70}, {72, 72}}, art::IconKind::Gear,
+          platform::TrNoop("SETTINGS"), palette::kGlassLight, 116);
+  // TRANSLATORS: the title screen's button that closes the game
+  Service(root, "btnExit", {{1, 0}, {-80, 70}, {72, 72}}, art::IconKind::Exit,
+          platform::TrNoop("EXIT"), palette::kGlassLight, 116);
   screen->AddComponent<bike::FirstPanel>()->panelObj = root;
   return screen;
 }
@@ -194,10 +206,13 @@ GameObject* BuildExitPanel(GameObject* canvas) {
   auto* screen = Group(canvas, "ExitPanel");
   auto* root = Group(screen, "ExitRoot");
   Backdrop(root, "imgExitBack");
-  auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, "LEAVE THE ROAD?");
+  auto* card = Card(root, "ExitCard", {{0.5f, 0.5f}, {0, 0}, {560, 300}},
+                    platform::TrNoop("LEAVE THE ROAD?"));
   card->GetComponent<platform::Image>()->color = kSolidGlass;
-  ButtonBox(card, "btnNo", {{0.5f, 0}, {-130, 80}, {240, 84}}, "KEEP RIDING", palette::kGo, 28);
-  ButtonBox(card, "btnYes", {{0.5f, 0}, {130, 80}, {240, 84}}, "QUIT", palette::kGlassLight, 28);
+  CaptionButton(card, "btnNo", {{0.5f, 0}, {-130, 80}, {240, 84}}, platform::TrNoop("KEEP RIDING"),
+                palette::kGo, 28);
+  CaptionButton(card, "btnYes", {{0.5f, 0}, {130, 80}, {240, 84}}, platform::TrNoop("QUIT"),
+                palette::kGlassLight, 28);
   screen->AddComponent<bike::ExitPanel>()->panelObj = root;
   return screen;
 }
@@ -207,8 +222,8 @@ GameObject* BuildLoadWaitPanel(GameObject* canvas) {
   auto* screen = Group(canvas, "LoadWaitPanel");
   auto* root = Group(screen, "LoadWaitRoot");
   Backdrop(root, "imgLoadWait", {0.02f, 0.03f, 0.05f, 0.94f});
-  Label(root, "txtLoadWait", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48,
-        palette::kTextSoft);
+  Caption(root, "txtLoadWait", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, platform::TrNoop("LOADING..."),
+          48, palette::kTextSoft);
   screen->AddComponent<bike::LoadWaitPanel>()->panelObj = root;
   return screen;
 }
@@ -218,14 +233,16 @@ GameObject* BuildLoadWaitPanel(GameObject* canvas) {
 namespace {
 
 // One statistic: caption, value, bar with its scan sweep, and the upgrade button.
-void StatRow(GameObject* card, int row, const std::string& caption, const std::string& value,
+void StatRow(GameObject* card, int row, platform::TextKey caption, const std::string& value,
              const std::string& price, const std::string& bar, const std::string& scan,
              const std::string& button) {
   const float y = -100 - row * 72.0f;
   auto* line = Rect(card, "Row" + value, {{0.5f, 1}, {0, y}, {420, 68}, {0.5f, 0.5f}});
-  Label(line, "lbl" + value, {{0, 1}, {20, -4}, {220, 28}, {0, 1}}, caption, 20, palette::kTextSoft,
-        TextAnchor::MiddleLeft);
-  Label(line, value, {{0, 1}, {254, -4}, {120, 28}, {1, 1}}, "0", 22, palette::kText,
+  // The caption and the figure side by side, clear of each other: a longer
+  // language shrinks the caption rather than run it into the figure.
+  Caption(line, "lbl" + value, {{0, 1}, {20, -4}, {166, 28}, {0, 1}}, caption, 20,
+          palette::kTextSoft, TextAnchor::MiddleLeft);
+  Label(line, value, {{0, 1}, {254, -4}, {64, 28}, {1, 1}}, "0", 22, palette::kText,
         TextAnchor::MiddleRight);
   Bar(line, bar, {{0, 0}, {20, 12}, {240, 16}, {0, 0}}, palette::kNitro);
   auto* sweep = Panel(line, scan, {{0, 0}, {20, 9}, {26, 22}, {0, 0}}, {1, 1, 1, 0.85f}, 6);
@@ -250,7 +267,8 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
 
   // The bike area: name over the stand, arrows either side.
   auto* area = Area(root, "BikeArea", 130, 250, 480, 84);
-  Label(area, "txtCarName", {{0.5f, 1}, {0, -46}, {420, 64}}, "", 52, palette::kText);
+  // The bike's own name, as written in every language.
+  Verbatim(area, "txtCarName", {{0.5f, 1}, {0, -46}, {420, 64}}, "", 52, palette::kText);
   IconButton(area, "btnPreCar", {{0, 0.5f}, {44, -10}, {84, 84}},
              art::Icon(art::IconKind::ArrowLeft), palette::kGlass);
   IconButton(area, "btnNextCar", {{1, 0.5f}, {-44, -10}, {84, 84}},
@@ -260,60 +278,73 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
           ->gameObject();
   Panel(lock, "imgLockIcon", {{0, 0.5f}, {32, 0}, {34, 34}}, palette::kDanger, 0,
         art::Icon(art::IconKind::Lock));
-  Label(lock, "lblLocked", {{0.5f, 0.5f}, {20, 0}, {150, 50}}, "LOCKED", 28, palette::kDanger);
+  Caption(lock, "lblLocked", {{0.5f, 0.5f}, {20, 0}, {150, 50}}, platform::TrNoop("LOCKED"), 28,
+          palette::kDanger);
 
   // What a locked bike offers, in a row over the service row.
   auto* money =
       ButtonBox(root, "btnBuyCarMoney", {{0, 0}, {124, 190}, {208, 72}}, "", palette::kGo);
-  Label(money->gameObject(), "lblUnlock", {{0, 0.5f}, {14, 0}, {100, 60}, {0, 0.5f}}, "UNLOCK", 22,
-        palette::kText, TextAnchor::MiddleLeft);
-  Label(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-12, 0}, {84, 60}, {1, 0.5f}}, "$0.99",
-        24, palette::kText, TextAnchor::MiddleRight);
+  Caption(money->gameObject(), "lblUnlock", {{0, 0.5f}, {14, 0}, {100, 60}, {0, 0.5f}},
+          platform::TrNoop("UNLOCK"), 22, palette::kText, TextAnchor::MiddleLeft);
+  Verbatim(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-12, 0}, {84, 60}, {1, 0.5f}},
+           "$0.99", 24, palette::kText, TextAnchor::MiddleRight);
   auto* watch =
       ButtonBox(root, "btnWatchAdGet", {{0, 0}, {344, 190}, {216, 72}}, "", palette::kNitro);
   Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {30, 0}, {40, 40}}, palette::kText, 0,
         art::Icon(art::IconKind::Video));
-  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {22, 0}, {160, 60}}, "RIDE ONCE", 24);
-  ButtonBox(root, "btnBuyVip", {{0, 0}, {536, 190}, {152, 72}}, "GET VIP", palette::kAccent, 24);
-  ButtonBox(root, "btnBuyCarCoins", {{0, 0}, {124, 270}, {200, 60}}, "COINS", palette::kGlassLight,
-            24)
+  Caption(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {22, 0}, {160, 60}},
+          platform::TrNoop("RIDE ONCE"), 24);
+  CaptionButton(root, "btnBuyVip", {{0, 0}, {536, 190}, {152, 72}}, platform::TrNoop("GET VIP"),
+                palette::kAccent, 24);
+  CaptionButton(root, "btnBuyCarCoins", {{0, 0}, {124, 270}, {200, 60}}, platform::TrNoop("COINS"),
+                palette::kGlassLight, 24)
       ->gameObject()
       ->SetActive(false);
-  ButtonBox(root, "btnBuyCarAd", {{0, 0}, {344, 270}, {200, 60}}, "ADVERT", palette::kGlassLight,
-            24)
+  // TRANSLATORS: a button that unlocks a bike for watching an advert
+  CaptionButton(root, "btnBuyCarAd", {{0, 0}, {344, 270}, {200, 60}}, platform::TrNoop("ADVERT"),
+                palette::kGlassLight, 24)
       ->gameObject()
       ->SetActive(false);
 
   // The upgrades.
-  auto* stats =
-      Card(root, "StatsCard", {{1, 1}, {-240, -96}, {440, 372}, {0.5f, 1}}, "UPGRADES", 32);
-  StatRow(stats, 0, "ACCELERATION", "txtAcc", "txtAccUpCoins", "imgAcc", "imgAccScan", "btnUpAcc");
-  StatRow(stats, 1, "NITRO TIME", "txtFuel", "txtFuelUpCoins", "imgFuel", "imgFuelScan",
-          "btnUpFuel");
-  StatRow(stats, 2, "BRAKE", "txtBrake", "txtBrakeUpCoins", "imgBrake", "imgBrakeScan",
-          "btnUpBrake");
-  StatRow(stats, 3, "TOP SPEED", "txtSpeed", "txtSpeedUpCoins", "imgSpeed", "imgSpdScan",
-          "btnUpSpeed");
+  auto* stats = Card(root, "StatsCard", {{1, 1}, {-240, -96}, {440, 372}, {0.5f, 1}},
+                     platform::TrNoop("UPGRADES"), 32);
+  StatRow(stats, 0, platform::TrNoop("ACCELERATION"), "txtAcc", "txtAccUpCoins", "imgAcc",
+          "imgAccScan", "btnUpAcc");
+  // TRANSLATORS: how long a full nitro tank lasts
+  StatRow(stats, 1, platform::TrNoop("NITRO TIME"), "txtFuel", "txtFuelUpCoins", "imgFuel",
+          "imgFuelScan", "btnUpFuel");
+  StatRow(stats, 2, platform::TrNoop("BRAKE"), "txtBrake", "txtBrakeUpCoins", "imgBrake",
+          "imgBrakeScan", "btnUpBrake");
+  // TRANSLATORS: a bike's statistic in the garage, beside its figure; short
+  StatRow(stats, 3, platform::TrNoopC("bike stat", "TOP SPEED"), "txtSpeed", "txtSpeedUpCoins",
+          "imgSpeed", "imgSpdScan", "btnUpSpeed");
 
   // The way on: ride (or ride the lent bike once), under the upgrades.
-  ButtonBox(root, "btnNext", {{1, 0}, {-150, 84}, {260, 96}}, "RIDE", palette::kGo, 46);
-  ButtonBox(root, "btnPlayOnce", {{1, 0}, {-150, 84}, {260, 96}}, "RIDE ONCE", palette::kGo, 38);
+  CaptionButton(root, "btnNext", {{1, 0}, {-150, 84}, {260, 96}}, platform::TrNoop("RIDE"),
+                palette::kGo, 46);
+  CaptionButton(root, "btnPlayOnce", {{1, 0}, {-150, 84}, {260, 96}}, platform::TrNoop("RIDE ONCE"),
+                palette::kGo, 38);
 
   // Offers in the left column under the top bar.
-  Service(root, "btnVip", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown, "VIP CLUB",
-          palette::kAccent);
-  Service(root, "btnVipOwned", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown, "VIP",
-          palette::kGo);
-  Service(root, "btnGift", {{0, 1}, {62, -256}, {76, 76}}, art::IconKind::Gift, "SUPER GIFT",
-          palette::kAccent);
+  Service(root, "btnVip", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown,
+          platform::TrNoop("VIP CLUB"), palette::kAccent, 120);
+  Service(root, "btnVipOwned", {{0, 1}, {62, -146}, {76, 76}}, art::IconKind::Crown,
+          platform::TrNoop("VIP"), palette::kGo, 120);
+  Service(root, "btnGift", {{0, 1}, {62, -256}, {76, 76}}, art::IconKind::Gift,
+          platform::TrNoop("SUPER GIFT"), palette::kAccent, 120);
 
   // The service row along the bottom.
   const char* names[] = {"btnColor", "btnSet", "btnMoreCar", "btnRank", "btnCj", "btnShare"};
   const art::IconKind icons[] = {art::IconKind::Paint,  art::IconKind::Gear,  art::IconKind::Tag,
                                  art::IconKind::Trophy, art::IconKind::Medal, art::IconKind::Share};
-  const char* captions[] = {"PAINT", "SETTINGS", "OFFERS", "RANKING", "ACHIEVEMENTS", "SHARE"};
+  const char* captions[] = {// TRANSLATORS: the garage's button to the paint shop, under an icon
+                            platform::TrNoop("PAINT"),        platform::TrNoop("SETTINGS"),
+                            platform::TrNoop("OFFERS"),       platform::TrNoop("RANKING"),
+                            platform::TrNoop("ACHIEVEMENTS"), platform::TrNoop("SHARE")};
   for (int i = 0; i < 6; ++i)
-    Service(root, names[i], {{0, 0}, {70 + i * 110.0f, 76}, {72, 72}}, icons[i], captions[i]);
+    Service(root, names[i], {{0, 0}, {70 + i * 110.0f, 76}, {72, 72}}, icons[i], captions[i],
+            palette::kGlassLight, 108);
 
   auto* panel = screen->AddComponent<bike::CarsPanel>();
   panel->panelObj = root;
@@ -327,7 +358,8 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   auto* root = Group(screen, "PaintRoot");
   // The bike stays in view on the left (the garage's own buttons step aside
   // while the shop is open); the card takes the right.
-  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -94}, {440, 500}, {0.5f, 1}}, "PAINT", 34);
+  auto* card = Card(root, "PaintCard", {{1, 1}, {-240, -94}, {440, 500}, {0.5f, 1}},
+                    platform::TrNoop("PAINT"), 34);
   card->GetComponent<platform::Image>()->color = kSolidGlass;
   static const platform::Color kPaints[] = {
       {1, 1, 1, 1},
@@ -351,12 +383,13 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
                         kPaints[i]);
     buttons.emplace_back(b->gameObject());
   }
-  Label(buttons[0].get(), "lblFactory", {{0.5f, 0}, {0, 14}, {80, 20}}, "FACTORY", 13,
-        {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
+  // TRANSLATORS: the paint a bike leaves the factory in; at most 9 letters
+  Caption(buttons[0].get(), "lblFactory", {{0.5f, 0}, {0, 14}, {80, 20}},
+          platform::TrNoop("FACTORY"), 13, {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
   Marker(card, "imgColorSelect", {96, 96});
   auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 60}, {300, 80}}, "", palette::kGo);
-  Label(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}}, "APPLY", 32,
-        palette::kText, TextAnchor::MiddleLeft);
+  Caption(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}},
+          platform::TrNoop("APPLY"), 32, palette::kText, TextAnchor::MiddleLeft);
   Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
   Label(apply->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {80, 60}, {1, 0.5f}}, "1000", 30,
@@ -372,7 +405,8 @@ GameObject* BuildShopCarPanel(GameObject* canvas) {
   auto* screen = Group(canvas, "ShopCarPanel");
   auto* root = Group(screen, "ShopCarRoot");
   Backdrop(root, "imgShopCarBack");
-  auto* card = Card(root, "ShopCarCard", {{0.5f, 0.5f}, {0, -10}, {980, 560}}, "SPECIAL OFFER");
+  auto* card = Card(root, "ShopCarCard", {{0.5f, 0.5f}, {0, -10}, {980, 560}},
+                    platform::TrNoop("SPECIAL OFFER"));
   card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (int i = 0; i < bike_race::kBikeCount; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -386,21 +420,23 @@ GameObject* BuildShopCarPanel(GameObject* canvas) {
                       palette::kAccent, 3);
     sel->gameObject()->SetActive(false);
   }
-  Label(card, "txtName", {{0.5f, 0.5f}, {0, 60}, {600, 70}}, "", 56, palette::kAccent);
+  Verbatim(card, "txtName", {{0.5f, 0.5f}, {0, 60}, {600, 70}}, "", 56, palette::kAccent);
   Label(card, "txtBuy", {{0.5f, 0.5f}, {0, 0}, {700, 40}}, "", 26, palette::kTextSoft);
   auto* btns = Rect(card, "imgBtns", {{0.5f, 0}, {0, 150}, {900, 100}});
   btns->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
   auto* buy = ButtonBox(btns, "btnBuy", {{0.5f, 0.5f}, {-160, 0}, {280, 88}}, "", palette::kGo);
-  Label(buy->gameObject(), "lblBuy", {{0, 0.5f}, {22, 0}, {100, 70}, {0, 0.5f}}, "BUY", 32,
-        palette::kText, TextAnchor::MiddleLeft);
-  Label(buy->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {140, 70}, {1, 0.5f}}, "$0.99", 32,
-        palette::kText, TextAnchor::MiddleRight);
+  Caption(buy->gameObject(), "lblBuy", {{0, 0.5f}, {22, 0}, {100, 70}, {0, 0.5f}},
+          platform::TrNoop("BUY"), 32, palette::kText, TextAnchor::MiddleLeft);
+  Verbatim(buy->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {140, 70}, {1, 0.5f}}, "$0.99", 32,
+           palette::kText, TextAnchor::MiddleRight);
   auto* watch =
       ButtonBox(btns, "btnWatch", {{0.5f, 0.5f}, {160, 0}, {280, 88}}, "", palette::kNitro);
   Panel(watch->gameObject(), "imgWatchVideo", {{0, 0.5f}, {40, 0}, {48, 48}}, palette::kText, 0,
         art::Icon(art::IconKind::Video));
-  Label(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {26, 0}, {200, 70}}, "RIDE ONCE", 30);
-  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 56}, {240, 60}}, "CLOSE", palette::kGlassLight, 26);
+  Caption(watch->gameObject(), "lblWatch", {{0.5f, 0.5f}, {26, 0}, {200, 70}},
+          platform::TrNoop("RIDE ONCE"), 30);
+  CaptionButton(card, "btnClose", {{0.5f, 0}, {0, 56}, {240, 60}}, platform::TrNoop("CLOSE"),
+                palette::kGlassLight, 26);
   screen->AddComponent<bike::ShopCarPanel>()->panelObj = root;
   return screen;
 }
@@ -430,10 +466,12 @@ GameObject* BuildMapPanel(GameObject* canvas) {
   Label(prices, "txtAds", {{0.5f, 0.5f}, {0, 0}, {180, 40}}, "", 24);
   Label(prices, "txtCoins", {{0.5f, 0.5f}, {200, 0}, {180, 40}}, "", 24);
   prices->SetActive(false);
-  ButtonBox(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, "NEXT", palette::kGo, 46);
+  CaptionButton(root, "btnNext", {{1, 0}, {-150, 96}, {260, 100}}, platform::TrNoop("NEXT"),
+                palette::kGo, 46);
   // A friend's road by its code, or the day's challenge.
-  ButtonBox(root, "btnChallenge", {{0, 0}, {170, 96}, {280, 100}}, "CHALLENGE",
-            palette::kGlassLight, 34);
+  // TRANSLATORS: a button: race a friend's road by its code, or the day's road
+  CaptionButton(root, "btnChallenge", {{0, 0}, {170, 96}, {280, 100}},
+                platform::TrNoop("CHALLENGE"), palette::kGlassLight, 34);
   screen->AddComponent<bike::MapPanel>()->panelObj = root;
   root->SetActive(false);
   return screen;
@@ -451,7 +489,8 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
   // Kept clear of the banner advert the paused race shows along the bottom.
   const float buttonsY = inRace ? 150.0f : 96.0f;
   if (inRace) {
-    Label(root, "txtModeTitle", {{0.5f, 1}, {0, -60}, {800, 70}}, "MODE SELECTION", 48);
+    Caption(root, "txtModeTitle", {{0.5f, 1}, {0, -60}, {800, 70}},
+            platform::TrNoop("MODE SELECTION"), 48);
   }
   struct ModeCard {
     const char* title;
@@ -459,10 +498,16 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
     art::IconKind icon;
   };
   const ModeCard modes[] = {
-      {"ONE WAY", "All traffic rides your way", art::IconKind::ArrowRight},
-      {"TWO WAY", "Oncoming traffic on the left", art::IconKind::ArrowLeft},
-      {"TIME ATTACK", "Beat the clock, grab extra time", art::IconKind::Clock},
-      {"FREE RIDE", "Traffic never crashes you", art::IconKind::Road}};
+      // TRANSLATORS: a kind of race: all traffic goes the player's way
+      {platform::TrNoop("ONE WAY"), platform::TrNoop("All traffic rides your way"),
+       art::IconKind::ArrowRight},
+      // TRANSLATORS: a kind of race: traffic comes the other way on the left
+      {platform::TrNoop("TWO WAY"), platform::TrNoop("Oncoming traffic on the left"),
+       art::IconKind::ArrowLeft},
+      {platform::TrNoop("TIME ATTACK"), platform::TrNoop("Beat the clock, grab extra time"),
+       art::IconKind::Clock},
+      {platform::TrNoop("FREE RIDE"), platform::TrNoop("Traffic never crashes you"),
+       art::IconKind::Road}};
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const float x = -396 + i * 264.0f;
@@ -472,19 +517,20 @@ GameObject* BuildModePanel(GameObject* canvas, bool inRace) {
     auto* icon = Panel(b->gameObject(), "imgType" + n, {{0.5f, 1}, {0, -90}, {110, 110}},
                        palette::kAccent, 0, art::Icon(modes[i].icon));
     icon->preserveAspect = true;
-    Label(b->gameObject(), "txtType" + n, {{0.5f, 0}, {0, 88}, {230, 44}}, modes[i].title, 30);
-    auto* hint = Label(b->gameObject(), "txtTypeHint" + n, {{0.5f, 0}, {0, 40}, {224, 52}},
-                       modes[i].hint, 18, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    Caption(b->gameObject(), "txtType" + n, {{0.5f, 0}, {0, 88}, {230, 44}}, modes[i].title, 30);
+    auto* hint = Caption(b->gameObject(), "txtTypeHint" + n, {{0.5f, 0}, {0, 40}, {224, 52}},
+                         modes[i].hint, 18, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     hint->wrap = true;
   }
   GameObject* marker = Marker(root, "imgMapSelected", {262, 294});
   // Until a mode is pressed the marker sits on the mode already chosen.
   const int mode = static_cast<int>(bike::GameMgrRk::Instance().game.gameMode);
   bike::PutMarkerOn(marker, platform::FindUiObject(*root, "btnType" + std::to_string(mode)));
-  ButtonBox(root, "btnPlay", {{1, 0}, {-150, buttonsY}, {260, 100}}, "RIDE", palette::kGo, 46);
+  CaptionButton(root, "btnPlay", {{1, 0}, {-150, buttonsY}, {260, 100}}, platform::TrNoop("RIDE"),
+                palette::kGo, 46);
   if (inRace)
-    ButtonBox(root, "btnClose", {{0, 0}, {150, buttonsY}, {240, 84}}, "BACK", palette::kGlassLight,
-              32);
+    CaptionButton(root, "btnClose", {{0, 0}, {150, buttonsY}, {240, 84}}, platform::TrNoop("BACK"),
+                  palette::kGlassLight, 32);
   screen->AddComponent<bike::ModePanel>()->panelObj = root;
   root->SetActive(false);
   return screen;
@@ -498,7 +544,8 @@ GameObject* BuildLoadPanel(GameObject* canvas) {
   for (int i = 0; i < kMapCount; ++i)
     MapPicture(root, "imgMap" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 30}, {760, 380}}, i);
   Label(root, "txtLoadMapName", {{0.5f, 1}, {0, -60}, {760, 70}}, "", 52, palette::kText);
-  Label(root, "txtLoading", {{0.5f, 0}, {0, 150}, {600, 50}}, "LOADING", 36, palette::kTextSoft);
+  Caption(root, "txtLoading", {{0.5f, 0}, {0, 150}, {600, 50}}, platform::TrNoop("LOADING"), 36,
+          palette::kTextSoft);
   Bar(root, "imgProgressLine", {{0.5f, 0}, {0, 100}, {760, 22}}, palette::kAccent)
       ->SetFillAmount(0);
   screen->AddComponent<bike::LoadPanel>()->panelObj = root;
@@ -511,25 +558,29 @@ GameObject* BuildSetPanel(GameObject* canvas) {
   auto* screen = Group(canvas, "SetPanel");
   auto* root = Group(screen, "SetRoot");
   Backdrop(root, "imgSetBack");
-  auto* card = Card(root, "SetCard", {{0.5f, 0.5f}, {0, -20}, {720, 600}}, "SETTINGS");
+  auto* card =
+      Card(root, "SetCard", {{0.5f, 0.5f}, {0, -20}, {720, 600}}, platform::TrNoop("SETTINGS"));
   card->GetComponent<platform::Image>()->color = kSolidGlass;
 
-  ToggleRow(card, "btnMirrors", "MIRRORS", "imgOnmirrors", "imgOffmirrors", 190);
+  ToggleRow(card, "btnMirrors", platform::TrNoop("MIRRORS"), "imgOnmirrors", "imgOffmirrors", 190);
   // The best run's ghost in a race (the race's G key switches the same).
-  ToggleRow(card, "btnGhost", "GHOST", "imgOnghost", "imgOffghost", 130);
+  // TRANSLATORS: the best run's ghost rider, shown in a race
+  ToggleRow(card, "btnGhost", platform::TrNoop("GHOST"), "imgOnghost", "imgOffghost", 130);
 
-  DropRow(card, "dropCamera", "CAMERA", {"RIDER VIEW", "CHASE VIEW"}, 70);
-  DropRow(card, "dropControl", "STEERING", {racing::TiltChoiceLabel(), "BUTTONS", "WHEEL"}, 10);
-  SliderRow(card, "volumeSlider", "SOUND", -50);
-  SliderRow(card, "musicSlider", "MUSIC", -105);
-  SliderRow(card, "sensitivitySlider", "SENSITIVITY", -160);
-  Label(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -160}, {80, 40}}, "2", 24, palette::kText);
+  DropRow(card, "dropCamera", platform::TrNoop("CAMERA"), bike::SetPanel::CameraChoices(), 70);
+  DropRow(card, "dropControl", platform::TrNoop("STEERING"), bike::SetPanel::ControlChoices(), 10);
+  SliderRow(card, "volumeSlider", platform::TrNoop("SOUND"), -50);
+  SliderRow(card, "musicSlider", platform::TrNoop("MUSIC"), -105);
+  // TRANSLATORS: how strongly the bike answers the steering
+  SliderRow(card, "sensitivitySlider", platform::TrNoop("SENSITIVITY"), -160);
+  Verbatim(card, "txtSensitivityV", {{0.5f, 0.5f}, {300, -160}, {80, 40}}, "2", 24, palette::kText);
 
-  ButtonBox(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, "DONE", palette::kGo, 32);
-  ButtonBox(card, "btnControls", {{0.5f, 0}, {-250, 60}, {180, 60}}, "CONTROLS",
-            palette::kGlassLight, 22);
-  ButtonBox(card, "btnDisplay", {{0.5f, 0}, {250, 60}, {180, 60}}, "DISPLAY", palette::kGlassLight,
-            22);
+  CaptionButton(card, "btnClose", {{0.5f, 0}, {0, 60}, {280, 76}}, platform::TrNoop("DONE"),
+                palette::kGo, 32);
+  CaptionButton(card, "btnControls", {{0.5f, 0}, {-250, 60}, {180, 60}},
+                platform::TrNoop("CONTROLS"), palette::kGlassLight, 22);
+  CaptionButton(card, "btnDisplay", {{0.5f, 0}, {250, 60}, {180, 60}}, platform::TrNoop("DISPLAY"),
+                palette::kGlassLight, 22);
   screen->AddComponent<bike::SetPanel>()->panelObj = root;
   return screen;
 }
@@ -537,8 +588,8 @@ GameObject* BuildSetPanel(GameObject* canvas) {
 // --- offers ------------------------------------------------------------------------------
 
 namespace {
-GameObject* OfferCard(GameObject* root, const std::string& name, const std::string& title,
-                      const std::vector<std::string>& benefits) {
+GameObject* OfferCard(GameObject* root, const std::string& name, platform::TextKey title,
+                      const std::vector<platform::TextKey>& benefits) {
   Backdrop(root, "img" + name + "Back");
   auto* card = Card(root, name + "Card", {{0.5f, 0.5f}, {0, -10}, {640, 540}}, title, 46);
   card->GetComponent<platform::Image>()->color = kSolidGlass;
@@ -548,11 +599,14 @@ GameObject* OfferCard(GameObject* root, const std::string& name, const std::stri
                        palette::kGo, 0, art::Disc());
     Panel(tick->gameObject(), name + "TickGlyph" + std::to_string(i),
           {{0.5f, 0.5f}, {0, 0}, {20, 20}}, palette::kText, 0, art::Icon(art::IconKind::Tick));
-    Label(card, name + "Benefit" + std::to_string(i),
-          {{0.5f, 0.5f}, {-200, y}, {460, 44}, {0, 0.5f}}, benefits[i], 26, palette::kText,
-          TextAnchor::MiddleLeft, false);
+    Caption(card, name + "Benefit" + std::to_string(i),
+            {{0.5f, 0.5f}, {-200, y}, {460, 44}, {0, 0.5f}}, benefits[i], 26, palette::kText,
+            TextAnchor::MiddleLeft, false);
   }
-  ButtonBox(card, "btnClose", {{1, 1}, {-44, -44}, {56, 56}}, "X", palette::kGlassLight, 28);
+  // A cross, not a word.
+  auto* close =
+      ButtonBox(card, "btnClose", {{1, 1}, {-44, -44}, {56, 56}}, "", palette::kGlassLight);
+  Verbatim(close->gameObject(), "btnCloseCaption", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "X", 28);
   return card;
 }
 }  // namespace
@@ -561,16 +615,21 @@ GameObject* BuildSubscribePanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "SubscribePanel");
   auto* root = Group(screen, "SubscribeRoot");
-  auto* card = OfferCard(root, "Subscribe", "VIP CLUB",
-                         {"The SFZ superbike, unlocked", "No more adverts", "Double race coins"});
-  ButtonBox(card, "btnBuy", {{0.5f, 0}, {0, 150}, {340, 92}}, "JOIN THE CLUB", palette::kGo, 34);
+  auto* card =
+      OfferCard(root, "Subscribe", platform::TrNoop("VIP CLUB"),
+                {platform::TrNoop("The SFZ superbike, unlocked"),
+                 platform::TrNoop("No more adverts"), platform::TrNoop("Double race coins")});
+  CaptionButton(card, "btnBuy", {{0.5f, 0}, {0, 150}, {340, 92}}, platform::TrNoop("JOIN THE CLUB"),
+                palette::kGo, 34);
   auto* owned = Panel(card, "imgOwnd", {{0.5f, 0}, {0, 150}, {340, 92}}, palette::kGlassLight, 20);
-  Label(owned->gameObject(), "lblOwned", {{0.5f, 0.5f}, {0, 0}, {320, 80}}, "YOU ARE VIP", 34,
-        palette::kAccent);
-  ButtonBox(card, "btnTerms", {{0.5f, 0}, {-120, 60}, {200, 48}}, "TERMS", palette::kGlassLight,
-            20);
-  ButtonBox(card, "btnPrivacy", {{0.5f, 0}, {120, 60}, {200, 48}}, "PRIVACY", palette::kGlassLight,
-            20);
+  Caption(owned->gameObject(), "lblOwned", {{0.5f, 0.5f}, {0, 0}, {320, 80}},
+          platform::TrNoop("YOU ARE VIP"), 34, palette::kAccent);
+  // TRANSLATORS: a button to the terms of the subscription
+  CaptionButton(card, "btnTerms", {{0.5f, 0}, {-120, 60}, {200, 48}}, platform::TrNoop("TERMS"),
+                palette::kGlassLight, 20);
+  // TRANSLATORS: a button to the privacy policy
+  CaptionButton(card, "btnPrivacy", {{0.5f, 0}, {120, 60}, {200, 48}}, platform::TrNoop("PRIVACY"),
+                palette::kGlassLight, 20);
   screen->AddComponent<bike::SubscribePanel>()->panelObj = root;
   return screen;
 }
@@ -579,9 +638,12 @@ GameObject* BuildSuperGiftPanel(GameObject* canvas) {
   DeferCreated defer;
   auto* screen = Group(canvas, "SuperGiftPanel");
   auto* root = Group(screen, "SuperGiftRoot");
-  auto* card = OfferCard(root, "SuperGift", "SUPER GIFT",
-                         {"Every motorbike, unlocked", "No more adverts", "Triple race coins"});
-  ButtonBox(card, "btnBuy", {{0.5f, 0}, {0, 110}, {340, 92}}, "GET IT ALL", palette::kGo, 36);
+  auto* card =
+      OfferCard(root, "SuperGift", platform::TrNoop("SUPER GIFT"),
+                {platform::TrNoop("Every motorbike, unlocked"), platform::TrNoop("No more adverts"),
+                 platform::TrNoop("Triple race coins")});
+  CaptionButton(card, "btnBuy", {{0.5f, 0}, {0, 110}, {340, 92}}, platform::TrNoop("GET IT ALL"),
+                palette::kGo, 36);
   screen->AddComponent<bike::SuperGiftPanel>()->panelObj = root;
   return screen;
 }
@@ -591,13 +653,16 @@ GameObject* BuildRatePanel(GameObject* canvas) {
   auto* screen = Group(canvas, "RatePanel");
   auto* root = Group(screen, "RateRoot");
   Backdrop(root, "imgRateBack");
-  auto* card = Card(root, "RateCard", {{0.5f, 0.5f}, {0, 0}, {600, 400}}, "ENJOYING THE RIDE?");
+  auto* card = Card(root, "RateCard", {{0.5f, 0.5f}, {0, 0}, {600, 400}},
+                    platform::TrNoop("ENJOYING THE RIDE?"));
   card->GetComponent<platform::Image>()->color = kSolidGlass;
   for (int i = 0; i < 5; ++i)
     Panel(card, "imgRateStar" + std::to_string(i), {{0.5f, 0.5f}, {-160 + i * 80.0f, 40}, {64, 64}},
           palette::kCoin, 0, art::Icon(art::IconKind::Star));
-  ButtonBox(card, "btnRate", {{0.5f, 0}, {-110, 70}, {240, 80}}, "RATE US", palette::kGo, 32);
-  ButtonBox(card, "btnClose", {{0.5f, 0}, {130, 70}, {200, 70}}, "LATER", palette::kGlassLight, 28);
+  CaptionButton(card, "btnRate", {{0.5f, 0}, {-110, 70}, {240, 80}}, platform::TrNoop("RATE US"),
+                palette::kGo, 32);
+  CaptionButton(card, "btnClose", {{0.5f, 0}, {130, 70}, {200, 70}}, platform::TrNoop("LATER"),
+                palette::kGlassLight, 28);
   screen->AddComponent<bike::RatePanelRk>()->panelObj = root;
   return screen;
 }

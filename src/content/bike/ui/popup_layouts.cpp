@@ -29,29 +29,29 @@ constexpr platform::Color kTextGlassLight{0.16f, 0.19f, 0.26f, 0.97f};
 
 // A card in the middle of the screen with a title along its top.
 platform::GameObject* Card(platform::GameObject* parent, const std::string& name, Vec2 size,
-                           const std::string& title, platform::Color titleColor, float y = 0) {
+                           platform::TextKey title, platform::Color titleColor, float y = 0) {
   auto* card = Panel(parent, name, {{0.5f, 0.5f}, {0, y}, size}, kTextGlass, 28)->gameObject();
-  Label(card, name + "Title", {{0.5f, 1}, {0, -22}, {size.x - 40, 64}, {0.5f, 1}}, title, 52,
-        titleColor);
+  Caption(card, name + "Title", {{0.5f, 1}, {0, -22}, {size.x - 40, 64}, {0.5f, 1}}, title, 52,
+          titleColor);
   return card;
 }
 
 // A small round service button with an icon and a caption under it.
 void ServiceButton(platform::GameObject* parent, const std::string& name, float x,
-                   art::IconKind icon, const std::string& caption) {
+                   art::IconKind icon, platform::TextKey caption) {
   auto* b = IconButton(parent, name, {{0.5f, 0}, {x, 66}, {76, 76}}, art::Icon(icon),
                        palette::kGlassLight);
-  Label(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -28}, {120, 24}, {0.5f, 0}}, caption, 16,
-        palette::kTextSoft);
+  Caption(b->gameObject(), name + "Caption", {{0.5f, 0}, {0, -28}, {120, 24}, {0.5f, 0}}, caption,
+          16, palette::kTextSoft);
 }
 
 // One line of the results: a caption, the race figure and the coins it earned.
-void ResultLine(platform::GameObject* card, int row, const std::string& caption,
+void ResultLine(platform::GameObject* card, int row, platform::TextKey caption,
                 const std::string& valueName, const std::string& coinsName) {
   // From the card's left edge: caption, figure, coin, the coins it earned.
   const float y = 200 - row * 44.0f;
-  Label(card, "lbl" + valueName, {{0, 0.5f}, {40, y}, {210, 44}, {0, 0.5f}}, caption, 24,
-        palette::kTextSoft, TextAnchor::MiddleLeft, false);
+  Caption(card, "lbl" + valueName, {{0, 0.5f}, {40, y}, {210, 44}, {0, 0.5f}}, caption, 24,
+          palette::kTextSoft, TextAnchor::MiddleLeft, false);
   Label(card, valueName, {{0, 0.5f}, {370, y}, {130, 48}, {1, 0.5f}}, "0", 28, palette::kText,
         TextAnchor::MiddleRight);
   Panel(card, "imgCoin" + valueName, {{0, 0.5f}, {400, y}, {30, 30}}, palette::kCoin, 0,
@@ -67,14 +67,16 @@ platform::GameObject* BuildPausePanel(platform::GameObject* canvas) {
   auto* screen = Group(canvas, "PausePanel");
   auto* root = Group(screen, "PauseRoot");
   Backdrop(root, "imgPauseBack");
-  auto* card = Card(root, "PauseCard", {600, 560}, "PAUSED", palette::kText);
-  ButtonBox(card, "btnResume", {{0.5f, 0.5f}, {0, 110}, {400, 96}}, "RESUME", palette::kGo, 38);
-  ButtonBox(card, "btnRestart", {{0.5f, 0.5f}, {0, 0}, {400, 84}}, "RESTART", palette::kAccent, 32);
-  ButtonBox(card, "btnQuit", {{0.5f, 0.5f}, {0, -100}, {400, 84}}, "GARAGE", palette::kGlassLight,
-            32);
-  ServiceButton(card, "btnNext", -150, art::IconKind::Flag, "MODE");
-  ServiceButton(card, "btnSet", 0, art::IconKind::Gear, "SETTINGS");
-  ServiceButton(card, "btnAd", 150, art::IconKind::Grid, "MORE GAMES");
+  auto* card = Card(root, "PauseCard", {600, 560}, platform::TrNoop("PAUSED"), palette::kText);
+  CaptionButton(card, "btnResume", {{0.5f, 0.5f}, {0, 110}, {400, 96}}, platform::TrNoop("RESUME"),
+                palette::kGo, 38);
+  CaptionButton(card, "btnRestart", {{0.5f, 0.5f}, {0, 0}, {400, 84}}, platform::TrNoop("RESTART"),
+                palette::kAccent, 32);
+  CaptionButton(card, "btnQuit", {{0.5f, 0.5f}, {0, -100}, {400, 84}}, platform::TrNoop("GARAGE"),
+                palette::kGlassLight, 32);
+  ServiceButton(card, "btnNext", -150, art::IconKind::Flag, platform::TrNoop("MODE"));
+  ServiceButton(card, "btnSet", 0, art::IconKind::Gear, platform::TrNoop("SETTINGS"));
+  ServiceButton(card, "btnAd", 150, art::IconKind::Grid, platform::TrNoop("MORE GAMES"));
   screen->AddComponent<bike::PausePanel>()->panelObj = root;
   return screen;
 }
@@ -89,11 +91,13 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
   auto* banner = Panel(broken, "BrokenBanner", {{0.5f, 0.5f}, {0, 60}, {1280, 150}},
                        {0.08f, 0.02f, 0.02f, 0.78f}, 0)
                      ->gameObject();
-  Label(banner, "lblBroken", {{0.5f, 0.5f}, {0, 12}, {900, 100}}, "CRASHED!", 90, palette::kDanger);
+  Caption(banner, "lblBroken", {{0.5f, 0.5f}, {0, 12}, {900, 100}}, platform::TrNoop("CRASHED!"),
+          90, palette::kDanger);
 
   // --- the continue offer ---------------------------------------------------------
   auto* offer = Backdrop(root, "imgContinue")->gameObject();
-  auto* offerCard = Card(offer, "ContinueCard", {620, 580}, "CONTINUE?", palette::kAccent);
+  auto* offerCard =
+      Card(offer, "ContinueCard", {620, 580}, platform::TrNoop("CONTINUE?"), palette::kAccent);
   Panel(offerCard, "imgReliveBack", {{0.5f, 0.5f}, {0, 60}, {230, 230}}, palette::kGlassLight, 0,
         art::Ring());
   auto* ring = Panel(offerCard, "imgRelive", {{0.5f, 0.5f}, {0, 60}, {230, 230}}, palette::kAccent,
@@ -108,60 +112,67 @@ platform::GameObject* BuildOverPanel(platform::GameObject* canvas) {
           ->gameObject();
   Panel(free, "imgFreeVideo", {{0, 0.5f}, {56, 0}, {64, 64}}, palette::kText, 0,
         art::Icon(art::IconKind::Video));
-  Label(free, "lblFree", {{0.5f, 0.5f}, {30, 0}, {320, 80}}, "KEEP RIDING", 36);
-  ButtonBox(offerCard, "btnCancel", {{0.5f, 0.5f}, {0, -222}, {260, 64}}, "NO THANKS",
-            palette::kGlassLight, 26);
+  Caption(free, "lblFree", {{0.5f, 0.5f}, {30, 0}, {320, 80}}, platform::TrNoop("KEEP RIDING"), 36);
+  CaptionButton(offerCard, "btnCancel", {{0.5f, 0.5f}, {0, -222}, {260, 64}},
+                platform::TrNoop("NO THANKS"), palette::kGlassLight, 26);
 
   // --- the results ----------------------------------------------------------------
   // The figures on the left, the race's plot on the right, the way on and the
   // services along the bottom: 1040x600 fits a 4:3 window's width and a 21:9
   // one's height.
   auto* over = Backdrop(root, "imgOver")->gameObject();
-  auto* card = Card(over, "ResultsCard", {1040, 600}, "RACE RESULTS", palette::kText, 8);
+  auto* card =
+      Card(over, "ResultsCard", {1040, 600}, platform::TrNoop("RACE RESULTS"), palette::kText, 8);
   auto* best =
       Panel(card, "BestStrip", {{1, 1}, {-24, -92}, {470, 48}, {1, 1}}, kTextGlassLight, 14)
           ->gameObject();
   Panel(best, "imgBestTrophy", {{0, 0.5f}, {30, 0}, {38, 38}}, palette::kAccent, 0,
         art::Icon(art::IconKind::Trophy));
-  Label(best, "lblHighScore", {{0, 0.5f}, {60, 0}, {200, 44}, {0, 0.5f}}, "BEST SCORE", 24,
-        palette::kAccent, TextAnchor::MiddleLeft);
+  Caption(best, "lblHighScore", {{0, 0.5f}, {60, 0}, {200, 44}, {0, 0.5f}},
+          platform::TrNoop("BEST SCORE"), 24, palette::kAccent, TextAnchor::MiddleLeft);
   Label(best, "txtHighScoreValue", {{1, 0.5f}, {-20, 0}, {200, 44}, {1, 0.5f}}, "0", 30,
         palette::kText, TextAnchor::MiddleRight);
   ui::TelemetryPlot::Build(card, "plotRace", {1, 1}, {-24, -150}, {470, 246}, {1, 1});
 
-  ResultLine(card, 0, "Score", "txtScoreValue", "txtScoreCoins");
-  ResultLine(card, 1, "Distance", "txtDistanceValue", "txtDistanceCoins");
-  ResultLine(card, 2, "Near misses", "txtNearMissValue", "txtMissCoins");
-  ResultLine(card, 3, "Top speed time", "txtHighSpeedTime", "txtHighSpeedCoins");
-  ResultLine(card, 4, "Wrong way time", "txtErrorRoadTime", "txtErrorRoadCoins");
+  ResultLine(card, 0, platform::TrNoop("Score"), "txtScoreValue", "txtScoreCoins");
+  ResultLine(card, 1, platform::TrNoop("Distance"), "txtDistanceValue", "txtDistanceCoins");
+  // TRANSLATORS: passing very close to another vehicle, which scores
+  ResultLine(card, 2, platform::TrNoop("Near misses"), "txtNearMissValue", "txtMissCoins");
+  // TRANSLATORS: the seconds ridden above the top-speed mark
+  ResultLine(card, 3, platform::TrNoop("Top speed time"), "txtHighSpeedTime", "txtHighSpeedCoins");
+  // TRANSLATORS: the seconds ridden against the traffic
+  ResultLine(card, 4, platform::TrNoop("Wrong way time"), "txtErrorRoadTime", "txtErrorRoadCoins");
 
   auto* total =
       Panel(card, "TotalStrip", {{0, 0.5f}, {24, -62}, {490, 56}, {0, 0.5f}}, kTextGlassLight, 16)
           ->gameObject();
-  Label(total, "lblTotal", {{0, 0.5f}, {20, 0}, {140, 54}, {0, 0.5f}}, "TOTAL", 32, palette::kText,
-        TextAnchor::MiddleLeft);
-  Label(total, "txtX", {{0.5f, 0.5f}, {-20, 0}, {100, 46}}, "X2", 30, palette::kGo);
+  Caption(total, "lblTotal", {{0, 0.5f}, {20, 0}, {140, 54}, {0, 0.5f}}, platform::TrNoop("TOTAL"),
+          32, palette::kText, TextAnchor::MiddleLeft);
+  // The coins' multiplier, a sign rather than a word.
+  Verbatim(total, "txtX", {{0.5f, 0.5f}, {-20, 0}, {100, 46}}, "X2", 30, palette::kGo);
   Panel(total, "imgTotalCoin", {{1, 0.5f}, {-190, 0}, {40, 40}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
   Label(total, "txtTotalCoins", {{1, 0.5f}, {-20, 0}, {150, 54}, {1, 0.5f}}, "0", 40,
         palette::kCoin, TextAnchor::MiddleRight);
 
-  ButtonBox(card, "btnMenu", {{0.5f, 0}, {-170, 150}, {280, 72}}, "GARAGE", palette::kGlassLight,
-            32);
-  ButtonBox(card, "btnRestart", {{0.5f, 0}, {170, 150}, {320, 76}}, "RACE AGAIN", palette::kGo, 34);
+  CaptionButton(card, "btnMenu", {{0.5f, 0}, {-170, 150}, {280, 72}}, platform::TrNoop("GARAGE"),
+                palette::kGlassLight, 32);
+  CaptionButton(card, "btnRestart", {{0.5f, 0}, {170, 150}, {320, 76}},
+                platform::TrNoop("RACE AGAIN"), palette::kGo, 34);
   // The race again, watched; and its road as a code to hand on.
-  ButtonBox(card, "btnWatchReplay", {{1, 1}, {-22, -22}, {200, 56}, {1, 1}}, "WATCH REPLAY",
-            palette::kGlassLight, 22);
+  CaptionButton(card, "btnWatchReplay", {{1, 1}, {-22, -22}, {200, 56}, {1, 1}},
+                platform::TrNoop("WATCH REPLAY"), palette::kGlassLight, 22);
   // Top left, across the title from WATCH REPLAY: clear of the best score.
-  Label(card, "lblChallengeCode", {{0, 1}, {24, -20}, {230, 24}, {0, 1}}, "CHALLENGE CODE", 16,
-        palette::kTextSoft, TextAnchor::MiddleLeft);
-  Label(card, "txtChallengeCode", {{0, 1}, {24, -44}, {230, 40}, {0, 1}}, "", 26, palette::kAccent,
-        TextAnchor::MiddleLeft);
-  ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, "RANKING");
-  ServiceButton(card, "btnCj", -150, art::IconKind::Medal, "ACHIEVEMENTS");
-  ServiceButton(card, "btnShare", 0, art::IconKind::Share, "SHARE");
-  ServiceButton(card, "btnRate", 150, art::IconKind::Star, "RATE");
-  ServiceButton(card, "btnAd", 300, art::IconKind::Grid, "MORE GAMES");
+  Caption(card, "lblChallengeCode", {{0, 1}, {24, -20}, {230, 24}, {0, 1}},
+          platform::TrNoop("CHALLENGE CODE"), 16, palette::kTextSoft, TextAnchor::MiddleLeft);
+  Verbatim(card, "txtChallengeCode", {{0, 1}, {24, -44}, {230, 40}, {0, 1}}, "", 26,
+           palette::kAccent, TextAnchor::MiddleLeft);
+  ServiceButton(card, "btnRank", -300, art::IconKind::Trophy, platform::TrNoop("RANKING"));
+  ServiceButton(card, "btnCj", -150, art::IconKind::Medal, platform::TrNoop("ACHIEVEMENTS"));
+  ServiceButton(card, "btnShare", 0, art::IconKind::Share, platform::TrNoop("SHARE"));
+  // TRANSLATORS: a button: rate the game in its store
+  ServiceButton(card, "btnRate", 150, art::IconKind::Star, platform::TrNoop("RATE"));
+  ServiceButton(card, "btnAd", 300, art::IconKind::Grid, platform::TrNoop("MORE GAMES"));
 
   broken->SetActive(false);
   offer->SetActive(false);
