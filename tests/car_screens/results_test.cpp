@@ -147,8 +147,8 @@ TEST_F(ResultsTest, AfterTheTableOneCarOfferAndItsPurchase) {
   EXPECT_EQ(platform::Time::timeScale(), 1);
 }
 
-// Each popup after the table, in the pseudo-language: every word of it comes
-// from the catalogue (the race plot under it is the shared screens' piece).
+// Each popup after the table, in the pseudo-language: every word of it and of
+// the table under it comes from the catalogue.
 struct Popup {
   const char* name;
   bool OverArgs::*flag;
@@ -171,7 +171,7 @@ TEST_P(ResultsPopupTest, ItSpeaksThePseudoLanguage) {
   ASSERT_TRUE(LoopUntil([] { return State() == GetParam().state; }, 10));
   std::string found;
   for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
-    if (t.path.find("/plotRace/") == std::string::npos) found += "\n  " + platform::Describe(t);
+    found += "\n  " + platform::Describe(t);
   EXPECT_TRUE(found.empty()) << "shown in plain English:" << found;
 }
 

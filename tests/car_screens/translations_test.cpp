@@ -94,13 +94,11 @@ class CarTranslations : public CarScreens {
   }
 
   // Every shown text with plain words that is not marked as written the same
-  // in every language, one a line. The race plot on the results is the
-  // shared screens' piece, and its labels their texts to translate: it is
-  // left out here.
+  // in every language, one a line.
   static std::string Untranslated() {
     std::string found;
     for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
-      if (t.path.find("/plotRace/") == std::string::npos) found += "\n  " + platform::Describe(t);
+      found += "\n  " + platform::Describe(t);
     return found;
   }
 

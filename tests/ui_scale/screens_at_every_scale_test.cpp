@@ -262,29 +262,7 @@ constexpr struct {
 // walked and what it finds printed; one that finds nothing any more is
 // printed as such, to be taken off. With REDLINE_TEXT_FIT_STRICT set the list
 // is ignored.
-const std::set<std::string> kKnownTextFitFailures = {
-    "car/menu/untranslated",
-    "car/sign-in/untranslated",
-    "car/promotion/untranslated",
-    "car/quit/untranslated",
-    "car/garage/untranslated",
-    "car/paint/untranslated",
-    "car/settings/untranslated",
-    "car/controls/untranslated",
-    "car/display/untranslated",
-    "car/gift offer/untranslated",
-    "car/map/untranslated",
-    "car/mode/untranslated",
-    "car/tutorial/untranslated",
-    "car/tutorial, second page/untranslated",
-    "car/race/untranslated",
-    "car/pause/untranslated",
-    "car/pause settings/untranslated",
-    "car/controls from the pause/untranslated",
-    "car/display from the pause/untranslated",
-    "car/continue offer/untranslated",
-    "car/results/untranslated",
-};
+const std::set<std::string> kKnownTextFitFailures = {};
 
 void SpeakEnglishAgain() {
   platform::SetLanguage("en");
