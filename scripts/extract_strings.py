@@ -247,6 +247,7 @@ def update(pot_path):
     for name in sorted(os.listdir(po_dir)):
         if name.endswith(".po"):
             subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap",
+                            "--no-fuzzy-matching",
                             "--sort-by-file", "--add-location=file", os.path.join(po_dir, name),
                             pot_path], check=True)
     return problems
