@@ -255,15 +255,6 @@ constexpr struct {
   int width, height;
 } kLanguageWindows[] = {{800, 600}, {1280, 720}, {2560, 1080}};
 
-// KNOWN FAILURES, to be emptied as the screens' texts go through the catalogue
-// and fit: "<game>/<screen>/<what>", what being "overflow" (a text leaves its
-// plate or the window in some language) or "untranslated" (in the
-// pseudo-language a text shows plain English). A listed screen is still
-// walked and what it finds printed; one that finds nothing any more is
-// printed as such, to be taken off. With REDLINE_TEXT_FIT_STRICT set the list
-// is ignored.
-const std::set<std::string> kKnownTextFitFailures = {};
-
 void SpeakEnglishAgain() {
   platform::SetLanguage("en");
   platform::SetCatalogueFolder("");
@@ -302,19 +293,11 @@ void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std:
 
   std::string notFromCatalogue;
   for (const std::string& line : untranslated) notFromCatalogue += line;
-  const bool strict = std::getenv("REDLINE_TEXT_FIT_STRICT") != nullptr;
   for (const auto& [what, lines] :
        {std::pair<std::string, const std::string&>{"overflow", overflow},
         std::pair<std::string, const std::string&>{"overlap", overlap},
         std::pair<std::string, const std::string&>{"untranslated", notFromCatalogue}}) {
     const std::string key = gameName + "/" + screen + "/" + what;
-    if (!strict && kKnownTextFitFailures.count(key)) {
-      if (lines.empty())
-        std::printf("KNOWN FAILURE NOW PASSES, take it off the list: %s\n", key.c_str());
-      else
-        std::printf("KNOWN FAILURE %s:%s\n", key.c_str(), lines.c_str());
-      continue;
-    }
     EXPECT_TRUE(lines.empty()) << key << ":" << lines;
   }
 }
