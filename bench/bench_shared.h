@@ -121,13 +121,16 @@ class PhysicsAlone final : public platform::EngineModule {
   std::vector<std::vector<Pose>> steps_;
 };
 
-// The same physics step timed where it runs, inside a race: the floor above
-// steps the world back to back, so that its data stays in the core's first
-// caches from step to step, which no race can have, as the game's own frame
-// runs between two steps. A clock read before and after the world's step
-// (two reads a step, about 1 % of the race) gives the share of a ten-minute
-// race the step takes; the difference from the floor is what the rest of
-// the frame costs the step.
+// The same physics step timed where it runs, inside a race. The floor above
+// steps the world back to back, so that the step's code (at least 25 KiB of
+// Box2D and the sync, near the 32 KiB of a core's first instruction cache)
+// and its data stay there from step to step, which no race can have: the
+// game's frame runs between two steps and takes their place. Under a cache
+// simulator the car's step misses that cache about 400 times a step inside
+// the race against about 40 in the floor's replay, for the same
+// instructions. A clock read before and after the world's step (two reads a
+// step, about 1 % of the race) gives the share of a ten-minute race the step
+// takes; beside the floor, what the rest of the frame costs the step.
 class StepInsideRace final : public platform::EngineModule {
  public:
   // Seconds of the world's step and of the whole race, for ten minutes.
