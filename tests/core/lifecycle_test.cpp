@@ -1,6 +1,7 @@
 // The frame order, the lifecycle hooks and deferred destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,46 @@ TEST_F(CoreTest, WeakReferencesReadNullAfterDeferredDestroy) {
   EXPECT_FALSE(refGo);
   EXPECT_FALSE(refRec);
   EXPECT_EQ(FindObject("target"), nullptr);
+}
+
+TEST_F(CoreTest, AComponentDestroyedAloneLeavesItsObjectsListAndTheOthersStayInOrder) {
+  struct Case {
+    std::string name;
+    bool objectGoesToo;  // the object is destroyed in the same frame
+  };
+  const std::vector<Case> cases = {
+      {"the object stays", false},
+      {"the object goes in the same frame", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = GameObject::Create("holder");
+    auto* first = go->AddComponent<Recorder>("first");
+    auto* middle = go->AddComponent<Recorder>("middle");
+    auto* last = go->AddComponent<Recorder>("last");
+    auto* bystander = GameObject::Create("bystander")->AddComponent<Recorder>("bystander");
+    Ref<GameObject> holder = go;
+    Engine::Get().Frame();  // all started
+    Destroy(middle);
+    if (c.objectGoesToo) Destroy(go);
+    Engine::Get().Frame();
+    if (c.objectGoesToo) {
+      EXPECT_FALSE(holder);
+    } else {
+      ASSERT_TRUE(holder);
+      ASSERT_EQ(go->components().size(), 2u);
+      EXPECT_EQ(go->components()[0].get(), first);
+      EXPECT_EQ(go->components()[1].get(), last);
+    }
+    log.clear();
+    Engine::Get().Frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "middle.frame"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first.frame"), c.objectGoesToo ? 0 : 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "bystander.frame"), 1);
+    Destroy(bystander->gameObject());
+    if (holder) Destroy(holder.get());
+    Engine::Get().Frame();
+  }
 }
 
 TEST_F(CoreTest, DestroyNowLeavesLookupsAtOnceAndIsSafeDuringAPass) {

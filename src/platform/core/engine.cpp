@@ -459,6 +459,9 @@ void Engine::DestroyComponentNow(Component* c) {
   for (auto work : Wired().componentLeft) work(*c);
   ForEachModule(modules_, [&](EngineModule& m) { m.OnComponentDestroyed(*c); });
   c->MarkDead();
+  // A template's objects are not the engine's: their lists stay as they are.
+  if (c->gameObject_ && !c->gameObject_->isTemplate())
+    objectsLosingComponents_.push_back(c->gameObject_);
   needsCompaction_ = true;
 }
 
@@ -477,8 +480,15 @@ void Engine::Cleanup() {
   std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
   for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
-  for (auto* go : liveObjects_)
-    std::erase_if(go->components_, [](const auto& c) { return !c->IsAlive(); });
+  // A destroyed object takes its components along; only the live objects that
+  // lost one of theirs on its own need their lists compacted, not every object.
+  std::sort(objectsLosingComponents_.begin(), objectsLosingComponents_.end());
+  objectsLosingComponents_.erase(
+      std::unique(objectsLosingComponents_.begin(), objectsLosingComponents_.end()),
+      objectsLosingComponents_.end());
+  for (GameObject* go : objectsLosingComponents_)
+    if (go->IsAlive()) std::erase_if(go->components_, [](const auto& c) { return !c->IsAlive(); });
+  objectsLosingComponents_.clear();
   std::erase_if(owned_, [](const auto& go) { return !go->IsAlive(); });
 }
 

@@ -153,6 +153,9 @@ class Engine {
   int deferDepth_ = 0;
   std::vector<Component*> deferredCreated_;
   bool needsCompaction_ = false;
+  // Objects that lost a component of their own since the last compaction
+  // (its object staying), so that compaction need not visit every object.
+  std::vector<GameObject*> objectsLosingComponents_;
 };
 
 // Hooks (created, enabled) of components attached between these two calls wait

@@ -57,9 +57,11 @@ struct InputState {
   std::string text;
 };
 
+// Constant-initialised, so that it is ready before any code runs and the game's
+// hundreds of key reads a frame pay no first-use check.
+constinit InputState state;
 InputState& State() {
-  static InputState s;
-  return s;
+  return state;
 }
 
 std::size_t Index(Key k) {
