@@ -135,8 +135,8 @@ AudioClip::AudioClip() {
 }
 
 AudioClip::~AudioClip() {
+  // No voice still plays it (voices hold their clip), so no mixer slot reads it.
   detail::LiveSet<AudioClip>::Remove(this);
-  AudioSystem::Get().ClipDestroyed(this);
 }
 
 // --- Sources ---------------------------------------------------------------------
