@@ -1,10 +1,13 @@
 // What is heard, measured from the loopback mix.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio_fixture.h"
@@ -155,6 +158,48 @@ TEST_F(LoopbackTest, AHeardClipHoldsTheOnlyCopyOfItsSamples) {
   EXPECT_EQ(made, 2);
   EXPECT_EQ(deferred->samples(), tone);
   EXPECT_EQ(made, 2) << "read back from the clip, not made again";
+}
+
+// A long clip (music) that nothing plays any more lets go of its samples.
+// Played again, it is made on another core while its source plays on
+// unheard, and it is heard, in time, once they are back. A short clip keeps
+// its samples: making it again would cost more than it holds.
+TEST_F(LoopbackTest, ALongClipNobodyPlaysIsLetGoAndMadeAgainOffTheFrame) {
+  std::vector<std::int16_t> tone(44100 * 4);  // four seconds: 345 KiB
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
+  std::atomic<int> made = 0;
+  auto music = AudioClip::Deferred("music", [&] {
+    ++made;
+    return AudioClip::Pcm{44100, 1, tone};
+  });
+  auto click = AudioClip::Deferred("click", [&] {
+    return AudioClip::Pcm{44100, 1, std::vector<std::int16_t>(tone.begin(), tone.begin() + 4410)};
+  });
+  AudioSource* s = Source(music);
+  s->loop = true;
+  AudioSource* shortOne = Source(click);
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  EXPECT_TRUE(music->holdsSamples());
+  s->Stop();
+  shortOne->Stop();
+  EXPECT_FALSE(music->holdsSamples());
+  EXPECT_TRUE(click->holdsSamples());
+  EXPECT_EQ(made, 1);
+
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  int frames = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!music->holdsSamples() && std::chrono::steady_clock::now() < end) {
+    Engine::Get().RunFrames(1);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(music->holdsSamples());
+  EXPECT_EQ(made, 2);
+  EXPECT_NEAR(s->time(), std::fmod(frames / 60.0, 4.0), 0.02) << "it kept time, unheard";
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
 }
 
 // A maker that gives other samples the second time would change a playing

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,6 +85,11 @@ class AudioClip : public Resource {
   void Make() const;
   void Remake() const;
   void DropSamples();
+  // Long clips (music) that were let go are made again on another core, so
+  // that no frame waits for them: starts that, and says whether the samples
+  // are here (a short clip is made again on the spot).
+  bool SamplesReady() const;
+  bool Long() const;
   std::string name_;
   mutable std::function<Pcm()> make_;    // set until the samples are first made
   mutable std::function<Pcm()> remake_;  // a deferred clip's maker, kept to make them again
@@ -91,7 +97,8 @@ class AudioClip : public Resource {
   mutable int channels_ = 1;
   mutable int frames_ = 0;
   mutable std::vector<std::int16_t> samples_;
-  mutable bool dropped_ = false;  // samples_ let go of; remake_ brings them back
+  mutable bool dropped_ = false;       // samples_ let go of; remake_ brings them back
+  mutable std::future<Pcm> remaking_;  // remake_ running on another core
 };
 
 class AudioSource : public Component {

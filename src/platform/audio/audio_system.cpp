@@ -184,7 +184,9 @@ float AudioSystem::Loudness(const Voice* v) const {
 // plays on, in time, on its own clock.
 bool AudioSystem::Attach(Voice* v) {
   if (!hasMixer() || !v->clip) return false;
-  // Made here, on the main thread, never by the mixer.
+  // Made here (or, for a long clip let go, on another core, and heard once
+  // back), never by the mixer.
+  if (!v->clip->SamplesReady()) return false;
   const std::vector<std::int16_t>& samples = v->clip->samples();
   const int frames = v->clip->frames();
   const int channels = v->clip->channels();
@@ -221,6 +223,15 @@ bool AudioSystem::Attach(Voice* v) {
   return true;
 }
 
+// A long clip (music) that no voice sounds any more lets go of its samples
+// when its maker can make them again: the race keeps no title music.
+void AudioSystem::LetGoIfUnheard(const std::shared_ptr<AudioClip>& clip) {
+  if (!hasMixer() || !clip || !clip->made() || !clip->Long()) return;
+  for (const auto& v : voices_)
+    if (v->clip == clip && v->state != VoiceState::Stopped) return;
+  clip->DropSamples();
+}
+
 void AudioSystem::Detach(Voice* v) {
   if (!v->slot) return;
   MixLock lock(*this);
@@ -243,7 +254,9 @@ void AudioSystem::ReleaseVoice(Voice* voice) {
       std::find_if(voices_.begin(), voices_.end(), [&](const auto& v) { return v.get() == voice; });
   if (it == voices_.end()) return;
   Detach(voice);  // before its clip can go
+  const std::shared_ptr<AudioClip> clip = std::move(voice->clip);
   voices_.erase(it);
+  LetGoIfUnheard(clip);
 }
 
 void AudioSystem::CopySettings(Voice* v) {
@@ -273,10 +286,15 @@ void AudioSystem::Apply(Voice* v) {
 }
 
 void AudioSystem::Play(Voice* v, float fromSeconds) {
-  if (v->owner) v->clip = v->owner->clip;
+  std::shared_ptr<AudioClip> previous;
+  if (v->owner && v->owner->clip != v->clip) {
+    previous = std::move(v->clip);
+    v->clip = v->owner->clip;
+  }
   if (!v->clip) {
     Detach(v);
     v->state = VoiceState::Stopped;
+    LetGoIfUnheard(previous);
     return;
   }
   CopySettings(v);
@@ -294,12 +312,14 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
     return;
   }
   if (!Attach(v)) Detach(v);  // unheard: an old slot would play the old clip
+  LetGoIfUnheard(previous);
 }
 
 void AudioSystem::Stop(Voice* v) {
   v->state = VoiceState::Stopped;
   v->time = 0;
   Detach(v);
+  LetGoIfUnheard(v->clip);
 }
 
 void AudioSystem::Pause(Voice* v, bool pause) {

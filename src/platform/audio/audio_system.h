@@ -93,6 +93,7 @@ class AudioSystem final : public EngineModule {
   static void Pull(void* self, std::uint8_t* stream, int bytes);
   bool Attach(Voice* v);
   void Detach(Voice* v);
+  void LetGoIfUnheard(const std::shared_ptr<AudioClip>& clip);
   void HearTheUnheard();
   float Loudness(const Voice* v) const;
   void CopySettings(Voice* v);
