@@ -64,7 +64,10 @@ class AudioClip : public Resource {
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
   // With no device to hear them, a deferred clip lets go of its samples once
   // played, and makes them again when they are read or heard (a switch to a
-  // device backend). A device mixes straight from them, so there they stay.
+  // device backend). A device mixes straight from them, so there they stay
+  // while anything plays the clip; a long one (music, 256 KiB and more) that
+  // nothing plays lets go of them too, and is made again on another core when
+  // next played: its source plays on unheard, in time, until they are back.
   const std::vector<std::int16_t>& samples() const;
   // False while a deferred clip's samples are still to be made.
   bool made() const { return !make_; }
