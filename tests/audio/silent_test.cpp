@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <thread>
 
 #include "audio_fixture.h"
@@ -229,10 +230,30 @@ TEST(AudioClipTest, FloatSamplesAreClampedToFullScale) {
 namespace audio_test {
 namespace {
 
+// Picks SDL's audio driver for one test, and puts the caller's back after
+// (the suite also runs every test in one process).
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* was = getenv("SDL_AUDIODRIVER")) was_ = was;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~AudioDriver() {
+    if (was_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", was_.c_str(), 1);
+    }
+  }
+
+ private:
+  std::string was_;
+};
+
 // SDL's dummy output pulls the mix from its own thread as a sound card
 // would: a sound's position runs on in real time with no engine frame.
 TEST(AudioDeviceTest, TheDeviceMixesOnItsOwnThread) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const AudioDriver driver("dummy");
   Engine::Get().UseVirtualClock(1.0 / 60.0);
   ASSERT_EQ(Audio::Install(Audio::Backend::Device), Audio::Backend::Device);
   GameObject* go = GameObject::Create("Music");
@@ -260,7 +281,7 @@ TEST(AudioDeviceTest, TheDeviceMixesOnItsOwnThread) {
 // A machine with no usable sound card still plays the game: the device
 // backend falls back to silence, and sounds keep their time.
 TEST(AudioDeviceTest, NoDeviceMeansSilenceNotFailure) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const AudioDriver driver("no-such-driver");
   Engine::Get().UseVirtualClock(1.0 / 60.0);
   EXPECT_EQ(Audio::Install(Audio::Backend::Device), Audio::Backend::Silent);
   GameObject* go = GameObject::Create("Music");
