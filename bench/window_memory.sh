@@ -8,7 +8,8 @@
 # The game itself prints where its memory is, by owner, at SECONDS of its
 # loop (the "memory" script line); the anonymous memory is read the moment it
 # has, and the medians of its figures follow. OWNERS=0 leaves that out, for a
-# build without it, and reads SECONDS after launch instead.
+# build without it, and reads SECONDS after launch instead. SDL_AUDIODRIVER
+# picks the sound device (SDL's dummy one unless set; "none" opens none).
 set -u
 bin=${1:-./build/redline}
 variant=${2:-bike}
@@ -31,7 +32,7 @@ fi
 values=()
 for ((i = 0; i < runs; ++i)); do
   data=$(mktemp -d)
-  DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy taskset -c 2,3 \
+  DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} taskset -c 2,3 \
     "$bin" --variant "$variant" --data-dir "$data" "${script[@]}" "$@" >"$work/out$i.txt" 2>/dev/null &
   game=$!
   if [ "$owners" = 1 ]; then

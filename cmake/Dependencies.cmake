@@ -10,7 +10,6 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The system's fonts (platform/text/font.cpp).
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-find_package(OpenAL REQUIRED)
 find_package(box2d REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
@@ -20,8 +19,8 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 
 add_library(redline_deps INTERFACE)
-target_include_directories(redline_deps INTERFACE ${OPENAL_INCLUDE_DIR} /usr/include/imgui/backends)
+target_include_directories(redline_deps INTERFACE /usr/include/imgui/backends)
 target_link_libraries(redline_deps INTERFACE
   SDL2::SDL2 OpenGL::OpenGL OpenGL::EGL PkgConfig::X11 PkgConfig::FONTCONFIG glm::glm PkgConfig::STB PkgConfig::IMGUI
-  ${OPENAL_LIBRARY} box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json
+  box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json
   CURL::libcurl SQLite::SQLite3 CLI11::CLI11 spdlog::spdlog Threads::Threads ${CMAKE_DL_LIBS})

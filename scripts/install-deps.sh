@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build pkg-config g++ make
   libsdl2-dev libx11-dev python3-glad libglm-dev libstb-dev libimgui-dev fonts-dejavu-core
-  libopenal-dev libbox2d-dev libpugixml-dev nlohmann-json3-dev
+  libbox2d-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
   default-jdk-headless xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev sox pngquant

@@ -1,10 +1,13 @@
 // What is heard, measured from the loopback mix.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio_fixture.h"
@@ -121,10 +124,10 @@ TEST_F(LoopbackTest, SoundCarriesOverWhenTheBackendChanges) {
   EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
 }
 
-// The device keeps its own copy of a clip: a deferred clip lets go of its
-// samples once uploaded and makes them again for the next backend, while a
-// clip that cannot make them again keeps its own.
-TEST_F(LoopbackTest, DeferredClipKeepsNoSamplesOnceTheDeviceHasThem) {
+// The mixer reads a clip's own samples: a deferred clip, once heard, holds
+// them (the only copy, none in any device) and is made once. With sound
+// switched off it lets them go, and switched on again makes them anew.
+TEST_F(LoopbackTest, AHeardClipHoldsTheOnlyCopyOfItsSamples) {
   std::vector<std::int16_t> tone(44100);
   for (size_t i = 0; i < tone.size(); ++i)
     tone[i] = static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
@@ -133,29 +136,75 @@ TEST_F(LoopbackTest, DeferredClipKeepsNoSamplesOnceTheDeviceHasThem) {
     ++made;
     return AudioClip::Pcm{44100, 1, tone};
   });
-  auto kept = AudioClip::FromPcm16("kept", 44100, 1, tone);
   AudioSource* s = Source(deferred);
   s->loop = true;
-  Source(kept, false)->Play();
   EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
   EXPECT_EQ(made, 1);
-  EXPECT_FALSE(deferred->holdsSamples());
-  EXPECT_TRUE(kept->holdsSamples());
-  EXPECT_EQ(deferred->frames(), 44100);
+  EXPECT_TRUE(deferred->holdsSamples());
+  EXPECT_EQ(deferred->cpuBytes(), tone.size() * sizeof(std::int16_t));
+  EXPECT_EQ(deferred->deviceBytes(), 0u);
 
-  // Sound switched off and on again: the new device gets the samples anew.
+  // Another backend of the same kind mixes from the same samples.
+  ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  EXPECT_EQ(made, 1);
+
+  // Sound switched off and on again.
   ASSERT_EQ(Audio::Init(Audio::Backend::Silent), Audio::Backend::Silent);
+  EXPECT_FALSE(deferred->holdsSamples());
   ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
   EXPECT_TRUE(s->isPlaying());
   EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
   EXPECT_EQ(made, 2);
-  EXPECT_FALSE(deferred->holdsSamples());
-  EXPECT_EQ(deferred->samples(), tone);  // read back: made once more
-  EXPECT_EQ(made, 3);
+  EXPECT_EQ(deferred->samples(), tone);
+  EXPECT_EQ(made, 2) << "read back from the clip, not made again";
+}
+
+// A long clip (music) that nothing plays any more lets go of its samples.
+// Played again, it is made on another core while its source plays on
+// unheard, and it is heard, in time, once they are back. A short clip keeps
+// its samples: making it again would cost more than it holds.
+TEST_F(LoopbackTest, ALongClipNobodyPlaysIsLetGoAndMadeAgainOffTheFrame) {
+  std::vector<std::int16_t> tone(44100 * 4);  // four seconds: 345 KiB
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
+  std::atomic<int> made = 0;
+  auto music = AudioClip::Deferred("music", [&] {
+    ++made;
+    return AudioClip::Pcm{44100, 1, tone};
+  });
+  auto click = AudioClip::Deferred("click", [&] {
+    return AudioClip::Pcm{44100, 1, std::vector<std::int16_t>(tone.begin(), tone.begin() + 4410)};
+  });
+  AudioSource* s = Source(music);
+  s->loop = true;
+  AudioSource* shortOne = Source(click);
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  EXPECT_TRUE(music->holdsSamples());
+  s->Stop();
+  shortOne->Stop();
+  EXPECT_FALSE(music->holdsSamples());
+  EXPECT_TRUE(click->holdsSamples());
+  EXPECT_EQ(made, 1);
+
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  int frames = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!music->holdsSamples() && std::chrono::steady_clock::now() < end) {
+    Engine::Get().RunFrames(1);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(music->holdsSamples());
+  EXPECT_EQ(made, 2);
+  EXPECT_NEAR(s->time(), std::fmod(frames / 60.0, 4.0), 0.02) << "it kept time, unheard";
+  EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
 }
 
 // A maker that gives other samples the second time would change a playing
-// clip's length: the clip goes silent instead, and keeps its length.
+// clip's length: the clip goes silent instead, keeps its length, and its
+// source plays on, unheard, in time.
 TEST_F(LoopbackTest, ClipMadeDifferentlyTheSecondTimeGoesSilent) {
   int made = 0;
   auto clip = AudioClip::Deferred("drifting", [&] {
@@ -169,10 +218,64 @@ TEST_F(LoopbackTest, ClipMadeDifferentlyTheSecondTimeGoesSilent) {
   AudioSource* s = Source(clip);
   s->loop = true;
   EXPECT_GT(Rms(Left(Audio::RenderLoopback(4410))), 0.05);
+  ASSERT_EQ(Audio::Init(Audio::Backend::Silent), Audio::Backend::Silent);  // lets them go
   ASSERT_EQ(Audio::Init(Audio::Backend::Loopback), Audio::Backend::Loopback);
   EXPECT_EQ(made, 2);
   EXPECT_LT(Rms(Left(Audio::RenderLoopback(4410))), 0.001);
   EXPECT_EQ(clip->frames(), 44100);
+  const float at = s->time();
+  Engine::Get().RunSeconds(0.25);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), at + 0.25, 0.02);
+}
+
+// More sounds than the mixer has slots: the loudest are heard. A quieter one
+// goes unheard but plays on in time, and is heard again once a slot frees.
+TEST_F(LoopbackTest, PastTheVoiceCapTheQuietestGoUnheard) {
+  // A constant clip: each voice adds exactly its gain to the mix.
+  const std::vector<std::int16_t> level(44100, 16384);
+  const auto clip = AudioClip::FromPcm16("level", 44100, 1, level);
+  const auto mean = [](const std::vector<float>& left) {
+    double sum = 0;
+    for (float v : left) sum += v;
+    return sum / static_cast<double>(left.size());
+  };
+  // What one voice at volume 1 adds to each ear.
+  AudioSource* probe = Source(clip);
+  probe->loop = true;
+  const double one = mean(Left(Audio::RenderLoopback(441)));
+  probe->Stop();
+  ASSERT_GT(one, 0.1);
+
+  std::vector<AudioSource*> quiet;
+  for (int i = 0; i < 32; ++i) {
+    quiet.push_back(Source(clip, false));
+    quiet.back()->volume = 0.01f;
+    quiet.back()->loop = true;
+    quiet.back()->Play();
+  }
+  EXPECT_NEAR(mean(Left(Audio::RenderLoopback(441))), 32 * 0.01 * one, 1e-4);
+
+  AudioSource* loud = Source(clip, false);
+  loud->loop = true;
+  loud->Play();  // takes the slot of one of the quiet ones
+  EXPECT_NEAR(mean(Left(Audio::RenderLoopback(441))), (31 * 0.01 + 1) * one, 1e-4);
+  AudioSource* quieter = Source(clip, false);
+  quieter->volume = 0.001f;
+  quieter->loop = true;
+  quieter->Play();  // quieter than all: not heard
+  EXPECT_NEAR(mean(Left(Audio::RenderLoopback(441))), (31 * 0.01 + 1) * one, 1e-4);
+  for (AudioSource* s : quiet) EXPECT_TRUE(s->isPlaying());
+  EXPECT_TRUE(quieter->isPlaying());
+  quieter->SetTime(0.5f);
+  Engine::Get().RunFrames(6);
+  EXPECT_NEAR(quieter->time(), 0.6, 0.001) << "unheard, it keeps time";
+
+  // The loud one stops: at the frame's end its slot goes to the loudest of
+  // those left unheard.
+  loud->Stop();
+  Engine::Get().RunFrames(1);
+  EXPECT_NEAR(mean(Left(Audio::RenderLoopback(441))), 32 * 0.01 * one, 1e-4);
 }
 
 }  // namespace

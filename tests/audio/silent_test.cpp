@@ -1,8 +1,12 @@
 // With no device: nothing is heard, but play state follows the clips.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <thread>
 
 #include "audio_fixture.h"
 #include "platform/time/time.h"
@@ -226,12 +230,32 @@ TEST(AudioClipTest, FloatSamplesAreClampedToFullScale) {
 namespace audio_test {
 namespace {
 
-// A machine with no usable sound card still plays the game: the device
-// backend opens (here OpenAL's null output) or falls back to silence.
-TEST(AudioDeviceTest, DeviceBackendNeverFailsToStart) {
+// Picks SDL's audio driver for one test, and puts the caller's back after
+// (the suite also runs every test in one process).
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* was = getenv("SDL_AUDIODRIVER")) was_ = was;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~AudioDriver() {
+    if (was_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", was_.c_str(), 1);
+    }
+  }
+
+ private:
+  std::string was_;
+};
+
+// SDL's dummy output pulls the mix from its own thread as a sound card
+// would: a sound's position runs on in real time with no engine frame.
+TEST(AudioDeviceTest, TheDeviceMixesOnItsOwnThread) {
+  const AudioDriver driver("dummy");
   Engine::Get().UseVirtualClock(1.0 / 60.0);
-  const Audio::Backend got = Audio::Install(Audio::Backend::Device);
-  EXPECT_TRUE(got == Audio::Backend::Device || got == Audio::Backend::Silent);
+  ASSERT_EQ(Audio::Install(Audio::Backend::Device), Audio::Backend::Device);
   GameObject* go = GameObject::Create("Music");
   auto* s = go->AddComponent<AudioSource>();
   s->playOnCreated = false;
@@ -239,6 +263,35 @@ TEST(AudioDeviceTest, DeviceBackendNeverFailsToStart) {
   s->Play();
   Engine::Get().RunFrames(3);
   EXPECT_TRUE(s->isPlaying());
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (s->time() < 0.3f && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GE(s->time(), 0.3f) << "nothing pulled the mix";
+  EXPECT_TRUE(s->isPlaying());
+  // Paused, the position holds while the device goes on pulling silence.
+  Audio::SetPaused(true);
+  const float at = s->time();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(s->time(), at);
+  Audio::SetPaused(false);
+  Engine::Shutdown();
+  Audio::Shutdown();
+}
+
+// A machine with no usable sound card still plays the game: the device
+// backend falls back to silence, and sounds keep their time.
+TEST(AudioDeviceTest, NoDeviceMeansSilenceNotFailure) {
+  const AudioDriver driver("no-such-driver");
+  Engine::Get().UseVirtualClock(1.0 / 60.0);
+  EXPECT_EQ(Audio::Install(Audio::Backend::Device), Audio::Backend::Silent);
+  GameObject* go = GameObject::Create("Music");
+  auto* s = go->AddComponent<AudioSource>();
+  s->playOnCreated = false;
+  s->clip = Sine(440, 5.0f);
+  s->Play();
+  Engine::Get().RunSeconds(0.5);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.5, 0.02);
   Engine::Shutdown();
   Audio::Shutdown();
 }

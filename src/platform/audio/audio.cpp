@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #ifdef __GLIBC__
@@ -20,6 +21,10 @@ using detail::AudioSystem;
 // --- Clips -----------------------------------------------------------------------
 
 namespace {
+// A clip this long (music) is worth handing its pages back for, and worth
+// making again off the main thread.
+constexpr size_t kTrimBytes = 256 * 1024;
+
 bool CheckFormat(const std::string& name, int sampleRate, int channels, size_t count) {
   std::string problem;
   if (channels != 1 && channels != 2) {
@@ -86,7 +91,8 @@ void AudioClip::Make() const {
 
 void AudioClip::Remake() const {
   dropped_ = false;
-  Pcm pcm = remake_();
+  // One being made on another core is waited for, not made a second time.
+  Pcm pcm = remaking_.valid() ? remaking_.get() : remake_();
   // A maker that gives other samples the second time would change the
   // clip's length under the voices playing it.
   if (pcm.sampleRate != sampleRate_ || pcm.channels != channels_ ||
@@ -104,11 +110,33 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
   return samples_;
 }
 
+bool AudioClip::Long() const {
+  return static_cast<size_t>(frames()) * static_cast<size_t>(channels()) * sizeof(std::int16_t) >=
+         kTrimBytes;
+}
+
+bool AudioClip::SamplesReady() const {
+  Made();
+  if (!dropped_) return true;
+  if (!remake_ || !Long()) {
+    Remake();
+    return true;
+  }
+  if (!remaking_.valid()) {
+    // The maker is copied: the clip may go while it runs (its future then
+    // waits for it), and nothing else calls this copy.
+    remaking_ = std::async(std::launch::async, [make = remake_]() mutable { return make(); });
+    return false;
+  }
+  if (remaking_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Remake();
+  return true;
+}
+
 void AudioClip::DropSamples() {
   if (!remake_ || samples_.empty()) return;
   const size_t bytes = samples_.size() * sizeof(std::int16_t);
 #ifdef __GLIBC__
-  constexpr size_t kTrimBytes = 256 * 1024;
   if (bytes >= kTrimBytes) {
     // Samples made on another thread live in that thread's arena, whose free
     // top the allocator keeps resident once its trim threshold has grown (and
@@ -135,8 +163,8 @@ AudioClip::AudioClip() {
 }
 
 AudioClip::~AudioClip() {
+  // No voice still plays it (voices hold their clip), so no mixer slot reads it.
   detail::LiveSet<AudioClip>::Remove(this);
-  AudioSystem::Get().ClipDestroyed(this);
 }
 
 // --- Sources ---------------------------------------------------------------------

@@ -3,18 +3,23 @@
 // listener, and one-shot sounds at a point.
 //
 // Backends:
-//   - Device: the default OpenAL output. If it cannot open (no sound card),
-//     the module logs it and runs Silent instead.
+//   - Device: the default SDL audio output, fed by our own mixer on SDL's
+//     audio thread. If it cannot open (no sound card), the module logs it and
+//     runs Silent instead.
 //   - Silent: no device. Everything works and nothing is heard; a source's
 //     play position still advances with real frame time at its pitch, so
 //     isPlaying() ends when the clip would have.
-//   - Loopback: an OpenAL mix rendered in memory, for tests. Each engine frame
+//   - Loopback: the same mix rendered in memory, for tests. Each engine frame
 //     mixes exactly its real frame time; the mix is kept (see TakeCapture) and
 //     RenderLoopback() mixes more on demand without running frames.
 // Sound runs on real time: the time scale changes nothing here.
+// The mixer reads each clip's own samples: no device holds a copy. At most
+// 32 sounds are heard at once; past that the quietest goes unheard (it plays
+// on, in time, and is heard again once a slot frees).
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,19 +62,21 @@ class AudioClip : public Resource {
   int channels() const { return Made().channels_; }
   int frames() const { return Made().frames_; }
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
-  // A deferred clip lets go of its samples once the sound device holds its
-  // own copy, and makes them again when they are read or uploaded anew (a
-  // switch of backend).
+  // With no device to hear them, a deferred clip lets go of its samples once
+  // played, and makes them again when they are read or heard (a switch to a
+  // device backend). A device mixes straight from them, so there they stay
+  // while anything plays the clip; a long one (music, 256 KiB and more) that
+  // nothing plays lets go of them too, and is made again on another core when
+  // next played: its source plays on unheard, in time, until they are back.
   const std::vector<std::int16_t>& samples() const;
   // False while a deferred clip's samples are still to be made.
   bool made() const { return !make_; }
   // Whether the samples are in memory now (diagnostics and tests).
   bool holdsSamples() const { return !make_ && !samples_.empty(); }
-  // Bytes of samples held here now, and in the sound device's buffer.
+  // Bytes of samples held here now, and in the sound device's buffers: none,
+  // as the mixer reads these.
   std::size_t cpuBytes() const { return samples_.capacity() * sizeof(std::int16_t); }
-  std::size_t deviceBytes() const {
-    return alBuffer_ ? static_cast<std::size_t>(frames_) * channels_ * sizeof(std::int16_t) : 0;
-  }
+  std::size_t deviceBytes() const { return 0; }
 
  private:
   friend class detail::AudioSystem;
@@ -81,6 +88,11 @@ class AudioClip : public Resource {
   void Make() const;
   void Remake() const;
   void DropSamples();
+  // Long clips (music) that were let go are made again on another core, so
+  // that no frame waits for them: starts that, and says whether the samples
+  // are here (a short clip is made again on the spot).
+  bool SamplesReady() const;
+  bool Long() const;
   std::string name_;
   mutable std::function<Pcm()> make_;    // set until the samples are first made
   mutable std::function<Pcm()> remake_;  // a deferred clip's maker, kept to make them again
@@ -88,9 +100,8 @@ class AudioClip : public Resource {
   mutable int channels_ = 1;
   mutable int frames_ = 0;
   mutable std::vector<std::int16_t> samples_;
-  mutable bool dropped_ = false;    // samples_ let go of; remake_ brings them back
-  unsigned alBuffer_ = 0;           // OpenAL buffer, made when first played
-  std::uint32_t alGeneration_ = 0;  // the backend run the buffer belongs to
+  mutable bool dropped_ = false;       // samples_ let go of; remake_ brings them back
+  mutable std::future<Pcm> remaking_;  // remake_ running on another core
 };
 
 class AudioSource : public Component {

@@ -1,13 +1,14 @@
-// The audio backends over OpenAL Soft.
+// The audio backends over our own mixer.
 //
-// Device: the default output device. Loopback: ALC_SOFT_loopback, mixed on the
-// main thread when asked (deterministic; tests measure it). Silent: no OpenAL
-// at all; voices keep their own play position.
+// Device: SDL's default output; its thread pulls the mix through a callback,
+// and the main thread changes voices holding the device's lock. Loopback: the
+// same mixer, run on the main thread when asked (deterministic; tests measure
+// it). Silent: no mixer at all; voices keep their own play position.
 // Not done: streaming (clips are whole buffers), effects, Doppler.
 
 #include "platform/audio/audio_system.h"
 
-#include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,10 @@ namespace {
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
 constexpr size_t kCaptureLimit = static_cast<size_t>(Audio::kLoopbackRate) * 2 * 30;
+// The device's rate and block: 1024 frames at 48 kHz is 21 ms, a latency
+// nobody hears in a game's calls and few enough wake-ups to cost nothing.
+constexpr int kDeviceRate = 48000;
+constexpr int kDeviceBlock = 1024;
 
 float ClampPitch(float p) {
   if (!(p > kMinPitch)) return kMinPitch;
@@ -32,19 +37,19 @@ float Clamp01(float v) {
   return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
-// OpenAL's axes are right-handed; ours have z forward with x to the right.
-void ToAl(const Vec3& v, float out[3]) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = -v.z;
-}
-
 }  // namespace
 
 AudioSystem& AudioSystem::Get() {
   // Never destroyed: clips and sources may go away in static destructors at exit.
   static AudioSystem* system = new AudioSystem();
   return *system;
+}
+
+AudioSystem::MixLock::MixLock(const AudioSystem& system) : device_(system.device_) {
+  if (device_) SDL_LockAudioDevice(device_);
+}
+AudioSystem::MixLock::~MixLock() {
+  if (device_) SDL_UnlockAudioDevice(device_);
 }
 
 // --- Backends --------------------------------------------------------------------
@@ -61,7 +66,7 @@ Audio::Backend AudioSystem::Install(Audio::Backend backend) {
 }
 
 Audio::Backend AudioSystem::Init(Audio::Backend backend) {
-  // Voices carry over: remember where each one was, then rebuild its source.
+  // Voices carry over: remember where each one was, then sound it anew.
   std::vector<float> times(voices_.size());
   for (size_t i = 0; i < voices_.size(); ++i) {
     RefreshState(voices_[i].get());
@@ -75,94 +80,74 @@ Audio::Backend AudioSystem::Init(Audio::Backend backend) {
     if (OpenDevice()) {
       backend_ = Audio::Backend::Device;
     } else {
-      LogWarning("No sound device could be opened; sound is off");
+      LogWarning(std::string("No sound device could be opened (") + SDL_GetError() +
+                 "); sound is off");
     }
   } else if (backend == Audio::Backend::Loopback) {
-    if (OpenLoopback()) {
-      backend_ = Audio::Backend::Loopback;
-    } else {
-      LogWarning("The loopback sound renderer is not available; sound is off");
-    }
+    OpenLoopback();
+    backend_ = Audio::Backend::Loopback;
   }
-  if (hasContext()) ApplyListener();
+  if (hasMixer()) mixer_->paused = paused_;
+  ApplyListener();
   for (size_t i = 0; i < voices_.size(); ++i) {
     Voice* v = voices_[i].get();
     const VoiceState state = v->state;
     v->time = times[i];
-    if (hasContext()) {
-      alGetError();
-      alGenSources(1, &v->source);
-      if (alGetError() != AL_NO_ERROR) v->source = 0;
-    }
     if (state != VoiceState::Stopped) {
       Play(v, times[i]);
       if (state == VoiceState::Paused) Pause(v, true);
     }
   }
+  // The device starts pulling once every voice is where it was.
+  if (device_) SDL_PauseAudioDevice(device_, 0);
   return backend_;
 }
 
 bool AudioSystem::OpenDevice() {
-  device_ = alcOpenDevice(nullptr);
-  if (!device_) return false;
-  context_ = alcCreateContext(device_, nullptr);
-  if (!context_ || !alcMakeContextCurrent(context_)) {
-    CloseBackend();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = kDeviceRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kDeviceBlock;
+  want.callback = &AudioSystem::Pull;
+  want.userdata = this;
+  SDL_AudioSpec got{};
+  // The mixer resamples every voice anyway: it mixes at the device's own rate
+  // rather than have SDL convert after it.
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  mixer_ = std::make_unique<Mixer>(got.freq);
+  device_ = device;  // paused until Init has placed the voices
   return true;
 }
 
 bool AudioSystem::OpenLoopback() {
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
-      alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-  renderSamples_ = alcGetProcAddress(nullptr, "alcRenderSamplesSOFT");
-  if (!open || !supported || !renderSamples_) return false;
-  device_ = open(nullptr);
-  if (!device_) return false;
-  if (!supported(device_, Audio::kLoopbackRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
-    CloseBackend();
-    return false;
-  }
-  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
-                          ALC_STEREO_SOFT,
-                          ALC_FORMAT_TYPE_SOFT,
-                          ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY,
-                          Audio::kLoopbackRate,
-                          0};
-  context_ = alcCreateContext(device_, attrs);
-  if (!context_ || !alcMakeContextCurrent(context_)) {
-    CloseBackend();
-    return false;
-  }
-  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  mixer_ = std::make_unique<Mixer>(Audio::kLoopbackRate);
   pendingFrames_ = 0;
   return true;
 }
 
+// Runs on SDL's audio thread, with the device locked: mixes, and nothing else.
+void AudioSystem::Pull(void* self, std::uint8_t* stream, int bytes) {
+  auto* system = static_cast<AudioSystem*>(self);
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  system->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
+}
+
 void AudioSystem::CloseBackend() {
-  if (context_) {
-    for (auto& v : voices_) {
-      if (v->source) alDeleteSources(1, &v->source);
-      v->source = 0;
-    }
-    for (AudioClip* clip : buffered_) {
-      alDeleteBuffers(1, &clip->alBuffer_);
-      clip->alBuffer_ = 0;
-    }
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
+  // The device's thread stops before the mixer and the slots go.
+  if (device_) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
   }
-  buffered_.clear();
-  if (device_) alcCloseDevice(device_);
-  context_ = nullptr;
-  device_ = nullptr;
-  renderSamples_ = nullptr;
+  for (auto& v : voices_) v->slot = nullptr;
+  mixer_.reset();
 }
 
 void AudioSystem::Shutdown() {
@@ -176,35 +161,82 @@ void AudioSystem::Shutdown() {
   if (installed()) Engine::Get().RemoveModule(this);
 }
 
-ALuint AudioSystem::BufferFor(AudioClip* clip) {
-  if (!hasContext()) return 0;
-  if (clip->alGeneration_ == generation_ && clip->alBuffer_) return clip->alBuffer_;
-  ALuint buffer = 0;
-  alGetError();
-  alGenBuffers(1, &buffer);
-  const std::vector<std::int16_t>& samples = clip->samples();
-  const ALenum format = clip->channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(buffer, format, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate_);
-  if (alGetError() != AL_NO_ERROR) {
-    LogError("Sound clip " + clip->name_ + " could not be loaded into the sound device");
-    if (buffer) alDeleteBuffers(1, &buffer);
-    return 0;
-  }
-  clip->alBuffer_ = buffer;
-  clip->alGeneration_ = generation_;
-  buffered_.push_back(clip);
-  clip->DropSamples();  // the device copied them
-  return buffer;
+// --- Slots -----------------------------------------------------------------------
+
+// How loud a voice is heard now, both ears together: what decides which
+// sounds keep a slot when there are more than the mixer sounds.
+float AudioSystem::Loudness(const Voice* v) const {
+  MixVoice probe;
+  probe.channels = v->clip ? v->clip->channels() : 1;
+  probe.gain = v->mute ? 0.0f : v->volume;
+  probe.spatial = v->spatial;
+  probe.position = v->position;
+  probe.minDistance = v->minDistance;
+  probe.maxDistance = v->maxDistance;
+  float left = 0, right = 0;
+  mixer_->TargetGains(probe, left, right);
+  return left + right;
 }
 
-void AudioSystem::ClipDestroyed(AudioClip* clip) {
-  auto it = std::find(buffered_.begin(), buffered_.end(), clip);
-  if (it == buffered_.end()) return;
-  buffered_.erase(it);
-  // Voices hold their clip, so no source still plays this buffer.
-  if (hasContext() && clip->alGeneration_ == generation_) alDeleteBuffers(1, &clip->alBuffer_);
-  clip->alBuffer_ = 0;
+// Gives a playing voice a slot in the mixer from its own position. With every
+// slot taken, the quietest sounding voice gives its slot up if the new one is
+// louder; otherwise the new one goes unheard. A voice that loses its slot
+// plays on, in time, on its own clock.
+bool AudioSystem::Attach(Voice* v) {
+  if (!hasMixer() || !v->clip) return false;
+  // Made here (or, for a long clip let go, on another core, and heard once
+  // back), never by the mixer.
+  if (!v->clip->SamplesReady()) return false;
+  const std::vector<std::int16_t>& samples = v->clip->samples();
+  const int frames = v->clip->frames();
+  const int channels = v->clip->channels();
+  // A clip that failed to come back has no samples to read: it plays unheard.
+  if (frames <= 0 || samples.size() != static_cast<size_t>(frames) * channels) return false;
+  MixLock lock(*this);
+  MixVoice* slot = v->slot;
+  if (!slot) slot = mixer_->Acquire();
+  if (!slot) {
+    Voice* quietest = nullptr;
+    float least = Loudness(v);
+    for (auto& other : voices_) {
+      if (!other->slot || other.get() == v) continue;
+      const float loudness = Loudness(other.get());
+      if (loudness < least) {
+        least = loudness;
+        quietest = other.get();
+      }
+    }
+    if (!quietest) return false;
+    quietest->time = quietest->slot->cursor / quietest->slot->rate;
+    slot = quietest->slot;
+    quietest->slot = nullptr;
+  }
+  *slot = MixVoice{};
+  slot->samples = samples.data();
+  slot->frames = frames;
+  slot->channels = channels;
+  slot->rate = v->clip->frequency();
+  slot->cursor = v->time * slot->rate;
+  slot->held = v->state == VoiceState::Paused;
+  v->slot = slot;
+  Apply(v);
+  return true;
+}
+
+// A long clip (music) that no voice sounds any more lets go of its samples
+// when its maker can make them again: the race keeps no title music.
+void AudioSystem::LetGoIfUnheard(const std::shared_ptr<AudioClip>& clip) {
+  if (!hasMixer() || !clip || !clip->made() || !clip->Long()) return;
+  for (const auto& v : voices_)
+    if (v->clip == clip && v->state != VoiceState::Stopped) return;
+  clip->DropSamples();
+}
+
+void AudioSystem::Detach(Voice* v) {
+  if (!v->slot) return;
+  MixLock lock(*this);
+  if (mixer_) mixer_->Release(v->slot);
+  v->slot = nullptr;
 }
 
 // --- Voices ----------------------------------------------------------------------
@@ -212,14 +244,6 @@ void AudioSystem::ClipDestroyed(AudioClip* clip) {
 Voice* AudioSystem::CreateVoice(AudioSource* owner) {
   auto v = std::make_unique<Voice>();
   v->owner = owner;
-  if (hasContext()) {
-    alGetError();
-    alGenSources(1, &v->source);
-    if (alGetError() != AL_NO_ERROR) {
-      v->source = 0;  // out of sources: this one plays unheard
-      LogWarning("No sound source left; a sound will not be heard");
-    }
-  }
   Voice* raw = v.get();
   voices_.push_back(std::move(v));
   return raw;
@@ -229,11 +253,10 @@ void AudioSystem::ReleaseVoice(Voice* voice) {
   auto it =
       std::find_if(voices_.begin(), voices_.end(), [&](const auto& v) { return v.get() == voice; });
   if (it == voices_.end()) return;
-  if (voice->source && hasContext()) {
-    alSourceStop(voice->source);
-    alDeleteSources(1, &voice->source);
-  }
+  Detach(voice);  // before its clip can go
+  const std::shared_ptr<AudioClip> clip = std::move(voice->clip);
   voices_.erase(it);
+  LetGoIfUnheard(clip);
 }
 
 void AudioSystem::CopySettings(Voice* v) {
@@ -249,24 +272,29 @@ void AudioSystem::CopySettings(Voice* v) {
   if (s->gameObject()) v->position = s->transform()->position();
 }
 
+// Under the mix lock.
 void AudioSystem::Apply(Voice* v) {
-  if (!v->source) return;
-  const ALuint s = v->source;
-  alSourcef(s, AL_GAIN, v->mute ? 0.0f : v->volume);
-  alSourcef(s, AL_PITCH, v->pitch);
-  alSourcei(s, AL_LOOPING, v->loop ? AL_TRUE : AL_FALSE);
-  alSourcei(s, AL_SOURCE_RELATIVE, v->spatial ? AL_FALSE : AL_TRUE);
-  float p[3] = {0, 0, 0};
-  if (v->spatial) ToAl(v->position, p);
-  alSourcefv(s, AL_POSITION, p);
-  alSourcef(s, AL_REFERENCE_DISTANCE, v->minDistance);
-  alSourcef(s, AL_MAX_DISTANCE, v->maxDistance);
+  MixVoice* slot = v->slot;
+  if (!slot) return;
+  slot->gain = v->mute ? 0.0f : v->volume;
+  slot->pitch = v->pitch;
+  slot->loop = v->loop;
+  slot->spatial = v->spatial;
+  slot->position = v->position;
+  slot->minDistance = v->minDistance;
+  slot->maxDistance = v->maxDistance;
 }
 
 void AudioSystem::Play(Voice* v, float fromSeconds) {
-  if (v->owner) v->clip = v->owner->clip;
+  std::shared_ptr<AudioClip> previous;
+  if (v->owner && v->owner->clip != v->clip) {
+    previous = std::move(v->clip);
+    v->clip = v->owner->clip;
+  }
   if (!v->clip) {
+    Detach(v);
     v->state = VoiceState::Stopped;
+    LetGoIfUnheard(previous);
     return;
   }
   CopySettings(v);
@@ -278,28 +306,20 @@ void AudioSystem::Play(Voice* v, float fromSeconds) {
     if (v->time >= length) v->time = 0;
   }
   v->state = VoiceState::Playing;
-  if (!v->source) {
+  if (!hasMixer()) {
     // With no device nothing reads the samples; the next backend makes them again.
-    if (!hasContext()) v->clip->DropSamples();
+    v->clip->DropSamples();
     return;
   }
-  const ALuint buffer = BufferFor(v->clip.get());
-  alSourceStop(v->source);
-  alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
-  Apply(v);
-  alSourcef(v->source, AL_SEC_OFFSET, static_cast<float>(v->time));
-  if (!buffer) return;  // counted as playing, heard as nothing
-  if (paused_) {
-    alSourcePause(v->source);  // starts where it is once the pause ends
-  } else {
-    alSourcePlay(v->source);
-  }
+  if (!Attach(v)) Detach(v);  // unheard: an old slot would play the old clip
+  LetGoIfUnheard(previous);
 }
 
 void AudioSystem::Stop(Voice* v) {
   v->state = VoiceState::Stopped;
   v->time = 0;
-  if (v->source) alSourceStop(v->source);
+  Detach(v);
+  LetGoIfUnheard(v->clip);
 }
 
 void AudioSystem::Pause(Voice* v, bool pause) {
@@ -308,21 +328,28 @@ void AudioSystem::Pause(Voice* v, bool pause) {
     if (v->state != VoiceState::Playing) return;
     v->time = Time(v);
     v->state = VoiceState::Paused;
-    if (v->source) alSourcePause(v->source);
+    if (v->slot) {
+      MixLock lock(*this);
+      v->slot->held = true;
+    }
   } else if (!pause && v->state == VoiceState::Paused) {
     v->state = VoiceState::Playing;
-    if (v->source && !paused_) alSourcePlay(v->source);
+    if (v->slot) {
+      MixLock lock(*this);
+      v->slot->held = false;
+    }
   }
 }
 
 void AudioSystem::RefreshState(Voice* v) {
-  if (v->state != VoiceState::Playing || !v->source || paused_) return;
-  ALint state = AL_STOPPED;
-  alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-  ALint buffer = 0;
-  alGetSourcei(v->source, AL_BUFFER, &buffer);
-  // A voice with no buffer (the clip failed to load) runs on its own clock.
-  if (buffer && state == AL_STOPPED) {
+  if (v->state != VoiceState::Playing || !v->slot || paused_) return;
+  bool ended = false;
+  {
+    MixLock lock(*this);
+    ended = v->slot->ended;
+  }
+  if (ended) {
+    Detach(v);
     v->state = VoiceState::Stopped;
     v->time = 0;
   }
@@ -335,18 +362,13 @@ bool AudioSystem::IsPlaying(Voice* v) {
 
 float AudioSystem::Time(Voice* v) {
   if (v->state == VoiceState::Stopped) return 0;
-  if (!v->source && v->loop && v->clip && v->time > 0) {
+  if (v->slot) {
+    MixLock lock(*this);
+    return static_cast<float>(v->slot->cursor / v->slot->rate);
+  }
+  if (v->loop && v->clip && v->time > 0) {
     const double length = v->clip->length();
     if (length > 0 && v->time >= length) v->time = std::fmod(v->time, length);
-  }
-  if (v->source && v->state == VoiceState::Playing) {
-    ALint buffer = 0;
-    alGetSourcei(v->source, AL_BUFFER, &buffer);
-    if (buffer) {
-      float t = 0;
-      alGetSourcef(v->source, AL_SEC_OFFSET, &t);
-      return t;
-    }
   }
   return static_cast<float>(v->time);
 }
@@ -357,14 +379,15 @@ void AudioSystem::SetTime(Voice* v, float seconds) {
   double t = std::isnan(seconds) ? 0.0 : std::clamp(static_cast<double>(seconds), 0.0, length);
   if (t >= length) t = 0;
   v->time = t;
-  if (v->source) alSourcef(v->source, AL_SEC_OFFSET, static_cast<float>(t));
+  if (v->slot) {
+    MixLock lock(*this);
+    v->slot->cursor = t * v->slot->rate;
+  }
 }
 
 void AudioSystem::Advance(Voice* v, double seconds) {
   if (v->state != VoiceState::Playing || !v->clip) return;
-  ALint buffer = 0;
-  if (v->source) alGetSourcei(v->source, AL_BUFFER, &buffer);
-  if (buffer) return;  // OpenAL keeps this one's position
+  if (v->slot) return;  // the mixer keeps this one's position
   // In a run that asked for silence a loop's samples are never read: its
   // position runs on unwrapped until something asks for it (Time), so that
   // such a run does not make a loop nobody hears just to know its length. (A
@@ -416,30 +439,28 @@ void AudioSystem::RemoveListener(AudioListener* l) {
   std::erase(listeners_, l);
 }
 
+// Under the mix lock.
 void AudioSystem::ApplyListener() {
-  if (!hasContext()) return;
-  alListenerf(AL_GAIN, muted_ ? 0.0f : masterVolume_);
-  Vec3 pos(0, 0, 0), forward(0, 0, 1), up(0, 1, 0);
+  if (!hasMixer()) return;
+  MixListener& ear = mixer_->listener;
+  ear.gain = muted_ ? 0.0f : masterVolume_;
+  ear.position = Vec3(0, 0, 0);
+  ear.right = Vec3(1, 0, 0);
   if (!listeners_.empty() && listeners_.front()->gameObject()) {
     const Transform* t = listeners_.front()->transform();
-    pos = t->position();
-    forward = t->forward();
-    up = t->up();
+    ear.position = t->position();
+    ear.right = t->right();
   }
-  float p[3], o[6];
-  ToAl(pos, p);
-  ToAl(forward, o);
-  ToAl(up, o + 3);
-  alListenerfv(AL_POSITION, p);
-  alListenerfv(AL_ORIENTATION, o);
 }
 
 void AudioSystem::SetMasterVolume(float v) {
   masterVolume_ = Clamp01(v);
+  MixLock lock(*this);
   ApplyListener();
 }
 void AudioSystem::SetMuted(bool m) {
   muted_ = m;
+  MixLock lock(*this);
   ApplyListener();
 }
 
@@ -449,25 +470,20 @@ void AudioSystem::SetPaused(bool p) {
     for (auto& v : voices_) RefreshState(v.get());
   }
   paused_ = p;
-  for (auto& v : voices_) {
-    if (v->state != VoiceState::Playing || !v->source) continue;
-    if (p) {
-      alSourcePause(v->source);
-    } else {
-      alSourcePlay(v->source);
-    }
-  }
+  if (!hasMixer()) return;
+  MixLock lock(*this);
+  mixer_->paused = p;
 }
 
 void AudioSystem::OnFrameEnd() {
   const double dt = paused_ ? 0.0 : Time::unscaledDeltaTime();
-  for (size_t i = 0; i < voices_.size(); ++i) {
-    Voice* v = voices_[i].get();
-    if (v->owner) CopySettings(v);
-    Apply(v);
-    Advance(v, dt);
+  for (auto& v : voices_) CopySettings(v.get());
+  if (hasMixer()) {
+    MixLock lock(*this);
+    for (auto& v : voices_) Apply(v.get());
+    ApplyListener();
   }
-  ApplyListener();
+  for (auto& v : voices_) Advance(v.get(), dt);
   if (backend_ == Audio::Backend::Loopback) {
     // The mix keeps pace with real frame time, as a device would.
     pendingFrames_ += Time::unscaledDeltaTime() * Audio::kLoopbackRate;
@@ -479,7 +495,7 @@ void AudioSystem::OnFrameEnd() {
       }
       const size_t at = capture_.size();
       capture_.resize(at + static_cast<size_t>(frames) * 2);
-      Render(capture_.data() + at, frames);
+      mixer_->Mix(capture_.data() + at, frames);
     }
   }
   for (size_t i = 0; i < voices_.size();) {
@@ -491,22 +507,34 @@ void AudioSystem::OnFrameEnd() {
       ++i;
     }
   }
+  if (hasMixer() && !paused_) HearTheUnheard();
 }
 
-void AudioSystem::Render(float* out, int frames) {
-  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
-  render(device_, out, frames);
+// Sounds left unheard while every slot was taken get the slots that freed,
+// the loudest first.
+void AudioSystem::HearTheUnheard() {
+  std::vector<Voice*> waiting;
+  for (auto& v : voices_)
+    if (!v->slot && v->state != VoiceState::Stopped && v->clip) waiting.push_back(v.get());
+  if (waiting.empty()) return;
+  std::stable_sort(waiting.begin(), waiting.end(),
+                   [&](const Voice* a, const Voice* b) { return Loudness(a) > Loudness(b); });
+  for (Voice* v : waiting) {
+    if (mixer_->voicesInUse() >= Mixer::kMaxVoices) break;
+    v->time = Time(v);
+    Attach(v);
+  }
 }
 
 std::vector<float> AudioSystem::RenderLoopback(int frames) {
   if (backend_ != Audio::Backend::Loopback || frames <= 0) return {};
   for (auto& v : voices_) {
-    if (v->owner) CopySettings(v.get());
+    CopySettings(v.get());
     Apply(v.get());
   }
   ApplyListener();
   std::vector<float> out(static_cast<size_t>(frames) * 2);
-  Render(out.data(), frames);
+  mixer_->Mix(out.data(), frames);
   return out;
 }
 

@@ -1,24 +1,24 @@
 #pragma once
-// Inside the audio module: the backend (an OpenAL device, the loopback
-// renderer, or nothing), the voices that sources and one-shots play through,
-// and the per-frame update. Game code includes audio.h, never this.
-
-#include <AL/al.h>
-#include <AL/alc.h>
+// Inside the audio module: the backend (an SDL audio device pulling the
+// mixer, the loopback renderer, or nothing), the voices that sources and
+// one-shots play through, and the per-frame update. Game code includes
+// audio.h, never this.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/engine.h"
 
 namespace platform::detail {
 
 enum class VoiceState { Stopped, Playing, Paused };
 
-// One playing sound. A voice with no OpenAL source (silent backend, or no
-// source left to take) keeps its own play position.
+// One playing sound. A voice the mixer sounds has a slot there, which keeps
+// its play position; one without (silent backend, every slot taken by louder
+// sounds, or a clip with no samples to read) keeps its own.
 struct Voice {
   AudioSource* owner = nullptr;     // null for a one-shot
   std::shared_ptr<AudioClip> clip;  // the clip bound at the last Play
@@ -28,7 +28,7 @@ struct Voice {
   bool loop = false, mute = false, spatial = false;
   float minDistance = 1, maxDistance = 500;
   Vec3 position{0, 0, 0};
-  ALuint source = 0;
+  MixVoice* slot = nullptr;
 };
 
 class AudioSystem final : public EngineModule {
@@ -66,8 +66,6 @@ class AudioSystem final : public EngineModule {
   std::vector<float> RenderLoopback(int frames);
   std::vector<float> TakeCapture();
 
-  void ClipDestroyed(AudioClip* clip);
-
   // EngineModule
   void OnFrameEnd() override;
   // Sound holds while the application is paused, as a phone's does.
@@ -75,29 +73,43 @@ class AudioSystem final : public EngineModule {
 
  private:
   AudioSystem() = default;
+  // The device's thread mixes while the main thread changes voices: every
+  // change to the mixer's state is made holding this (a no-op for the loopback).
+  class MixLock {
+   public:
+    explicit MixLock(const AudioSystem& system);
+    ~MixLock();
+    MixLock(const MixLock&) = delete;
+    MixLock& operator=(const MixLock&) = delete;
+
+   private:
+    std::uint32_t device_;
+  };
+
   bool OpenDevice();
   bool OpenLoopback();
   void CloseBackend();
-  bool hasContext() const { return context_ != nullptr; }
-  ALuint BufferFor(AudioClip* clip);
+  bool hasMixer() const { return mixer_ != nullptr; }
+  static void Pull(void* self, std::uint8_t* stream, int bytes);
+  bool Attach(Voice* v);
+  void Detach(Voice* v);
+  void LetGoIfUnheard(const std::shared_ptr<AudioClip>& clip);
+  void HearTheUnheard();
+  float Loudness(const Voice* v) const;
   void CopySettings(Voice* v);
   void Apply(Voice* v);
   void ApplyListener();
   void Advance(Voice* v, double seconds);
   void RefreshState(Voice* v);
-  void Render(float* out, int frames);
 
   Audio::Backend backend_ = Audio::Backend::Silent;
   bool silentByChoice_ = true;  // Silent was asked for, rather than left when a device failed
   std::uint32_t generation_ = 1;
-  ALCdevice* device_ = nullptr;
-  ALCcontext* context_ = nullptr;
-  void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT of the loopback device
+  std::uint32_t device_ = 0;      // the SDL audio device, 0 when none is open
+  std::unique_ptr<Mixer> mixer_;  // for the device and the loopback
   std::vector<std::unique_ptr<Voice>> voices_;
   std::vector<AudioListener*> listeners_;
-  std::vector<AudioClip*> buffered_;  // clips holding a buffer of the current backend
   std::vector<float> capture_;
-  std::vector<float> scratch_;
   double pendingFrames_ = 0;
   float masterVolume_ = 1;
   bool muted_ = false;
