@@ -25,7 +25,7 @@ printf 'at %s click btnPause\nat %s click btnQuit\n' "$quit" "$(awk -v q="$quit"
 for variant in bike car; do
   for ((i = 0; i < runs; ++i)); do
     data=$(mktemp -d)
-    DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null taskset -c 2,3 \
+    DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy taskset -c 2,3 \
       "$bin" --variant "$variant" --data-dir "$data" --bot --mode One --seed 1 --seconds "$seconds" \
       --script "$work/script.txt" --report --quiet "$@" 2>/dev/null | tail -1 >>"$work/$variant.json"
     rm -rf "$data"

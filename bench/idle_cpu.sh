@@ -29,7 +29,7 @@ measure() {  # VARIANT SETTLE [GAME ARGUMENTS]: prints the median percent of a c
   shift 2
   for ((i = 0; i < runs; ++i)); do
     data=$(mktemp -d)
-    DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null taskset -c 2,3 \
+    DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy taskset -c 2,3 \
       "$bin" --variant "$variant" --data-dir "$data" "$@" >/dev/null 2>&1 &
     game=$!
     sleep "$settle"

@@ -44,7 +44,7 @@ launch() {  # VARIANT OUT ARGS...
   local variant=$1 out=$2 data
   shift 2
   data=$(mktemp -d)
-  DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null taskset -c 2,3 \
+  DISPLAY=$display LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy taskset -c 2,3 \
     "$bin" --variant "$variant" --data-dir "$data" --mode One --seed 1 --quiet "$@" \
     2>/dev/null >"$out"
   rm -rf "$data"

@@ -31,7 +31,7 @@ run_one() {
   local program=$1 logs=$2
   shift 2
   # The same surroundings ctest gives them: their folder, no sound device.
-  (cd "$tests_dir" && SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1 \
+  (cd "$tests_dir" && SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
     timeout 600 "./$program" --gtest_shuffle "$@" >"$logs/$program.log" 2>&1)
   echo $? >"$logs/$program.rc"
 }

@@ -34,5 +34,5 @@ if(redline_jni_test_sources)
   # The JVM's own allocations look like leaks, and it handles SIGSEGV itself.
   gtest_discover_tests(test_java_jni DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1;ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;REDLINE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1;SDL_AUDIODRIVER=dummy;REDLINE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endif()

@@ -202,8 +202,8 @@ std::string ManPage(const std::vector<std::string>& variantNames) {
        "Saved progress and settings (by default under ~/.local/share).\n";
   m += ".SH ENVIRONMENT\n.TP\n.B SDL_VIDEODRIVER\n"
        "offscreen runs the window without a display (for screenshots).\n"
-       ".TP\n.B ALSOFT_LOGLEVEL\nThe sound library's log level (\\fB\\-\\-quiet\\fR "
-       "sets 0 unless it is set).\n";
+       ".TP\n.B SDL_AUDIODRIVER\n"
+       "dummy plays sound into nothing (a machine with no sound card).\n";
   m += ".SH EXIT STATUS\n0 when the game ends normally, 1 when it cannot run (no display, no "
        "window, the save cannot be used), 2 for a bad option.\n";
   return m;

@@ -193,18 +193,11 @@ TEST(ProgressReset, OnePressOnlyArmsIt) {
     EXPECT_EQ(e.path().filename().string().find("before-reset"), std::string::npos) << e.path();
 }
 
-// --quiet keeps the sound library quiet unless its level was set by hand;
-// --verbose lets the game's debug lines (each button click) through.
-TEST(LogLevels, QuietSetsTheSoundLibrarysLevelAndVerboseShowsDebugLines) {
-  unsetenv("ALSOFT_LOGLEVEL");
+// --quiet runs as ever; --verbose lets the game's debug lines (each button
+// click) through.
+TEST(LogLevels, QuietRunsAndVerboseShowsDebugLines) {
   auto r = RunProgram({"--headless", "--frames", "2", "--quiet", "--data-dir", TempDir()});
   ASSERT_EQ(r.code, 0) << r.err;
-  ASSERT_NE(getenv("ALSOFT_LOGLEVEL"), nullptr);
-  EXPECT_STREQ(getenv("ALSOFT_LOGLEVEL"), "0");
-  setenv("ALSOFT_LOGLEVEL", "3", 1);
-  r = RunProgram({"--headless", "--frames", "2", "--quiet", "--data-dir", TempDir()});
-  EXPECT_STREQ(getenv("ALSOFT_LOGLEVEL"), "3") << "a level set by hand was overwritten";
-  unsetenv("ALSOFT_LOGLEVEL");
 
   namespace fs = std::filesystem;
   const fs::path script = fs::path(TempDir()) / "click.txt";

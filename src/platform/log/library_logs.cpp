@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-
 namespace platform {
 
 namespace {
@@ -14,7 +12,6 @@ using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 }  // namespace
 
 void QuietSoundLibraryLogs() {
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
   // ALSA comes with SDL's audio; it is looked up rather than linked, so that a
   // machine without it (or a build against another backend) loses nothing.
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
