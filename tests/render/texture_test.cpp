@@ -124,3 +124,50 @@ TEST(TexturePixels, CoverageTexturesReadAsWhiteAndKeepTheirFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A deferred texture's maker runs at the first read, once; a maker whose
+// picture does not fit the texture leaves it clear instead of another size.
+TEST(TextureDeferred, PaintedAtTheFirstReadOnceAndOnlyIfItFits) {
+  struct Case {
+    const char* name;
+    int w, h;  // what the maker gives
+    platform::Color expect;
+  } cases[] = {{"fits", 2, 2, platform::Color::Rgb(10, 20, 30, 255)},
+               {"another size", 3, 2, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int made = 0;
+    auto t = Texture::Deferred(2, 2, platform::TextureFormat::Rgba8, [&] {
+      ++made;
+      std::vector<std::uint8_t> px;
+      for (int i = 0; i < c.w * c.h; ++i) px.insert(px.end(), {10, 20, 30, 255});
+      return std::make_shared<Texture>(c.w, c.h, std::move(px));
+    });
+    EXPECT_EQ(made, 0) << "nothing painted before it is needed";
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_FALSE(t->holdsPixels());
+    const platform::Color got = t->GetPixel(1, 1);
+    EXPECT_EQ(got.r, c.expect.r);
+    EXPECT_EQ(got.a, c.expect.a);
+    t->GetPixel(0, 0);
+    EXPECT_EQ(made, 1);
+  }
+}
+
+// Once drawn and let go, it is made again like any remakeable texture.
+TEST(TextureDeferred, LetGoAfterItsFirstDrawAndMadeAgain) {
+  int made = 0;
+  auto t = Texture::Deferred(1, 1, platform::TextureFormat::Alpha8, [&] {
+    ++made;
+    return Texture::Alpha(1, 1, {200});
+  });
+  ASSERT_TRUE(t->EnsurePixels());
+  t->ReleasePixelsIfRemakeable();
+  EXPECT_FALSE(t->holdsPixels());
+  EXPECT_EQ(t->GetPixel(0, 0).a, platform::Color::Rgb(255, 255, 255, 200).a);
+  EXPECT_EQ(made, 2);
+}
+
+}  // namespace

@@ -60,6 +60,11 @@ class Painter {
   // screens' cached art, which is never painted over.
   static std::shared_ptr<platform::Sprite> Remakeable(
       const std::function<std::shared_ptr<platform::Sprite>()>& paint);
+  // The same, painted only when first drawn (or read): a colour picture of
+  // the size given, for art a screen may never show, so that building the
+  // screen paints nothing.
+  static std::shared_ptr<platform::Sprite> Deferred(
+      int width, int height, const std::function<std::shared_ptr<platform::Sprite>()>& paint);
 
  private:
   // Coverage from a signed distance (negative inside) at pixel centres.

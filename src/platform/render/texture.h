@@ -53,6 +53,12 @@ class Texture : public Resource {
   void MakeAgainWith(std::function<std::shared_ptr<Texture>()> make);
   // The maker's texture (null if it gives none), set to be made again by it.
   static std::shared_ptr<Texture> Remakeable(std::function<std::shared_ptr<Texture>()> make);
+  // A texture of a known size whose pixels the maker gives the first time
+  // anything needs them (the renderer's first draw, a read), not now: art a
+  // scene may never show costs nothing until it does. A maker that gives
+  // another size or format, or nothing, leaves it clear.
+  static std::shared_ptr<Texture> Deferred(int width, int height, TextureFormat format,
+                                           std::function<std::shared_ptr<Texture>()> make);
   // Fills the pixels again if they were let go; false if they cannot be, or
   // the maker gave other pixels (then they stay empty).
   bool EnsurePixels() const;
@@ -84,6 +90,7 @@ class Texture : public Resource {
   std::function<std::shared_ptr<Texture>()> makeAgain_;
   mutable bool released_ = false;
   std::uint64_t releasedDigest_ = 0;  // of the pixels let go, to check the next make
+  mutable bool unmade_ = false;       // a deferred texture's first make is still to come
 };
 
 class Sprite : public Resource {

@@ -505,10 +505,10 @@ std::shared_ptr<platform::Sprite> PaintMapRoad(int mapId, int w, int h) {
 std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide) {
   static std::map<std::pair<int, bool>, std::shared_ptr<platform::Sprite>> cache;
   auto& s = cache[{mapId, wide}];
-  if (!s)
-    s = Painter::Remakeable([mapId, wide] {
-      return wide ? PaintMapRoad(mapId, 480, 240) : PaintMapRoad(mapId, 320, 280);
-    });
+  // Eight of them, a few milliseconds each, for cards the map screen shows
+  // long after the garage opens: painted when first drawn.
+  const int w = wide ? 480 : 320, h = wide ? 240 : 280;
+  if (!s) s = Painter::Deferred(w, h, [mapId, w, h] { return PaintMapRoad(mapId, w, h); });
   return s;
 }
 
