@@ -391,7 +391,7 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
   Marker(card, "imgColorSelect", {96, 96});
   auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 60}, {300, 80}}, "", palette::kGo);
   // The caption has the room up to the coin before a longer word shrinks.
-  Caption(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {144, 70}, {0, 0.5f}},
+  Caption(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {140, 70}, {0, 0.5f}},
           platform::TrNoop("APPLY"), 32, palette::kText, TextAnchor::MiddleLeft);
   Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
