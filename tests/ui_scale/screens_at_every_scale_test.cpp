@@ -260,6 +260,46 @@ void SpeakEnglishAgain() {
   platform::SetCatalogueFolder("");
 }
 
+// With REDLINE_TEXT_FIT set, every text shown that a language shrinks well
+// below the size English gives it, or breaks onto more lines: what the fit
+// keeps legible but a translator or a wider plate could do better. One line a
+// text: "FIT | game/screen | lang WxH | path | size% | lines | text".
+struct FitSeen {
+  float size;
+  int lines;
+};
+using FitTable = std::map<std::string, FitSeen>;
+
+std::string PathOf(const platform::GameObject& go) {
+  std::string path = go.name;
+  for (const platform::Transform* t = go.transform().parent(); t; t = t->parent())
+    path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
+void RecordFits(FitTable& english, const std::string& where, const std::string& lang,
+                const std::string& at) {
+  if (!std::getenv("REDLINE_TEXT_FIT")) return;
+  for (auto* t : platform::FindObjectsOfType<platform::Text>()) {
+    if (!t->isActiveAndEnabled() || t->color.a <= 0 || t->text.empty() || t->verbatim) continue;
+    const auto* rt = t->gameObject()->GetComponent<platform::RectTransform>();
+    if (!rt) continue;
+    const platform::TextLayout& layout = t->Layout(rt->ScreenFrame().rect);
+    const std::string key = at + PathOf(*t->gameObject());
+    if (lang == "en") {
+      english[key] = {layout.fontSize, layout.lineCount};
+      continue;
+    }
+    const auto it = english.find(key);
+    if (it == english.end() || it->second.size <= 0) continue;
+    const float share = layout.fontSize / it->second.size;
+    if (share < 0.85f || layout.lineCount > it->second.lines)
+      std::printf("FIT | %s | %s %s | %s | %.0f %% | %d>%d | %s\n", where.c_str(), lang.c_str(),
+                  at.c_str(), PathOf(*t->gameObject()).c_str(), share * 100, it->second.lines,
+                  layout.lineCount, t->PlainText().c_str());
+  }
+}
+
 // The screen shown in every shipped language and the pseudo-language, each
 // chosen while the screen is up (it relabels itself), at each window: no text
 // leaves its plate or the window, and in the pseudo-language every text with
@@ -270,6 +310,7 @@ void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std:
   const int w0 = platform::Application::screenWidth(), h0 = platform::Application::screenHeight();
   std::string overflow, overlap;
   std::set<std::string> untranslated;
+  FitTable english;
   for (const platform::LanguageInfo& lang : platform::Languages()) {
     ASSERT_EQ(platform::SetLanguage(lang.code), lang.code) << "the build has its catalogue";
     for (const auto& win : kLanguageWindows) {
@@ -282,6 +323,8 @@ void ExpectEveryLanguageFits(Game& game, const std::string& gameName, const std:
         overflow += "\n  " + at + platform::Describe(o);
       for (const platform::LayoutOverflow& o : platform::FindTextCollisions())
         overlap += "\n  " + at + platform::Describe(o);
+      RecordFits(english, gameName + "/" + screen, lang.code,
+                 std::to_string(win.width) + "x" + std::to_string(win.height) + " ");
       if (lang.pseudo)
         for (const platform::UntranslatedText& t : platform::FindUntranslatedTexts())
           untranslated.insert("\n  " + platform::Describe(t));

@@ -284,8 +284,10 @@ GameObject* BuildCarsPanel(GameObject* canvas, GameObject* carParent) {
   // What a locked bike offers, in a row over the service row.
   auto* money =
       ButtonBox(root, "btnBuyCarMoney", {{0, 0}, {124, 190}, {208, 72}}, "", palette::kGo);
-  Caption(money->gameObject(), "lblUnlock", {{0, 0.5f}, {14, 0}, {100, 60}, {0, 0.5f}},
-          platform::TrNoop("UNLOCK"), 22, palette::kText, TextAnchor::MiddleLeft);
+  // TRANSLATORS: beside the bike's store price on one small button: a short verb
+  // (at most 7 letters) for paying it; "buy" reads as well as "unlock"
+  Caption(money->gameObject(), "lblUnlock", {{0, 0.5f}, {14, 0}, {106, 60}, {0, 0.5f}},
+          platform::TrNoopC("store price", "UNLOCK"), 22, palette::kText, TextAnchor::MiddleLeft);
   Verbatim(money->gameObject(), "txtUnlockMoney", {{1, 0.5f}, {-12, 0}, {84, 60}, {1, 0.5f}},
            "$0.99", 24, palette::kText, TextAnchor::MiddleRight);
   auto* watch =
@@ -388,7 +390,8 @@ GameObject* BuildPaintPanel(GameObject* canvas) {
           platform::TrNoop("FACTORY"), 13, {0, 0, 0, 0.7f}, TextAnchor::MiddleCenter, true);
   Marker(card, "imgColorSelect", {96, 96});
   auto* apply = ButtonBox(card, "btnApplyColor", {{0.5f, 0}, {0, 60}, {300, 80}}, "", palette::kGo);
-  Caption(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {120, 70}, {0, 0.5f}},
+  // The caption has the room up to the coin before a longer word shrinks.
+  Caption(apply->gameObject(), "lblApply", {{0, 0.5f}, {24, 0}, {140, 70}, {0, 0.5f}},
           platform::TrNoop("APPLY"), 32, palette::kText, TextAnchor::MiddleLeft);
   Panel(apply->gameObject(), "imgPriceCoin", {{1, 0.5f}, {-110, 0}, {34, 34}}, palette::kCoin, 0,
         art::Icon(art::IconKind::Coin));
@@ -425,7 +428,8 @@ GameObject* BuildShopCarPanel(GameObject* canvas) {
   auto* btns = Rect(card, "imgBtns", {{0.5f, 0}, {0, 150}, {900, 100}});
   btns->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
   auto* buy = ButtonBox(btns, "btnBuy", {{0.5f, 0.5f}, {-160, 0}, {280, 88}}, "", palette::kGo);
-  Caption(buy->gameObject(), "lblBuy", {{0, 0.5f}, {22, 0}, {100, 70}, {0, 0.5f}},
+  // The caption has the room up to the price before a longer word shrinks.
+  Caption(buy->gameObject(), "lblBuy", {{0, 0.5f}, {22, 0}, {140, 70}, {0, 0.5f}},
           platform::TrNoop("BUY"), 32, palette::kText, TextAnchor::MiddleLeft);
   Verbatim(buy->gameObject(), "txtPrice", {{1, 0.5f}, {-20, 0}, {140, 70}, {1, 0.5f}}, "$0.99", 32,
            palette::kText, TextAnchor::MiddleRight);

@@ -162,10 +162,16 @@ void BuildGarageCanvas(car::CarsViewPresenter* g, GameObject* canvas) {
       // TRANSLATORS: a small button, at most 7 letters: pay to remove the adverts
       platform::TrNoopC("garage tool", "NO ADS")};
   platform::Button* made[6];
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     made[i] =
         CaptionButton(root, toolNames[i], {{1, 1}, {-60.0f - 104.0f * (5 - i), -48}, {96, 56}},
                       toolWords[i], i == 4 ? L::kAmber : L::kCarbonLight, 18);
+    // Two words that do not fit side by side take a line each at full size
+    // rather than shrinking on one, and no word runs to the button's edge.
+    auto* caption = made[i]->gameObject()->GetComponentInChildren<platform::Text>();
+    caption->wrap = true;
+    caption->gameObject()->GetComponent<platform::RectTransform>()->sizeDelta = {90, 56};
+  }
   g->btnRank = made[0];
   g->btnLevel = made[1];
   g->btnShare = made[2];
