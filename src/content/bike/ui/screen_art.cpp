@@ -502,13 +502,18 @@ std::shared_ptr<platform::Sprite> PaintMapRoad(int mapId, int w, int h) {
 
 }  // namespace
 
+// Shared while a screen shows it and painted again after: a race has no use
+// for the eight pictures of the map cards and the loading screen (over 3 MiB
+// with their copies in the GL driver).
 std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide) {
-  static std::map<std::pair<int, bool>, std::shared_ptr<platform::Sprite>> cache;
-  auto& s = cache[{mapId, wide}];
-  if (!s)
+  static std::map<std::pair<int, bool>, std::weak_ptr<platform::Sprite>> shown;
+  std::shared_ptr<platform::Sprite> s = shown[{mapId, wide}].lock();
+  if (!s) {
     s = Painter::Remakeable([mapId, wide] {
       return wide ? PaintMapRoad(mapId, 480, 240) : PaintMapRoad(mapId, 320, 280);
     });
+    shown[{mapId, wide}] = s;
+  }
   return s;
 }
 
