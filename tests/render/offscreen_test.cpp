@@ -609,6 +609,79 @@ TEST_F(Offscreen, StaticBatchingCutsDrawCallsAndKeepsThePicture) {
   EXPECT_LT(differing, kWidth * kHeight / 200);
 }
 
+// The road's merged meshes and the vehicles go from here once the GPU has
+// them, and a new GL context builds them again to the same picture.
+TEST_F(Offscreen, TheTestSceneLetsGoOfItsMeshArraysOnceDrawn) {
+  LoadTestScene();
+  Engine::Get().RunFrames(2);  // the batch objects start drawing next frame
+  const Frame drawn = Grab();
+  struct Case {
+    const char* name;
+    int atLeast;  // renderers of that name drawn
+  };
+  const Case cases[] = {{"StaticBatch", 2}, {content::test_scene::kLeadCarName, 1},
+                        {"Traffic0", 1},    {"Traffic3", 1},
+                        {"Player", 1},      {"Rider", 1}};
+  for (const Case& c : cases) {
+    int seen = 0;
+    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+      // Stretches out of sight are not drawn yet, and keep theirs till then.
+      if (mr->gameObject()->name != c.name || mr->batched || mr->mesh->gpuIndexCount == 0) continue;
+      ++seen;
+      EXPECT_FALSE(mr->mesh->holdsArrays()) << c.name;
+    }
+    EXPECT_GE(seen, c.atLeast) << c.name;
+  }
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+}
+
+// A scene builds screens it may never show: once it has settled, their
+// remakeable pictures let go of their pixels too, and the first draw makes
+// them again. Pixels that are the owner's stay.
+TEST_F(Offscreen, UndrawnRemakeablePicturesLetGoOfTheirPixelsOnceTheSceneSettles) {
+  LoadTestScene();
+  int makes = 0;
+  auto shown = Texture::Remakeable([&] {
+    ++makes;
+    return std::make_shared<Texture>(2, 1,
+                                     std::vector<std::uint8_t>{200, 30, 30, 255, 30, 30, 200, 255});
+  });
+  auto unshown = Texture::Remakeable([&] {
+    ++makes;
+    return std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{30, 200, 30, 255});
+  });
+  auto owned = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{1, 2, 3, 255});
+  auto material = std::make_shared<Material>(ShaderKind::Unlit);
+  material->SetMainTexture(shown);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({2, 2, 2})), material);
+  box->transform().SetPosition({0, 1, 8});
+  Engine::Get().RunFrames(2);
+  EXPECT_FALSE(shown->holdsPixels());  // the GPU has it
+  EXPECT_TRUE(unshown->holdsPixels());
+  const Frame before = Grab();
+
+  for (int frame = 0; frame < 30; ++frame) {  // settled, as the program's loop counts frames
+    Engine::Get().RunFrames(1);
+    Window::Present();
+  }
+  EXPECT_FALSE(unshown->holdsPixels());
+  EXPECT_TRUE(owned->holdsPixels());
+  EXPECT_EQ(makes, 2);
+  EXPECT_EQ(Grab().rgba, before.rgba);
+
+  // Shown at last: made again, drawn, and let go once more.
+  material->SetMainTexture(unshown);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(makes, 3);
+  EXPECT_FALSE(unshown->holdsPixels());
+  EXPECT_NE(Grab().rgba, before.rgba);
+  EXPECT_EQ(unshown->GetPixel(0, 0), Color::Rgb(30, 200, 30));
+}
+
 }  // namespace
 
 namespace {

@@ -70,6 +70,13 @@ void Texture::ReleasePixelsIfRemakeable() {
   released_ = true;
 }
 
+void Texture::ReleaseUndrawnPixels() {
+  detail::LiveSet<Texture>::ForEach([](const Texture& constTexture) {
+    auto& texture = const_cast<Texture&>(constTexture);
+    if (!texture.gpuHandle) texture.ReleasePixelsIfRemakeable();
+  });
+}
+
 bool Texture::EnsurePixels() const {
   if (!released_) return true;
   std::shared_ptr<Texture> again = makeAgain_ ? makeAgain_() : nullptr;

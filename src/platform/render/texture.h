@@ -58,6 +58,10 @@ class Texture : public Resource {
   bool EnsurePixels() const;
   // Called by the renderer once the GPU holds the pixels.
   void ReleasePixelsIfRemakeable();
+  // Every remakeable texture that no GPU holds lets go of its pixels as well,
+  // to be made again when first drawn: a scene builds screens (with their
+  // pictures) that it may never show. Called once a scene has settled.
+  static void ReleaseUndrawnPixels();
   bool holdsPixels() const { return !released_; }
   void SetPixels(std::vector<std::uint8_t> pixels);
   Color GetPixel(int x, int y) const;

@@ -27,6 +27,7 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
 #include "platform/window/display.h"
@@ -139,6 +140,7 @@ void TrimHeapWhileTheSceneRuns() {
   // keeps freeing what its screens, popups and effects used. A trim takes
   // well under a millisecond then, a few when much goes back.
   if (++s.framesInScene == 30 || s.framesInScene % 600 == 0) {
+    if (s.framesInScene == 30) Texture::ReleaseUndrawnPixels();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
