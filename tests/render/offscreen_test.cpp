@@ -638,6 +638,50 @@ TEST_F(Offscreen, TheTestSceneLetsGoOfItsMeshArraysOnceDrawn) {
   EXPECT_EQ(Grab().rgba, drawn.rgba);
 }
 
+// Art made later: nothing is painted until the first draw, which draws what
+// the maker paints; a maker that paints another size gives a clear picture.
+TEST_F(Offscreen, ATextureMadeLaterIsMadeAtItsFirstDraw) {
+  AddCameraBehindTheOrigin();
+  Engine::Get().RunFrames(1);
+  const Frame empty = Grab();
+  const std::vector<std::uint8_t> pixels{200, 30, 30, 255, 30, 30, 200, 255};
+  int makes = 0, size = 2;
+  auto later = Texture::Later(2, 1, TextureFormat::Rgba8, [&] {
+    ++makes;
+    return std::make_shared<Texture>(
+        size, 1, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + size * 4));
+  });
+  EXPECT_EQ(later->width(), 2);
+  EXPECT_FALSE(later->holdsPixels());
+  auto material = std::make_shared<Material>(ShaderKind::Unlit);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({2, 2, 2})), material);
+  material->SetMainTexture(std::make_shared<Texture>(2, 1, pixels));
+  Engine::Get().RunFrames(1);
+  const Frame plain = Grab();
+  ASSERT_NE(plain.rgba, empty.rgba);
+  EXPECT_EQ(makes, 0);
+
+  material->SetMainTexture(later);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, plain.rgba);
+  EXPECT_EQ(makes, 1);
+  EXPECT_FALSE(later->holdsPixels());  // made again, and compared, when next needed
+  EXPECT_EQ(later->GetPixel(1, 0), Color::Rgb(30, 30, 200));
+  EXPECT_EQ(makes, 2);
+
+  size = 1;
+  auto wrongSize = Texture::Later(2, 1, TextureFormat::Rgba8, [&] {
+    ++makes;
+    return std::make_shared<Texture>(
+        size, 1, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + size * 4));
+  });
+  material->SetMainTexture(wrongSize);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(makes, 3);
+  EXPECT_EQ(wrongSize->GetPixel(0, 0), Color::Rgb(0, 0, 0, 0));
+}
+
 // A scene builds screens it may never show: once it has settled, their
 // remakeable pictures let go of their pixels too, and the first draw makes
 // them again. Pixels that are the owner's stay.

@@ -60,6 +60,9 @@ class Painter {
   // screens' cached art, which is never painted over.
   static std::shared_ptr<platform::Sprite> Remakeable(
       const std::function<std::shared_ptr<platform::Sprite>()>& paint);
+  // The same for art of a known size, painted only when first drawn or read.
+  static std::shared_ptr<platform::Sprite> RemakeableLater(
+      int width, int height, const std::function<std::shared_ptr<platform::Sprite>()>& paint);
 
  private:
   // Coverage from a signed distance (negative inside) at pixel centres.

@@ -77,12 +77,30 @@ void Texture::ReleaseUndrawnPixels() {
   });
 }
 
+std::shared_ptr<Texture> Texture::Later(int width, int height, TextureFormat format,
+                                        std::function<std::shared_ptr<Texture>()> make) {
+  auto t = std::make_shared<Texture>(0, 0);
+  t->width_ = std::clamp(width, 0, kMaxSide);
+  t->height_ = std::clamp(height, 0, kMaxSide);
+  t->format_ = format;
+  t->makeAgain_ = std::move(make);
+  t->released_ = t->unmade_ = true;
+  return t;
+}
+
 bool Texture::EnsurePixels() const {
   if (!released_) return true;
   std::shared_ptr<Texture> again = makeAgain_ ? makeAgain_() : nullptr;
-  if (!again ||
-      DigestOf(again->pixels_, again->width_, again->height_, again->format_) != releasedDigest_)
+  if (!again) return false;
+  if (unmade_) {
+    if (again->width_ != width_ || again->height_ != height_ || again->format_ != format_ ||
+        again->pixels_.size() != static_cast<std::size_t>(width_) * height_ * bytesPerPixel())
+      return false;
+    unmade_ = false;
+  } else if (DigestOf(again->pixels_, again->width_, again->height_, again->format_) !=
+             releasedDigest_) {
     return false;
+  }
   pixels_ = std::move(again->pixels_);
   released_ = false;
   return true;

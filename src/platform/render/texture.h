@@ -53,6 +53,11 @@ class Texture : public Resource {
   void MakeAgainWith(std::function<std::shared_ptr<Texture>()> make);
   // The maker's texture (null if it gives none), set to be made again by it.
   static std::shared_ptr<Texture> Remakeable(std::function<std::shared_ptr<Texture>()> make);
+  // A texture of a known size whose maker runs only when its pixels are first
+  // needed (drawn or read), and again as above: for art a scene builds into
+  // screens it may never show. A maker giving another size gives nothing.
+  static std::shared_ptr<Texture> Later(int width, int height, TextureFormat format,
+                                        std::function<std::shared_ptr<Texture>()> make);
   // Fills the pixels again if they were let go; false if they cannot be, or
   // the maker gave other pixels (then they stay empty).
   bool EnsurePixels() const;
@@ -87,6 +92,7 @@ class Texture : public Resource {
   std::uint64_t version_ = 1;
   std::function<std::shared_ptr<Texture>()> makeAgain_;
   mutable bool released_ = false;
+  mutable bool unmade_ = false;       // made Later and not yet: no pixels to compare with
   std::uint64_t releasedDigest_ = 0;  // of the pixels let go, to check the next make
 };
 

@@ -502,16 +502,15 @@ std::shared_ptr<platform::Sprite> PaintMapRoad(int mapId, int w, int h) {
 
 }  // namespace
 
-// Shared while a screen shows it and painted again after: a race has no use
-// for the eight pictures of the map cards and the loading screen (over 3 MiB
-// with their copies in the GL driver).
+// Shared while a screen shows it, and painted when first shown: a race has no
+// use for the eight pictures of the map cards and the loading screen (over
+// 3 MiB with their copies in the GL driver), nor the garage for most of them.
 std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide) {
   static std::map<std::pair<int, bool>, std::weak_ptr<platform::Sprite>> shown;
   std::shared_ptr<platform::Sprite> s = shown[{mapId, wide}].lock();
   if (!s) {
-    s = Painter::Remakeable([mapId, wide] {
-      return wide ? PaintMapRoad(mapId, 480, 240) : PaintMapRoad(mapId, 320, 280);
-    });
+    const int w = wide ? 480 : 320, h = wide ? 240 : 280;
+    s = Painter::RemakeableLater(w, h, [mapId, w, h] { return PaintMapRoad(mapId, w, h); });
     shown[{mapId, wide}] = s;
   }
   return s;
