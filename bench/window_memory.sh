@@ -10,6 +10,8 @@
 # has, and the medians of its figures follow. OWNERS=0 leaves that out, for a
 # build without it, and reads SECONDS after launch instead. SDL_AUDIODRIVER
 # picks the sound device (SDL's dummy one unless set; "none" opens none).
+# BASELINE=OLD_BINARY measures that build the same way first, for a before
+# and after in one run.
 set -u
 bin=${1:-./build/redline}
 variant=${2:-bike}
@@ -17,6 +19,11 @@ runs=${3:-3}
 settle=${4:-4}
 shift $(($# < 4 ? $# : 4))
 owners=${OWNERS:-1}
+if [ -n "${BASELINE:-}" ]; then
+  echo "-- before ($BASELINE):"
+  BASELINE= "$0" "$BASELINE" "$variant" "$runs" "$settle" "$@"
+  echo "-- after ($bin):"
+fi
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -99,30 +99,39 @@ void BuildTestScene(const TestSceneOptions& options) {
   if (options.staticBatching) platform::StaticBatch::Combine(road);
 
   // Traffic: one draw per vehicle, its paint baked into the vertex colours.
+  // Each model is built again for a new GL context, so its arrays go once
+  // the GPU has them (over half a MiB behind the title).
   auto traffic = std::make_shared<Material>(platform::ShaderKind::Lit);
   const std::vector<float> lanes = LaneCentres(style);
-  const VehicleModel models[] = {Car(), Van(), Bus(), Truck()};
-  const Color paints[] = {Color::Rgb(240, 240, 236), Color::Rgb(40, 90, 200),
-                          Color::Rgb(236, 180, 30), Color::Rgb(30, 140, 90),
-                          Color::Rgb(90, 90, 100)};
-  auto leadCar = std::make_shared<platform::Mesh>(Car().Baked(kLeadCarPaint));
+  using Model = VehicleModel (*)();
+  static constexpr Model kModels[] = {Car, Van, Bus, Truck};
+  static const Color kPaints[] = {Color::Rgb(240, 240, 236), Color::Rgb(40, 90, 200),
+                                  Color::Rgb(236, 180, 30), Color::Rgb(30, 140, 90),
+                                  Color::Rgb(90, 90, 100)};
+  auto leadCar = platform::Mesh::Rebuildable(
+      [] { return std::make_shared<platform::Mesh>(Car().Baked(kLeadCarPaint)); });
   AddModel(kLeadCarName, leadCar, traffic, {lanes[1], 0, 14}, false);
   for (int i = 0; i < options.trafficCount; ++i) {
     const int lane = (i * 3 + 2) % static_cast<int>(lanes.size());
     const float z = 28.0f + i * 17.0f;
-    auto mesh = std::make_shared<platform::Mesh>(models[i % 4].Baked(paints[i % 5]));
+    auto mesh = platform::Mesh::Rebuildable(
+        [i] { return std::make_shared<platform::Mesh>(kModels[i % 4]().Baked(kPaints[i % 5])); });
     AddModel("Traffic" + std::to_string(i), mesh, traffic, {lanes[lane], 0, z}, false)->tag = "AI";
   }
 
   // The player's motorbike, painted through its material as a garage would.
-  const VehicleModel bike = MotorbikeWithRider();
   auto paint = std::make_shared<Material>(platform::ShaderKind::Lit);
   paint->SetColor("_DiffuseColor", Color::Rgb(250, 120, 20));
-  GameObject* player = AddModel("Player", std::make_shared<platform::Mesh>(bike.paint), paint,
-                                {lanes[2], 0, 0}, false);
+  GameObject* player =
+      AddModel("Player", platform::Mesh::Rebuildable([] {
+                 return std::make_shared<platform::Mesh>(MotorbikeWithRider().paint);
+               }),
+               paint, {lanes[2], 0, 0}, false);
   player->tag = "Player";
-  AddModel("Rider", std::make_shared<platform::Mesh>(bike.trim), traffic, {lanes[2], 0, 0}, false,
-           player);
+  AddModel("Rider", platform::Mesh::Rebuildable([] {
+             return std::make_shared<platform::Mesh>(MotorbikeWithRider().trim);
+           }),
+           traffic, {lanes[2], 0, 0}, false, player);
 
   if (options.hud) GameObject::Create("Hud")->AddComponent<TestHud>();
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/bike/race/map_looks.h"
 #include "content/bike/ui/screen_art.h"
@@ -44,6 +46,24 @@ TEST(MapPictures, EachCardShowsItsMapsSkyAndRoad) {
     }
   }
   EXPECT_EQ(digests.size(), 2u * content::bike_race::kMapCount) << "every picture its own";
+}
+
+// Screens showing one map share its picture, painted when first needed; once
+// no screen shows it, it goes, and the next one gets the same pixels again.
+TEST(MapPictures, KeptOnlyWhileAScreenShowsThem) {
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "card");
+    auto first = content::bike_ui::art::MapRoad(2, wide);
+    EXPECT_FALSE(first->texture->holdsPixels()) << "painted before any screen shows it";
+    EXPECT_EQ(first->texture->width(), wide ? 480 : 320);
+    const std::vector<std::uint8_t> pixels = first->texture->pixels();
+    EXPECT_EQ(content::bike_ui::art::MapRoad(2, wide), first);
+    std::weak_ptr<platform::Sprite> gone = first;
+    first.reset();
+    EXPECT_TRUE(gone.expired());
+    const auto again = content::bike_ui::art::MapRoad(2, wide);
+    EXPECT_EQ(again->texture->pixels(), pixels);
+  }
 }
 
 }  // namespace

@@ -609,6 +609,123 @@ TEST_F(Offscreen, StaticBatchingCutsDrawCallsAndKeepsThePicture) {
   EXPECT_LT(differing, kWidth * kHeight / 200);
 }
 
+// The road's merged meshes and the vehicles go from here once the GPU has
+// them, and a new GL context builds them again to the same picture.
+TEST_F(Offscreen, TheTestSceneLetsGoOfItsMeshArraysOnceDrawn) {
+  LoadTestScene();
+  Engine::Get().RunFrames(2);  // the batch objects start drawing next frame
+  const Frame drawn = Grab();
+  struct Case {
+    const char* name;
+    int atLeast;  // renderers of that name drawn
+  };
+  const Case cases[] = {{"StaticBatch", 2}, {content::test_scene::kLeadCarName, 1},
+                        {"Traffic0", 1},    {"Traffic3", 1},
+                        {"Player", 1},      {"Rider", 1}};
+  for (const Case& c : cases) {
+    int seen = 0;
+    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+      // Stretches out of sight are not drawn yet, and keep theirs till then.
+      if (mr->gameObject()->name != c.name || mr->batched || mr->mesh->gpuIndexCount == 0) continue;
+      ++seen;
+      EXPECT_FALSE(mr->mesh->holdsArrays()) << c.name;
+    }
+    EXPECT_GE(seen, c.atLeast) << c.name;
+  }
+  Window::Close();
+  Open(false);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, drawn.rgba);
+}
+
+// Art made later: nothing is painted until the first draw, which draws what
+// the maker paints; a maker that paints another size gives a clear picture.
+TEST_F(Offscreen, ATextureMadeLaterIsMadeAtItsFirstDraw) {
+  AddCameraBehindTheOrigin();
+  Engine::Get().RunFrames(1);
+  const Frame empty = Grab();
+  const std::vector<std::uint8_t> pixels{200, 30, 30, 255, 30, 30, 200, 255};
+  int makes = 0, size = 2;
+  auto later = Texture::Later(2, 1, TextureFormat::Rgba8, [&] {
+    ++makes;
+    return std::make_shared<Texture>(
+        size, 1, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + size * 4));
+  });
+  EXPECT_EQ(later->width(), 2);
+  EXPECT_FALSE(later->holdsPixels());
+  auto material = std::make_shared<Material>(ShaderKind::Unlit);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({2, 2, 2})), material);
+  material->SetMainTexture(std::make_shared<Texture>(2, 1, pixels));
+  Engine::Get().RunFrames(1);
+  const Frame plain = Grab();
+  ASSERT_NE(plain.rgba, empty.rgba);
+  EXPECT_EQ(makes, 0);
+
+  material->SetMainTexture(later);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(Grab().rgba, plain.rgba);
+  EXPECT_EQ(makes, 1);
+  EXPECT_FALSE(later->holdsPixels());  // made again, and compared, when next needed
+  EXPECT_EQ(later->GetPixel(1, 0), Color::Rgb(30, 30, 200));
+  EXPECT_EQ(makes, 2);
+
+  size = 1;
+  auto wrongSize = Texture::Later(2, 1, TextureFormat::Rgba8, [&] {
+    ++makes;
+    return std::make_shared<Texture>(
+        size, 1, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + size * 4));
+  });
+  material->SetMainTexture(wrongSize);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(makes, 3);
+  EXPECT_EQ(wrongSize->GetPixel(0, 0), Color::Rgb(0, 0, 0, 0));
+}
+
+// A scene builds screens it may never show: once it has settled, their
+// remakeable pictures let go of their pixels too, and the first draw makes
+// them again. Pixels that are the owner's stay.
+TEST_F(Offscreen, UndrawnRemakeablePicturesLetGoOfTheirPixelsOnceTheSceneSettles) {
+  LoadTestScene();
+  int makes = 0;
+  auto shown = Texture::Remakeable([&] {
+    ++makes;
+    return std::make_shared<Texture>(2, 1,
+                                     std::vector<std::uint8_t>{200, 30, 30, 255, 30, 30, 200, 255});
+  });
+  auto unshown = Texture::Remakeable([&] {
+    ++makes;
+    return std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{30, 200, 30, 255});
+  });
+  auto owned = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{1, 2, 3, 255});
+  auto material = std::make_shared<Material>(ShaderKind::Unlit);
+  material->SetMainTexture(shown);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshRenderer>(std::make_shared<Mesh>(content::Box({2, 2, 2})), material);
+  box->transform().SetPosition({0, 1, 8});
+  Engine::Get().RunFrames(2);
+  EXPECT_FALSE(shown->holdsPixels());  // the GPU has it
+  EXPECT_TRUE(unshown->holdsPixels());
+  const Frame before = Grab();
+
+  for (int frame = 0; frame < 30; ++frame) {  // settled, as the program's loop counts frames
+    Engine::Get().RunFrames(1);
+    Window::Present();
+  }
+  EXPECT_FALSE(unshown->holdsPixels());
+  EXPECT_TRUE(owned->holdsPixels());
+  EXPECT_EQ(makes, 2);
+  EXPECT_EQ(Grab().rgba, before.rgba);
+
+  // Shown at last: made again, drawn, and let go once more.
+  material->SetMainTexture(unshown);
+  Engine::Get().RunFrames(1);
+  EXPECT_EQ(makes, 3);
+  EXPECT_FALSE(unshown->holdsPixels());
+  EXPECT_NE(Grab().rgba, before.rgba);
+  EXPECT_EQ(unshown->GetPixel(0, 0), Color::Rgb(30, 200, 30));
+}
+
 }  // namespace
 
 namespace {

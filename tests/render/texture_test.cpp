@@ -127,19 +127,20 @@ TEST(TexturePixels, CoverageTexturesReadAsWhiteAndKeepTheirFormat) {
 
 namespace {
 
-// A deferred texture's maker runs at the first read, once; a maker whose
-// picture does not fit the texture leaves it clear instead of another size.
-TEST(TextureDeferred, PaintedAtTheFirstReadOnceAndOnlyIfItFits) {
+// A texture made later runs its maker at the first read, and a fitting one
+// only then; a maker whose picture does not fit leaves it clear.
+TEST(TextureLater, PaintedAtTheFirstReadOnceAndOnlyIfItFits) {
   struct Case {
     const char* name;
     int w, h;  // what the maker gives
     platform::Color expect;
-  } cases[] = {{"fits", 2, 2, platform::Color::Rgb(10, 20, 30, 255)},
-               {"another size", 3, 2, {0, 0, 0, 0}}};
+    int makesAfterTwoReads;
+  } cases[] = {{"fits", 2, 2, platform::Color::Rgb(10, 20, 30, 255), 1},
+               {"another size", 3, 2, {0, 0, 0, 0}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int made = 0;
-    auto t = Texture::Deferred(2, 2, platform::TextureFormat::Rgba8, [&] {
+    auto t = Texture::Later(2, 2, platform::TextureFormat::Rgba8, [&] {
       ++made;
       std::vector<std::uint8_t> px;
       for (int i = 0; i < c.w * c.h; ++i) px.insert(px.end(), {10, 20, 30, 255});
@@ -152,14 +153,14 @@ TEST(TextureDeferred, PaintedAtTheFirstReadOnceAndOnlyIfItFits) {
     EXPECT_EQ(got.r, c.expect.r);
     EXPECT_EQ(got.a, c.expect.a);
     t->GetPixel(0, 0);
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(made, c.makesAfterTwoReads);
   }
 }
 
 // Once drawn and let go, it is made again like any remakeable texture.
-TEST(TextureDeferred, LetGoAfterItsFirstDrawAndMadeAgain) {
+TEST(TextureLater, LetGoAfterItsFirstDrawAndMadeAgain) {
   int made = 0;
-  auto t = Texture::Deferred(1, 1, platform::TextureFormat::Alpha8, [&] {
+  auto t = Texture::Later(1, 1, platform::TextureFormat::Alpha8, [&] {
     ++made;
     return Texture::Alpha(1, 1, {200});
   });

@@ -247,14 +247,14 @@ std::shared_ptr<platform::Sprite> Painter::Remakeable(
   return sprite;
 }
 
-std::shared_ptr<platform::Sprite> Painter::Deferred(
+std::shared_ptr<platform::Sprite> Painter::RemakeableLater(
     int width, int height, const std::function<std::shared_ptr<platform::Sprite>()>& paint) {
   return std::make_shared<platform::Sprite>(
-      platform::Texture::Deferred(width, height, platform::TextureFormat::Rgba8,
-                                  [paint]() -> std::shared_ptr<platform::Texture> {
-                                    std::shared_ptr<platform::Sprite> sprite = paint();
-                                    return sprite ? sprite->texture : nullptr;
-                                  }));
+      platform::Texture::Later(width, height, platform::TextureFormat::Rgba8,
+                               [paint]() -> std::shared_ptr<platform::Texture> {
+                                 std::shared_ptr<platform::Sprite> sprite = paint();
+                                 return sprite ? sprite->texture : nullptr;
+                               }));
 }
 
 }  // namespace content

@@ -60,10 +60,8 @@ class Painter {
   // screens' cached art, which is never painted over.
   static std::shared_ptr<platform::Sprite> Remakeable(
       const std::function<std::shared_ptr<platform::Sprite>()>& paint);
-  // The same, painted only when first drawn (or read): a colour picture of
-  // the size given, for art a screen may never show, so that building the
-  // screen paints nothing.
-  static std::shared_ptr<platform::Sprite> Deferred(
+  // The same for art of a known size, painted only when first drawn or read.
+  static std::shared_ptr<platform::Sprite> RemakeableLater(
       int width, int height, const std::function<std::shared_ptr<platform::Sprite>()>& paint);
 
  private:

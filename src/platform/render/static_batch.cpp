@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/render/material.h"
@@ -17,7 +18,15 @@ int StaticBatch::Combine(GameObject* root) {
   if (!root) return 0;
   // Material, stretch of road, layer (cameras choose layers).
   using Key = std::tuple<Material*, int, int>;
-  std::map<Key, std::pair<std::shared_ptr<Material>, std::shared_ptr<Mesh>>> groups;
+  struct Part {
+    std::shared_ptr<Mesh> mesh;
+    Mat4 world;
+  };
+  struct Group {
+    std::shared_ptr<Material> material;
+    std::vector<Part> parts;
+  };
+  std::map<Key, Group> groups;
   int merged = 0;
   for (MeshRenderer* mr : root->GetComponentsInChildren<MeshRenderer>()) {
     if (!mr->isStatic || mr->batched || !mr->enabled() || !mr->mesh || !mr->material) continue;
@@ -26,16 +35,26 @@ int StaticBatch::Combine(GameObject* root) {
     const Vec3 centre = Vec3(world * Vec4(mr->mesh->bounds().center(), 1));
     const Key key{mr->material.get(), static_cast<int>(std::floor(centre.z / kChunkLength)),
                   mr->gameObject()->layer};
-    auto& group = groups[key];
-    if (!group.second) group = {mr->material, std::make_shared<Mesh>()};
-    group.second->Append(*mr->mesh, world);
+    Group& group = groups[key];
+    if (!group.material) group.material = mr->material;
+    group.parts.push_back({mr->mesh, world});
     mr->batched = true;
     ++merged;
   }
   for (auto& [key, group] : groups) {
+    // Merged again from the same parts when a new GL context needs it, so the
+    // merged arrays (a MiB behind the title) go once the GPU holds them.
+    auto mesh = Mesh::Rebuildable([parts = std::move(group.parts)]() -> std::shared_ptr<Mesh> {
+      auto merged = std::make_shared<Mesh>();
+      for (const Part& part : parts) {
+        if (!part.mesh->EnsureArrays()) return nullptr;
+        merged->Append(*part.mesh, part.world);
+      }
+      return merged;
+    });
     GameObject* go = GameObject::Create("StaticBatch");
     go->layer = std::get<2>(key);
-    go->AddComponent<MeshRenderer>(group.second, group.first);
+    go->AddComponent<MeshRenderer>(std::move(mesh), group.material);
   }
   return merged;
 }

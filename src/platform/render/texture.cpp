@@ -52,18 +52,6 @@ std::shared_ptr<Texture> Texture::Remakeable(std::function<std::shared_ptr<Textu
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Deferred(int width, int height, TextureFormat format,
-                                           std::function<std::shared_ptr<Texture>()> make) {
-  auto t = std::make_shared<Texture>(0, 0);
-  t->width_ = std::clamp(width, 0, kMaxSide);
-  t->height_ = std::clamp(height, 0, kMaxSide);
-  t->format_ = format;
-  t->makeAgain_ = std::move(make);
-  t->released_ = true;
-  t->unmade_ = true;
-  return t;
-}
-
 namespace {
 std::uint64_t DigestOf(const std::vector<std::uint8_t>& pixels, int width, int height,
                        TextureFormat format) {
@@ -82,26 +70,37 @@ void Texture::ReleasePixelsIfRemakeable() {
   released_ = true;
 }
 
+void Texture::ReleaseUndrawnPixels() {
+  detail::LiveSet<Texture>::ForEach([](const Texture& constTexture) {
+    auto& texture = const_cast<Texture&>(constTexture);
+    if (!texture.gpuHandle) texture.ReleasePixelsIfRemakeable();
+  });
+}
+
+std::shared_ptr<Texture> Texture::Later(int width, int height, TextureFormat format,
+                                        std::function<std::shared_ptr<Texture>()> make) {
+  auto t = std::make_shared<Texture>(0, 0);
+  t->width_ = std::clamp(width, 0, kMaxSide);
+  t->height_ = std::clamp(height, 0, kMaxSide);
+  t->format_ = format;
+  t->makeAgain_ = std::move(make);
+  t->released_ = t->unmade_ = true;
+  return t;
+}
+
 bool Texture::EnsurePixels() const {
   if (!released_) return true;
   std::shared_ptr<Texture> again = makeAgain_ ? makeAgain_() : nullptr;
+  if (!again) return false;
   if (unmade_) {
-    // The first make: its pixels are the texture's, if they fit it.
+    if (again->width_ != width_ || again->height_ != height_ || again->format_ != format_ ||
+        again->pixels_.size() != static_cast<std::size_t>(width_) * height_ * bytesPerPixel())
+      return false;
     unmade_ = false;
-    if (!again || again->width_ != width_ || again->height_ != height_ ||
-        again->format_ != format_ || !again->EnsurePixels()) {
-      LogError("Texture: its deferred maker gave another picture; drawn clear");
-      pixels_.assign(static_cast<std::size_t>(width_) * height_ * bytesPerPixel(), 0);
-      released_ = false;
-      return true;
-    }
-    pixels_ = std::move(again->pixels_);
-    released_ = false;
-    return true;
-  }
-  if (!again ||
-      DigestOf(again->pixels_, again->width_, again->height_, again->format_) != releasedDigest_)
+  } else if (DigestOf(again->pixels_, again->width_, again->height_, again->format_) !=
+             releasedDigest_) {
     return false;
+  }
   pixels_ = std::move(again->pixels_);
   released_ = false;
   return true;

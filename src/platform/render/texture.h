@@ -53,17 +53,20 @@ class Texture : public Resource {
   void MakeAgainWith(std::function<std::shared_ptr<Texture>()> make);
   // The maker's texture (null if it gives none), set to be made again by it.
   static std::shared_ptr<Texture> Remakeable(std::function<std::shared_ptr<Texture>()> make);
-  // A texture of a known size whose pixels the maker gives the first time
-  // anything needs them (the renderer's first draw, a read), not now: art a
-  // scene may never show costs nothing until it does. A maker that gives
-  // another size or format, or nothing, leaves it clear.
-  static std::shared_ptr<Texture> Deferred(int width, int height, TextureFormat format,
-                                           std::function<std::shared_ptr<Texture>()> make);
+  // A texture of a known size whose maker runs only when its pixels are first
+  // needed (drawn or read), and again as above: for art a scene builds into
+  // screens it may never show. A maker giving another size gives nothing.
+  static std::shared_ptr<Texture> Later(int width, int height, TextureFormat format,
+                                        std::function<std::shared_ptr<Texture>()> make);
   // Fills the pixels again if they were let go; false if they cannot be, or
   // the maker gave other pixels (then they stay empty).
   bool EnsurePixels() const;
   // Called by the renderer once the GPU holds the pixels.
   void ReleasePixelsIfRemakeable();
+  // Every remakeable texture that no GPU holds lets go of its pixels as well,
+  // to be made again when first drawn: a scene builds screens (with their
+  // pictures) that it may never show. Called once a scene has settled.
+  static void ReleaseUndrawnPixels();
   bool holdsPixels() const { return !released_; }
   void SetPixels(std::vector<std::uint8_t> pixels);
   Color GetPixel(int x, int y) const;
@@ -89,8 +92,8 @@ class Texture : public Resource {
   std::uint64_t version_ = 1;
   std::function<std::shared_ptr<Texture>()> makeAgain_;
   mutable bool released_ = false;
+  mutable bool unmade_ = false;       // made Later and not yet: no pixels to compare with
   std::uint64_t releasedDigest_ = 0;  // of the pixels let go, to check the next make
-  mutable bool unmade_ = false;       // a deferred texture's first make is still to come
 };
 
 class Sprite : public Resource {

@@ -27,6 +27,7 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
 #include "platform/window/display.h"
@@ -139,6 +140,7 @@ void TrimHeapWhileTheSceneRuns() {
   // keeps freeing what its screens, popups and effects used. A trim takes
   // well under a millisecond then, a few when much goes back.
   if (++s.framesInScene == 30 || s.framesInScene % 600 == 0) {
+    if (s.framesInScene == 30) Texture::ReleaseUndrawnPixels();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -425,6 +427,12 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   // with no measurable cost to the frame, 1-2 MiB less in a race, and less
   // spread from one launch to the next.
   mallopt(M_ARENA_MAX, 2);
+  // Large blocks (pixels, samples, the driver's buffers) get pages of their
+  // own that go back whole when freed. Left to itself the allocator raises
+  // this bar after the first such free and puts them in the heap instead,
+  // where which launch gets which holes differs: the title took 37.7 or
+  // 39.4 MiB from one launch to the next, now 37.1 every time.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   // The first frame's text needs both faces: they bake on another core while
   // the window and the GL driver come up.

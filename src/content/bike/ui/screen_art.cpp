@@ -502,13 +502,17 @@ std::shared_ptr<platform::Sprite> PaintMapRoad(int mapId, int w, int h) {
 
 }  // namespace
 
+// Shared while a screen shows it, and painted when first shown: a race has no
+// use for the eight pictures of the map cards and the loading screen (over
+// 3 MiB with their copies in the GL driver), nor the garage for most of them.
 std::shared_ptr<platform::Sprite> MapRoad(int mapId, bool wide) {
-  static std::map<std::pair<int, bool>, std::shared_ptr<platform::Sprite>> cache;
-  auto& s = cache[{mapId, wide}];
-  // Eight of them, a few milliseconds each, for cards the map screen shows
-  // long after the garage opens: painted when first drawn.
-  const int w = wide ? 480 : 320, h = wide ? 240 : 280;
-  if (!s) s = Painter::Deferred(w, h, [mapId, w, h] { return PaintMapRoad(mapId, w, h); });
+  static std::map<std::pair<int, bool>, std::weak_ptr<platform::Sprite>> shown;
+  std::shared_ptr<platform::Sprite> s = shown[{mapId, wide}].lock();
+  if (!s) {
+    const int w = wide ? 480 : 320, h = wide ? 240 : 280;
+    s = Painter::RemakeableLater(w, h, [mapId, w, h] { return PaintMapRoad(mapId, w, h); });
+    shown[{mapId, wide}] = s;
+  }
   return s;
 }
 
