@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes po/redline.pot from the texts in src/, and checks the catalogue.
 
-The texts are the string literals given to platform::Tr, TrC, TrN, TrNC and
-TrNoop (xgettext reads them, with the comments marked TRANSLATORS: above
+The texts are the string literals given to platform::Tr, TrC, TrN, TrNC,
+TrNoop and TrNoopC (xgettext reads them, with the comments marked TRANSLATORS: above
 them). A call whose text is not a literal is an error: the extractor would
 not see it and the text would never be translated.
 

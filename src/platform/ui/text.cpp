@@ -30,24 +30,14 @@ void Text::RelabelAll() {
 }
 
 Text::LayoutInputs Text::Inputs(const UiRect& rect) const {
-  return {text,
-          rect.width,
-          rect.height,
-          fontSize,
-          minSize,
-          maxSize,
-          bold,
-          wrap,
-          bestFit,
-          richText,
-          alignment,
-          lineSpacing,
-          {color.r, color.g, color.b, 1}};
+  return {rect.width, rect.height, fontSize,    minSize,
+          maxSize,    bold,        wrap,        bestFit,
+          richText,   alignment,   lineSpacing, {color.r, color.g, color.b, 1}};
 }
 
 const TextLayout& Text::Layout(const UiRect& rect) const {
-  LayoutInputs in = Inputs(rect);
-  if (in == laidFrom_) return laid_;
+  const LayoutInputs in = Inputs(rect);
+  if (in == laidFrom_ && text == laidText_) return laid_;
   TextLayoutOptions o;
   o.fontSize = static_cast<float>(fontSize);
   o.alignment = alignment;
@@ -63,7 +53,8 @@ const TextLayout& Text::Layout(const UiRect& rect) const {
   if (bold)
     for (auto& s : spans) s.bold = true;
   laid_ = LayoutText(spans, {rect.width, rect.height}, o);
-  laidFrom_ = std::move(in);
+  laidFrom_ = in;
+  laidText_ = text;
   return laid_;
 }
 

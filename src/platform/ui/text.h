@@ -44,9 +44,6 @@ class Text : public Graphic {
   void SetKey(TextKey key);
   // The key's English text; "" for a text that was never keyed.
   const char* key() const { return key_.msgid ? key_.msgid : ""; }
-  // Translates every keyed text that is not written over (done for you on
-  // every change of language).
-  static void RelabelAll();
   // The text without colour tags.
   std::string PlainText() const { return StripRichText(text); }
   // The layout for this element's rectangle now (kept until the text, its
@@ -61,10 +58,12 @@ class Text : public Graphic {
 
  private:
   void Relabel();
+  // Every live keyed text not written over, at a change of language.
+  static void RelabelAll();
 
-  // What the kept layout was made from.
+  // What the kept layout was made from, besides its words (laidText_),
+  // which are compared in place rather than copied every frame.
   struct LayoutInputs {
-    std::string text;
     float width = -1, height = -1;
     int fontSize = 0, minSize = 0, maxSize = 0;
     bool bold = false, wrap = false, bestFit = false, richText = false;
@@ -75,6 +74,7 @@ class Text : public Graphic {
   };
   LayoutInputs Inputs(const UiRect& rect) const;
   mutable LayoutInputs laidFrom_;
+  mutable std::string laidText_;
   mutable TextLayout laid_;
 
   TextKey key_;
